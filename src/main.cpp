@@ -1,0 +1,16 @@
+#include "screens/common/messages.h"
+#include "shell/mainwindow.h"
+#include "shell/program.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("ZELVOR"));
+    zelvor::BoxMessages messages;
+    auto started = zelvor::Program::start({QApplication::applicationDirPath()}, messages);
+    if (!started.program)
+        return started.exitCode;
+    return QApplication::exec();
+}

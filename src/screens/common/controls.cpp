@@ -1,0 +1,99 @@
+#include "screens/common/controls.h"
+
+#include "screens/common/datepicker.h"
+#include "screens/common/grid.h"
+#include "screens/common/textbox.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
+namespace zelvor {
+
+int pixelsFromTwips(int twips)
+{
+    return (twips + 7) / 15;
+}
+
+Controls::Controls(QWidget* screen, const DateFormat& dates, std::span<const ControlSpec> table)
+{
+    for (const ControlSpec& spec : table) {
+        const QString parentName = QString::fromLatin1(spec.parent);
+        QWidget* parent = parentName.isEmpty() ? screen : m_byName.value(parentName);
+        Q_ASSERT_X(parent, spec.name, "a control's parent must come earlier in its table");
+        QWidget* control = make(spec, parent, dates);
+        control->setObjectName(QString::fromLatin1(spec.name));
+        control->move(pixelsFromTwips(spec.left), pixelsFromTwips(spec.top));
+        if (spec.width > 0)
+            control->resize(pixelsFromTwips(spec.width), pixelsFromTwips(spec.height));
+        else
+            control->adjustSize();
+        if (*spec.tip)
+            control->setToolTip(QString::fromUtf8(spec.tip));
+        control->setVisible(!spec.hidden);
+        m_byName.insert(control->objectName(), control);
+    }
+}
+
+QWidget* Controls::make(const ControlSpec& spec, QWidget* parent, const DateFormat& dates) const
+{
+    const QString caption = QString::fromUtf8(spec.caption);
+    switch (spec.kind) {
+    case ControlKind::Label:
+        return new QLabel(caption, parent);
+    case ControlKind::Text: {
+        auto* text = new TextBox(parent);
+        text->setText(caption);
+        return text;
+    }
+    case ControlKind::Button:
+        return new QPushButton(caption, parent);
+    case ControlKind::Grid:
+        return new Grid(parent);
+    case ControlKind::Box:
+        return new QWidget(parent);
+    case ControlKind::Frame:
+        return new QGroupBox(caption, parent);
+    case ControlKind::Date:
+        return new DatePicker(dates, parent);
+    case ControlKind::Combo: {
+        auto* combo = new QComboBox(parent);
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        return combo;
+    }
+    }
+    Q_UNREACHABLE();
+}
+
+template <class T>
+T* Controls::find(const QString& name) const
+{
+    T* control = qobject_cast<T*>(m_byName.value(name));
+    Q_ASSERT_X(control, qPrintable(name), "no control of this name and kind");
+    return control;
+}
+
+QWidget* Controls::widget(const QString& name) const { return find<QWidget>(name); }
+TextBox* Controls::text(const QString& name) const { return find<TextBox>(name); }
+QLabel* Controls::label(const QString& name) const { return find<QLabel>(name); }
+QPushButton* Controls::button(const QString& name) const { return find<QPushButton>(name); }
+Grid* Controls::grid(const QString& name) const { return find<Grid>(name); }
+QGroupBox* Controls::frame(const QString& name) const { return find<QGroupBox>(name); }
+DatePicker* Controls::date(const QString& name) const { return find<DatePicker>(name); }
+QComboBox* Controls::combo(const QString& name) const { return find<QComboBox>(name); }
+
+void Controls::setTabOrder(std::initializer_list<const char*> names) const
+{
+    QWidget* previous = nullptr;
+    for (const char* name : names) {
+        QWidget* current = widget(QString::fromLatin1(name));
+        if (previous)
+            QWidget::setTabOrder(previous, current);
+        previous = current;
+    }
+}
+
+} // namespace zelvor

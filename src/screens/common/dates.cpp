@@ -1,0 +1,45 @@
+#include "screens/common/dates.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace zelvor {
+
+namespace {
+
+// Qt's short patterns carry two-digit years, which cannot tell 1926 from 2026.
+QString withFourDigitYear(QString pattern)
+{
+    if (!pattern.contains(QLatin1String("yyyy")))
+        pattern.replace(QRegularExpression(QStringLiteral("y+")), QStringLiteral("yyyy"));
+    return pattern;
+}
+
+} // namespace
+
+DateFormat::DateFormat(const QString& pattern)
+    : m_pattern(pattern.trimmed().isEmpty()
+                    ? withFourDigitYear(QLocale::system().dateFormat(QLocale::ShortFormat))
+                    : pattern.trimmed())
+{
+}
+
+QString DateFormat::text(QDate date) const
+{
+    return QLocale::c().toString(date, m_pattern);
+}
+
+QString DateFormat::today() const
+{
+    return text(QDate::currentDate());
+}
+
+std::optional<QDate> DateFormat::read(const QString& text) const
+{
+    const QDate date = QLocale::c().toDate(text.trimmed(), m_pattern);
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
+}
+
+} // namespace zelvor

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+namespace zelvor {
+
+// How dates are written and read back: the date format setting's pattern when it is set,
+// otherwise the system's short date pattern with a four-digit year.
+class DateFormat {
+public:
+    explicit DateFormat(const QString& pattern = {});
+
+    QString pattern() const { return m_pattern; }
+    QString text(QDate date) const;
+    QString today() const;
+    // The date a stored text names, when it can be read with the pattern.
+    std::optional<QDate> read(const QString& text) const;
+
+private:
+    QString m_pattern;
+};
+
+} // namespace zelvor

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "screens/common/messages.h"
+#include "store/errors.h"
+
+namespace zelvor {
+
+// Runs a screen's action; a refused input or database error is shown and the action goes no further.
+// Returns whether the action ran to its end.
+template <class Action>
+bool guarded(Messages& messages, Action&& action)
+{
+    try {
+        action();
+        return true;
+    } catch (const UserError& error) {
+        messages.show(error.text());
+        return false;
+    }
+}
+
+} // namespace zelvor

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+namespace zelvor {
+
+// Every message and question of the program goes through here, so tests can read and answer them.
+class Messages {
+public:
+    enum class Icon { None, Information };
+
+    virtual ~Messages() = default;
+    // A modal message with one OK button.
+    virtual void show(const QString& text, Icon icon = Icon::None) = 0;
+    // A modal Yes/No question; true for Yes.
+    virtual bool ask(const QString& question) = 0;
+};
+
+// Modal message boxes with the program's title in their caption.
+class BoxMessages final : public Messages {
+public:
+    void show(const QString& text, Icon icon = Icon::None) override;
+    bool ask(const QString& question) override;
+};
+
+} // namespace zelvor

@@ -1,0 +1,66 @@
+#include "screens/common/screen.h"
+
+#include <QCloseEvent>
+#include <QMdiSubWindow>
+
+namespace zelvor {
+
+namespace {
+
+constexpr int kMarginPixels = 16;
+
+} // namespace
+
+Screen::Screen(const QString& formName, const QString& caption, QWidget* parent) : QWidget(parent)
+{
+    setObjectName(formName);
+    setWindowTitle(caption);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void Screen::activate()
+{
+    onActivated();
+    Q_EMIT activated();
+}
+
+void Screen::closeScreen()
+{
+    if (auto* subWindow = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        subWindow->close();
+    else
+        close();
+}
+
+void Screen::closeEvent(QCloseEvent* event)
+{
+    m_closing = true;
+    QWidget::closeEvent(event);
+}
+
+QSize Screen::sizeHint() const
+{
+    QRect layout(0, 0, 200, 100);
+    for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isWindow())
+            layout = layout.united(child->geometry());
+    }
+    return QSize(layout.right() + kMarginPixels, layout.bottom() + kMarginPixels);
+}
+
+Screen* screenOf(const QWidget* widget)
+{
+    for (QWidget* w = const_cast<QWidget*>(widget); w; w = w->parentWidget()) {
+        if (auto* screen = qobject_cast<Screen*>(w))
+            return screen;
+    }
+    return nullptr;
+}
+
+ScreenEntry placeholderScreen(const QString& formName, const QString& caption)
+{
+    return {formName, caption, [formName, caption](AppContext&) { return new Screen(formName, caption); }};
+}
+
+} // namespace zelvor

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+namespace zelvor {
+
+struct AppContext;
+
+// A child window of the main window. Its activation handling runs each time it becomes
+// the active child window; its Close destroys it, and the next Show creates it afresh.
+class Screen : public QWidget {
+    Q_OBJECT
+public:
+    Screen(const QString& formName, const QString& caption, QWidget* parent = nullptr);
+
+    // Called by the main window each time this screen becomes the active child window.
+    void activate();
+    // The screen's Close: destroys it at once, without asking anything.
+    void closeScreen();
+    // Large enough for the whole layout, hidden controls included.
+    QSize sizeHint() const override;
+    // Closed and waiting to be destroyed.
+    bool isClosing() const { return m_closing; }
+
+Q_SIGNALS:
+    void activated();
+
+protected:
+    virtual void onActivated() {}
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool m_closing = false;
+};
+
+// The screen a widget lies on, or none.
+Screen* screenOf(const QWidget* widget);
+
+// Shows screens by their form name: creates one when it is not open, else brings it to the front.
+class ScreenHost {
+public:
+    virtual ~ScreenHost() = default;
+    virtual Screen* showScreen(const QString& formName) = 0;
+};
+
+// How the main window makes each screen.
+struct ScreenEntry {
+    QString formName;
+    QString caption;
+    std::function<Screen*(AppContext&)> make;
+};
+
+// A screen with its caption and nothing on it yet.
+ScreenEntry placeholderScreen(const QString& formName, const QString& caption);
+
+} // namespace zelvor

@@ -1,0 +1,99 @@
+#include "screens/common/suggestionlist.h"
+
+#include "screens/common/context.h"
+#include "screens/common/grid.h"
+#include "screens/common/guard.h"
+#include "screens/common/textbox.h"
+
+namespace zelvor {
+
+SuggestionList::SuggestionList(AppContext& context, SuggestionSetup setup, QObject* parent)
+    : QObject(parent), m_context(context), m_setup(std::move(setup))
+{
+    Q_ASSERT(m_setup.searchBox && m_setup.list);
+    if (!m_setup.shownPart)
+        m_setup.shownPart = m_setup.list;
+    if (!m_setup.prefixValues)
+        m_setup.prefixValues = [](const QString& typed) { return QVariantList{typed + QLatin1Char('%')}; };
+    connectSearchBox();
+    if (m_setup.handlesPicks)
+        connectPicks();
+}
+
+void SuggestionList::connectSearchBox()
+{
+    connect(m_setup.searchBox, &TextBox::keyReleased, this, &SuggestionList::search);
+    connect(m_setup.searchBox, &TextBox::clicked, this, &SuggestionList::show);
+    if (m_setup.focusListOnLeave) {
+        connect(m_setup.searchBox, &TextBox::focusLost, this, [this] {
+            if (isShown())
+                m_setup.list->setFocus(Qt::OtherFocusReason);
+        });
+    }
+}
+
+void SuggestionList::connectPicks()
+{
+    connect(m_setup.list, &Grid::clicked, this, &SuggestionList::pick);
+    connect(m_setup.list, &Grid::keyPressed, this, [this](int code) {
+        if (code == 13)
+            pick();
+    });
+}
+
+bool SuggestionList::isShown() const
+{
+    return !m_setup.shownPart->isHidden();
+}
+
+void SuggestionList::show()
+{
+    m_setup.shownPart->show();
+    m_setup.shownPart->raise();
+}
+
+void SuggestionList::hide()
+{
+    m_setup.shownPart->hide();
+}
+
+void SuggestionList::search(int releasedKey)
+{
+    const QString typed = m_setup.searchBox->text();
+    if (typed.isEmpty())
+        return;
+    const bool found = guarded(m_context.messages, [&] {
+        QSqlQuery rows = m_context.store.query(m_setup.statement, m_setup.prefixValues(typed));
+        m_setup.list->bind(rows);
+    });
+    if (!found)
+        return;
+    show();
+    if (releasedKey == Qt::Key_Escape)
+        hide();
+}
+
+bool SuggestionList::checkPick() const
+{
+    const Grid* list = m_setup.list;
+    const bool inColumn = m_setup.pickColumn < 0 || list->col() == m_setup.pickColumn;
+    if (list->row() < 1 || !inColumn) {
+        m_context.messages.show(m_setup.wrongPickMessage);
+        return false;
+    }
+    return true;
+}
+
+bool SuggestionList::pick()
+{
+    if (!checkPick())
+        return false;
+    const int row = m_setup.list->row();
+    m_setup.searchBox->setText(m_setup.list->currentText());
+    hide();
+    if (m_setup.onPicked)
+        m_setup.onPicked(row);
+    return true;
+}
+
+} // namespace zelvor

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "screens/common/screen.h"
+
+#include <vector>
+
+namespace zelvor {
+
+std::vector<ScreenEntry> voucherScreens();
+
+} // namespace zelvor

@@ -1,0 +1,104 @@
+#include "shell/mainwindow.h"
+
+#include "screens/accounts/entries.h"
+#include "screens/common/context.h"
+#include "screens/masters/entries.h"
+#include "screens/reports/entries.h"
+#include "screens/stock/entries.h"
+#include "screens/vouchers/entries.h"
+#include "shell/menu.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+
+namespace zelvor {
+
+std::vector<ScreenEntry> allScreens()
+{
+    std::vector<ScreenEntry> entries;
+    for (auto&& area : {voucherScreens(), stockScreens(), masterScreens(), accountScreens(), reportScreens()})
+        entries.insert(entries.end(), area.begin(), area.end());
+    return entries;
+}
+
+MainWindow::MainWindow(AppContext& context, std::vector<ScreenEntry> entries)
+    : m_context(context), m_entries(std::move(entries)), m_area(new QMdiArea(this))
+{
+    setObjectName(QStringLiteral("MDIForm1"));
+    setWindowTitle(QStringLiteral("ZELVOR"));
+    m_area->setObjectName(QStringLiteral("mdiArea"));
+    setCentralWidget(m_area);
+    buildMenus();
+    connect(m_area, &QMdiArea::subWindowActivated, this, &MainWindow::subWindowActivated);
+    resize(1024, 768);
+}
+
+void MainWindow::buildMenus()
+{
+    for (const Menu& menu : mainMenu()) {
+        QMenu* top = menuBar()->addMenu(QString::fromLatin1(menu.caption));
+        top->setObjectName(QString::fromLatin1(menu.name));
+        for (const MenuCommand& command : menu.commands) {
+            QAction* action = top->addAction(QString::fromLatin1(command.caption));
+            action->setObjectName(QString::fromLatin1(command.name));
+            const QString formName = QString::fromLatin1(command.formName);
+            connect(action, &QAction::triggered, this, [this, formName] { showScreen(formName); });
+        }
+    }
+}
+
+Screen* MainWindow::openScreen(const QString& formName) const
+{
+    for (QMdiSubWindow* subWindow : m_area->subWindowList()) {
+        auto* screen = qobject_cast<Screen*>(subWindow->widget());
+        if (screen && screen->objectName() == formName && !screen->isClosing())
+            return screen;
+    }
+    return nullptr;
+}
+
+Screen* MainWindow::showScreen(const QString& formName)
+{
+    Screen* screen = openScreen(formName);
+    if (!screen)
+        screen = createScreen(formName);
+    if (!screen)
+        return nullptr;
+    auto* subWindow = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
+    subWindow->show();
+    subWindow->raise();
+    m_area->setActiveSubWindow(subWindow);
+    // The area does not report an activation while the main window itself is inactive.
+    subWindowActivated(subWindow);
+    if (!screen->isAncestorOf(QApplication::focusWidget()))
+        screen->setFocus(Qt::OtherFocusReason);
+    return screen;
+}
+
+Screen* MainWindow::createScreen(const QString& formName)
+{
+    const auto entry = std::find_if(m_entries.begin(), m_entries.end(),
+                                    [&](const ScreenEntry& e) { return e.formName == formName; });
+    if (entry == m_entries.end())
+        return nullptr;
+    Screen* screen = entry->make(m_context);
+    QMdiSubWindow* subWindow = m_area->addSubWindow(screen);
+    subWindow->setAttribute(Qt::WA_DeleteOnClose);
+    subWindow->resize(subWindow->sizeHint());
+    return screen;
+}
+
+void MainWindow::subWindowActivated(QMdiSubWindow* subWindow)
+{
+    // A message box or another program taking the focus deactivates the area for a while;
+    // coming back to the same screen is not a new activation.
+    auto* screen = subWindow ? qobject_cast<Screen*>(subWindow->widget()) : nullptr;
+    if (!screen || screen == m_lastActivated || screen->isClosing())
+        return;
+    m_lastActivated = screen;
+    screen->activate();
+}
+
+} // namespace zelvor

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "screens/common/screen.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <vector>
+
+class QMdiArea;
+class QMdiSubWindow;
+
+namespace zelvor {
+
+struct AppContext;
+
+// The main window: the menu bar and the screens as child windows inside it.
+class MainWindow : public QMainWindow, public ScreenHost {
+    Q_OBJECT
+public:
+    MainWindow(AppContext& context, std::vector<ScreenEntry> entries);
+
+    // Creates the screen when it is not open, else brings it to the front; either way it becomes active.
+    Screen* showScreen(const QString& formName) override;
+    // The open screen of that form, or none.
+    Screen* openScreen(const QString& formName) const;
+    QMdiArea* area() const { return m_area; }
+
+private:
+    void buildMenus();
+    Screen* createScreen(const QString& formName);
+    void subWindowActivated(QMdiSubWindow* subWindow);
+
+    AppContext& m_context;
+    std::vector<ScreenEntry> m_entries;
+    QMdiArea* m_area;
+    QPointer<Screen> m_lastActivated;
+};
+
+// Every screen of the program, by form name.
+std::vector<ScreenEntry> allScreens();
+
+} // namespace zelvor

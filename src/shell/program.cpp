@@ -1,0 +1,64 @@
+#include "shell/program.h"
+
+#include "screens/common/messages.h"
+#include "shell/mainwindow.h"
+#include "store/database.h"
+#include "store/errors.h"
+
+#include <QFile>
+
+namespace zelvor {
+
+namespace {
+
+std::unique_ptr<QLockFile> lockDatabase(const ProgramFiles& files)
+{
+    auto lock = std::make_unique<QLockFile>(files.lock());
+    lock->setStaleLockTime(0); // only a lock whose program has died is stale
+    if (!lock->tryLock(0))
+        throw UserError(QStringLiteral("ZELVOR is already running on the database %1.").arg(files.database()));
+    return lock;
+}
+
+// No database yet: a new empty one when the user wants it, none when not.
+std::unique_ptr<Store> createWhenWanted(const ProgramFiles& files, Messages& messages)
+{
+    const bool wanted = messages.ask(
+        QStringLiteral("There is no database %1 yet. Create a new, empty database there?").arg(files.database()));
+    return wanted ? createDatabase(files.database()) : nullptr;
+}
+
+} // namespace
+
+Program::Program(Settings settings, std::unique_ptr<QLockFile> lock, std::unique_ptr<Store> store,
+                 Messages& messages)
+    : m_settings(std::move(settings)), m_lock(std::move(lock)), m_store(std::move(store)),
+      m_dates(m_settings.dateFormat), m_printer(m_settings.printer),
+      m_context{*m_store, messages, m_dates, m_printer, nullptr},
+      m_mainWindow(std::make_unique<MainWindow>(m_context, allScreens()))
+{
+    m_context.host = m_mainWindow.get();
+}
+
+Program::~Program() = default;
+
+Program::Started Program::start(const ProgramFiles& files, Messages& messages)
+{
+    try {
+        Settings settings = loadSettings(files.settings());
+        auto lock = lockDatabase(files);
+        auto store = QFile::exists(files.database()) ? openDatabase(files.database())
+                                                       : createWhenWanted(files, messages);
+        if (!store)
+            return {nullptr, 0};
+        std::unique_ptr<Program> program(new Program(std::move(settings), std::move(lock), std::move(store), messages));
+        program->m_mainWindow->show();
+        program->m_mainWindow->showScreen(QStringLiteral("Form11"));
+        return {std::move(program), 0};
+    } catch (const UserError& error) {
+        messages.show(error.text());
+        return {nullptr, 1};
+    }
+}
+
+} // namespace zelvor

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "print/lineprinter.h"
+#include "screens/common/context.h"
+#include "screens/common/dates.h"
+#include "shell/settings.h"
+#include "store/store.h"
+
+#include <QLockFile>
+#include <QString>
+#include <memory>
+
+namespace zelvor {
+
+class MainWindow;
+class Messages;
+
+// Where the program keeps its files: all beside the program.
+struct ProgramFiles {
+    QString folder;
+
+    QString database() const { return folder + QStringLiteral("/zelvor.db"); }
+    QString settings() const { return folder + QStringLiteral("/zelvor.ini"); }
+    QString lock() const { return folder + QStringLiteral("/zelvor.db.lock"); }
+};
+
+// A running program: its settings, its one database connection and its main window.
+class Program {
+public:
+    struct Started;
+    // Starts on the files in folder. No program when the user declined a new database or the
+    // start failed (the reason was shown); exitCode tells which.
+    static Started start(const ProgramFiles& files, Messages& messages);
+    ~Program();
+
+    MainWindow& mainWindow() const { return *m_mainWindow; }
+    const Store& store() const { return *m_store; }
+
+private:
+    Program(Settings settings, std::unique_ptr<QLockFile> lock, std::unique_ptr<Store> store, Messages& messages);
+
+    Settings m_settings;
+    std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<Store> m_store;
+    DateFormat m_dates;
+    LinePrinter m_printer;
+    AppContext m_context;
+    std::unique_ptr<MainWindow> m_mainWindow;
+};
+
+struct Program::Started {
+    std::unique_ptr<Program> program;
+    int exitCode = 0;
+};
+
+} // namespace zelvor

@@ -1,0 +1,52 @@
+#include "store/database.h"
+
+#include "store/errors.h"
+#include "store/schema.h"
+
+#include <QFile>
+#include <QSqlQuery>
+
+namespace zelvor {
+
+namespace {
+
+// A committed action must survive a crash or a power cut.
+void tuneForSafeWrites(const Store& store)
+{
+    const QString mode = store.scalar(QStringLiteral("PRAGMA journal_mode=WAL")).toString();
+    if (mode.compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
+        throw DbError(QStringLiteral("0"), QStringLiteral("the database cannot use a write-ahead journal"),
+                      QStringLiteral("PRAGMA journal_mode=WAL"));
+    store.exec(QStringLiteral("PRAGMA synchronous=FULL"));
+}
+
+} // namespace
+
+std::unique_ptr<Store> openDatabase(const QString& path)
+{
+    if (!QFile::exists(path))
+        throw UserError(QStringLiteral("The database file %1 does not exist.").arg(path));
+    auto store = std::make_unique<Store>(path);
+    tuneForSafeWrites(*store);
+    const QStringList problems = schemaProblems(*store);
+    if (!problems.isEmpty())
+        throw UserError(QStringLiteral("The database file %1 is not a shop database: %2.")
+                            .arg(path, problems.join(QStringLiteral(", "))));
+    return store;
+}
+
+std::unique_ptr<Store> createDatabase(const QString& path)
+{
+    QFile file(path);
+    if (file.exists())
+        throw UserError(QStringLiteral("The database file %1 already exists.").arg(path));
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
+        throw UserError(QStringLiteral("The database file %1 cannot be created: %2").arg(path, file.errorString()));
+    file.close();
+    auto store = std::make_unique<Store>(path);
+    tuneForSafeWrites(*store);
+    createSchema(*store);
+    return store;
+}
+
+} // namespace zelvor

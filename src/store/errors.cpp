@@ -1,0 +1,25 @@
+#include "store/errors.h"
+
+namespace zelvor {
+
+UserError::UserError(const QString& text) : std::runtime_error(text.toStdString()), m_text(text) {}
+
+static QString engineMessage(const QSqlError& error)
+{
+    const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    return text.trimmed();
+}
+
+DbError::DbError(const QSqlError& error, const QString& statement)
+    : DbError(error.nativeErrorCode().isEmpty() ? QStringLiteral("0") : error.nativeErrorCode(),
+              engineMessage(error), statement)
+{
+}
+
+DbError::DbError(const QString& number, const QString& message, const QString& statement)
+    : UserError(QStringLiteral("Database error %1: %2").arg(number, message)),
+      m_number(number), m_message(message), m_statement(statement)
+{
+}
+
+} // namespace zelvor

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QSqlError>
+#include <stdexcept>
+
+namespace zelvor {
+
+// An error the user is told about; the action that raised it goes no further.
+class UserError : public std::runtime_error {
+public:
+    explicit UserError(const QString& text);
+    QString text() const { return m_text; }
+
+private:
+    QString m_text;
+};
+
+// Typed input that cannot be stored, found before anything is written.
+class InputError : public UserError {
+public:
+    using UserError::UserError;
+};
+
+// A statement the engine refused: carries its number, its message and the statement.
+class DbError : public UserError {
+public:
+    DbError(const QSqlError& error, const QString& statement);
+    DbError(const QString& number, const QString& message, const QString& statement);
+
+    QString number() const { return m_number; }
+    QString message() const { return m_message; }
+    QString statement() const { return m_statement; }
+
+private:
+    QString m_number;
+    QString m_message;
+    QString m_statement;
+};
+
+} // namespace zelvor

@@ -1,0 +1,115 @@
+#include "store/schema.h"
+
+#include "store/store.h"
+
+#include <QSet>
+
+namespace zelvor {
+
+namespace {
+
+const char* const kIndexes[] = {
+    "CREATE INDEX companymaster_cmpid ON companymaster(cmpid)",
+    "CREATE INDEX companymaster_name ON companymaster(companyname)",
+    "CREATE INDEX productmaster_name ON productmaster(prodname)",
+    "CREATE INDEX productmaster_model ON productmaster(model)",
+    "CREATE INDEX productmaster_product ON productmaster(cmpid, psrno)",
+    "CREATE INDEX suppliermaster_name ON suppliermaster(suppname)",
+    "CREATE INDEX suppliermaster_id ON suppliermaster(ID)",
+    "CREATE INDEX salesmain_number ON salesmain(trans, invoice)",
+    "CREATE INDEX salesmain_party ON salesmain(party)",
+    "CREATE INDEX salesmain_dat ON salesmain(dat)",
+    "CREATE INDEX sales_voucher ON sales(invoice, trans)",
+    "CREATE INDEX sales_party ON sales(party, trans, status)",
+    "CREATE INDEX purchasemain_number ON purchasemain(trans, pono)",
+    "CREATE INDEX purchasemain_party ON purchasemain(party)",
+    "CREATE INDEX purchasemain_dat ON purchasemain(dat)",
+    "CREATE INDEX purchase_voucher ON purchase(pono, trans)",
+    "CREATE INDEX purchase_party ON purchase(party, trans, status)",
+    "CREATE INDEX stock_name ON stock(prodname)",
+    "CREATE INDEX stock_product ON stock(cmpid, psrno)",
+    "CREATE INDEX stock_model ON stock(model)",
+    "CREATE INDEX ledger_type ON ledger(type, refno)",
+    "CREATE INDEX ledger_account ON ledger(ac)",
+    "CREATE INDEX receipt_account ON receipt(ac)",
+};
+
+QString createStatement(const Table& table)
+{
+    QStringList columns;
+    for (const Column& column : table.columns) {
+        QString definition = QStringLiteral("%1 %2").arg(QLatin1String(column.name), QLatin1String(column.type));
+        if (QLatin1String(column.type) == QLatin1String("TEXT"))
+            definition += QStringLiteral(" COLLATE NOCASE");
+        columns << definition;
+    }
+    // STRICT: the engine itself refuses a text in a number column.
+    return QStringLiteral("CREATE TABLE %1 (%2) STRICT").arg(QLatin1String(table.name), columns.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
+const std::vector<Table>& schemaTables()
+{
+    static const std::vector<Table> tables = {
+        {"companymaster", {{"companyname", "TEXT"}, {"cmpid", "TEXT"}, {"shortname", "TEXT"},
+                           {"address", "TEXT"}, {"pin", "TEXT"}}},
+        {"productmaster", {{"cmpid", "TEXT"}, {"mfgname", "TEXT"}, {"psrno", "INTEGER"}, {"prodname", "TEXT"},
+                           {"shortname", "TEXT"}, {"model", "TEXT"}, {"mrp", "TEXT"}, {"wr", "TEXT"},
+                           {"rate", "TEXT"}, {"boxno", "TEXT"}}},
+        {"suppliermaster", {{"ID", "INTEGER"}, {"suppname", "TEXT"}, {"shortname", "TEXT"}, {"address", "TEXT"},
+                            {"city", "TEXT"}, {"phone", "TEXT"}, {"mobile", "TEXT"}, {"pin", "TEXT"},
+                            {"cbso", "TEXT"}, {"acctype", "TEXT"}}},
+        {"salesmain", {{"invoice", "INTEGER"}, {"dat", "TEXT"}, {"party", "TEXT"}, {"trans", "TEXT"},
+                       {"netamt", "REAL"}, {"dis", "TEXT"}, {"disamt", "REAL"}, {"gd", "REAL"}}},
+        {"sales", {{"cmpid", "TEXT"}, {"psrno", "INTEGER"}, {"invoice", "TEXT"}, {"prodname", "TEXT"},
+                   {"party", "TEXT"}, {"model", "TEXT"}, {"qty", "REAL"}, {"rate", "REAL"}, {"amount", "REAL"},
+                   {"trans", "TEXT"}, {"status", "TEXT"}}},
+        {"purchasemain", {{"pono", "INTEGER"}, {"dat", "TEXT"}, {"party", "TEXT"}, {"trans", "TEXT"},
+                          {"netamt", "REAL"}}},
+        {"purchase", {{"cmpid", "TEXT"}, {"psrno", "INTEGER"}, {"pono", "TEXT"}, {"prodname", "TEXT"},
+                      {"party", "TEXT"}, {"model", "TEXT"}, {"qty", "REAL"}, {"rate", "REAL"}, {"amount", "REAL"},
+                      {"trans", "TEXT"}, {"status", "TEXT"}}},
+        {"stock", {{"cmpid", "TEXT"}, {"pono", "TEXT"}, {"psrno", "INTEGER"}, {"prodname", "TEXT"},
+                   {"model", "TEXT"}, {"party", "TEXT"}, {"totqty", "REAL"}, {"rate", "REAL"}, {"amt", "REAL"},
+                   {"usedqty", "REAL"}, {"stk", "REAL"}}},
+        {"ledger", {{"refno", "INTEGER"}, {"dat", "TEXT"}, {"ac", "TEXT"}, {"debit", "REAL"}, {"credit", "REAL"},
+                    {"accnm", "TEXT"}, {"type", "TEXT"}, {"balance", "REAL"}}},
+        {"receipt", {{"refno", "INTEGER"}, {"dat", "TEXT"}, {"ac", "TEXT"}, {"amt", "REAL"}, {"accnm", "TEXT"}}},
+    };
+    return tables;
+}
+
+void createSchema(const Store& store)
+{
+    Transaction transaction(store);
+    for (const Table& table : schemaTables())
+        store.exec(createStatement(table));
+    for (const char* index : kIndexes)
+        store.exec(QLatin1String(index));
+    transaction.commit();
+}
+
+QStringList schemaProblems(const Store& store)
+{
+    QStringList problems;
+    for (const Table& table : schemaTables()) {
+        QSqlQuery info = store.query(QStringLiteral("SELECT name FROM pragma_table_info(?)"),
+                                     {QLatin1String(table.name)});
+        QSet<QString> present;
+        while (info.next())
+            present.insert(info.value(QStringLiteral("name")).toString().toLower());
+        if (present.isEmpty()) {
+            problems << QStringLiteral("table %1 is missing").arg(QLatin1String(table.name));
+            continue;
+        }
+        for (const Column& column : table.columns) {
+            if (!present.contains(QString::fromLatin1(column.name).toLower()))
+                problems << QStringLiteral("table %1 has no column %2")
+                                .arg(QLatin1String(table.name), QLatin1String(column.name));
+        }
+    }
+    return problems;
+}
+
+} // namespace zelvor

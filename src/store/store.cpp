@@ -1,0 +1,81 @@
+#include "store/store.h"
+
+#include "store/errors.h"
+
+#include <QSqlError>
+#include <QUuid>
+
+namespace zelvor {
+
+Store::Store(const QString& path)
+    : m_connectionName(QStringLiteral("zelvor-") + QUuid::createUuid().toString(QUuid::WithoutBraces)),
+      m_path(path)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+    db.setDatabaseName(path);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    if (!db.open())
+        throw DbError(db.lastError(), QStringLiteral("open ") + path);
+}
+
+Store::~Store()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+QSqlDatabase Store::database() const
+{
+    return QSqlDatabase::database(m_connectionName, false);
+}
+
+QSqlQuery Store::query(const QString& sql, const QVariantList& values) const
+{
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        throw DbError(q.lastError(), sql);
+    for (const QVariant& value : values)
+        q.addBindValue(value);
+    if (!q.exec())
+        throw DbError(q.lastError(), sql);
+    return q;
+}
+
+void Store::exec(const QString& sql, const QVariantList& values) const
+{
+    query(sql, values);
+}
+
+QVariant Store::scalar(const QString& sql, const QVariantList& values) const
+{
+    QSqlQuery q = query(sql, values);
+    return q.next() ? q.value(0) : QVariant();
+}
+
+Transaction::Transaction(const Store& store) : m_store(store)
+{
+    m_store.exec(QStringLiteral("BEGIN IMMEDIATE"));
+}
+
+Transaction::~Transaction()
+{
+    if (!m_open)
+        return;
+    try {
+        m_store.exec(QStringLiteral("ROLLBACK"));
+    } catch (const DbError&) {
+        // The engine may already have rolled back on its own (a full disk, say); nothing is left to undo.
+    }
+}
+
+void Transaction::commit()
+{
+    m_store.exec(QStringLiteral("COMMIT"));
+    m_open = false;
+}
+
+} // namespace zelvor

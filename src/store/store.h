@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+namespace zelvor {
+
+// The one connection of a run, with the helpers every action uses.
+// Statements take their values as bound parameters ("?"), never spliced into the text.
+// A refused statement throws DbError.
+class Store {
+public:
+    // Opens the SQLite file at path on a connection of its own.
+    explicit Store(const QString& path);
+    ~Store();
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+    QString path() const { return m_path; }
+    QSqlDatabase database() const;
+
+    // Runs an insert, update, delete or other statement that returns no rows.
+    void exec(const QString& sql, const QVariantList& values = {}) const;
+    // Runs a query; walk it with next() and read columns by name with value("name").
+    QSqlQuery query(const QString& sql, const QVariantList& values = {}) const;
+    // First column of the first row, or a null value when there is no row.
+    QVariant scalar(const QString& sql, const QVariantList& values = {}) const;
+
+private:
+    QString m_connectionName;
+    QString m_path;
+};
+
+// Scoped write transaction: BEGIN IMMEDIATE on construction, ROLLBACK unless committed.
+// Immediate, so that a second writer waits at the start instead of failing at its first write.
+class Transaction {
+public:
+    explicit Transaction(const Store& store);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void commit();
+
+private:
+    const Store& m_store;
+    bool m_open = true;
+};
+
+} // namespace zelvor

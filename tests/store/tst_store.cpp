@@ -1,0 +1,182 @@
+#include "store/database.h"
+#include "store/errors.h"
+#include "store/schema.h"
+#include "support/testdb.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace zelvor;
+using zelvor::test::TestDb;
+
+class StoreTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void newDatabaseHasEveryTable();
+    void newDatabaseIsOwnerOnly();
+    void newDatabaseUsesWriteAheadJournal();
+    void textColumnsIgnoreCase_data();
+    void textColumnsIgnoreCase();
+    void prefixSearchUsesTheIndex();
+    void numberColumnsRefuseText();
+    void failedStatementCarriesNumberAndStatement();
+    void failingStatementRollsBackTheWholeAction();
+    void committedActionStays();
+    void openRefusesAFileThatIsNotADatabase();
+    void openReportsMissingTables();
+    void openKeepsExistingRows();
+};
+
+void StoreTest::newDatabaseHasEveryTable()
+{
+    TestDb db;
+    QVERIFY(schemaProblems(db.store()).isEmpty());
+    QCOMPARE(db.rows(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table'")),
+             QStringList{QStringLiteral("10")});
+}
+
+void StoreTest::newDatabaseIsOwnerOnly()
+{
+    TestDb db;
+    QCOMPARE(QFile::permissions(db.path()) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+             QFile::Permissions());
+}
+
+void StoreTest::newDatabaseUsesWriteAheadJournal()
+{
+    TestDb db;
+    QCOMPARE(db.rows(QStringLiteral("PRAGMA journal_mode")), QStringList{QStringLiteral("wal")});
+    QCOMPARE(db.rows(QStringLiteral("PRAGMA synchronous")), QStringList{QStringLiteral("2")});
+}
+
+void StoreTest::textColumnsIgnoreCase_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("found");
+    QTest::newRow("equality, other case") << "SELECT count(*) FROM productmaster WHERE prodname = ?" << "soap bar" << 1;
+    QTest::newRow("prefix, other case") << "SELECT count(*) FROM productmaster WHERE prodname LIKE ?" << "so%" << 2;
+    QTest::newRow("prefix, no match") << "SELECT count(*) FROM productmaster WHERE prodname LIKE ?" << "x%" << 0;
+    QTest::newRow("underscore keeps its meaning") << "SELECT count(*) FROM productmaster WHERE prodname LIKE ?" << "S_AP%" << 1;
+    QTest::newRow("ledger type by lower case") << "SELECT count(*) FROM ledger WHERE type = ?" << "receipt" << 1;
+}
+
+void StoreTest::textColumnsIgnoreCase()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, value);
+    QFETCH(int, found);
+    TestDb db;
+    db.exec(QStringLiteral("INSERT INTO productmaster (prodname, psrno) VALUES ('SOAP BAR', 1), ('SODA', 2), ('TEA', 3)"));
+    db.exec(QStringLiteral("INSERT INTO ledger (refno, type, credit) VALUES (1, 'Receipt', 5)"));
+    QCOMPARE(db.store().scalar(sql, {value}).toInt(), found);
+}
+
+void StoreTest::prefixSearchUsesTheIndex()
+{
+    TestDb db;
+    const QStringList plan = db.rows(QStringLiteral("EXPLAIN QUERY PLAN SELECT prodname FROM productmaster WHERE prodname LIKE ?"),
+                                     {QStringLiteral("SO%")});
+    QVERIFY2(plan.join(QLatin1Char('\n')).contains(QLatin1String("productmaster_name")), qPrintable(plan.join(QLatin1Char('\n'))));
+}
+
+void StoreTest::numberColumnsRefuseText()
+{
+    TestDb db;
+    QVERIFY_THROWS_EXCEPTION(DbError, db.store().exec(QStringLiteral("INSERT INTO sales (qty) VALUES (?)"), {QStringLiteral("abc")}));
+    db.store().exec(QStringLiteral("INSERT INTO sales (qty) VALUES (?)"), {QStringLiteral("2.5")});
+    QCOMPARE(db.rows(QStringLiteral("SELECT qty, typeof(qty) FROM sales")), QStringList{QStringLiteral("2.5|real")});
+}
+
+void StoreTest::failedStatementCarriesNumberAndStatement()
+{
+    TestDb db;
+    const QString sql = QStringLiteral("INSERT INTO nosuchtable VALUES (1)");
+    try {
+        db.store().exec(sql);
+        QFAIL("the statement should have failed");
+    } catch (const DbError& error) {
+        QCOMPARE(error.number(), QStringLiteral("1"));
+        QVERIFY2(error.message().contains(QLatin1String("no such table")), qPrintable(error.message()));
+        QCOMPARE(error.statement(), sql);
+        QVERIFY(error.text().startsWith(QLatin1String("Database error 1: ")));
+    }
+}
+
+void StoreTest::failingStatementRollsBackTheWholeAction()
+{
+    TestDb db;
+    db.failInserts(QStringLiteral("ledger"));
+    try {
+        Transaction transaction(db.store());
+        db.store().exec(QStringLiteral("INSERT INTO sales (invoice, qty) VALUES ('1', 2)"));
+        db.store().exec(QStringLiteral("INSERT INTO ledger (refno, debit) VALUES (1, 20)"));
+        transaction.commit();
+        QFAIL("the ledger insert should have failed");
+    } catch (const DbError& error) {
+        QVERIFY(error.message().contains(QLatin1String("injected failure")));
+    }
+    QCOMPARE(db.count(QStringLiteral("sales")), 0);
+    // The connection is usable again after the rollback.
+    db.exec(QStringLiteral("INSERT INTO sales (invoice) VALUES ('2')"));
+    QCOMPARE(db.count(QStringLiteral("sales")), 1);
+}
+
+void StoreTest::committedActionStays()
+{
+    TestDb db;
+    {
+        Transaction transaction(db.store());
+        db.store().exec(QStringLiteral("INSERT INTO sales (invoice) VALUES (?)"), {QStringLiteral("7")});
+        transaction.commit();
+    }
+    Store second(db.path());
+    QCOMPARE(second.scalar(QStringLiteral("SELECT invoice FROM sales")).toString(), QStringLiteral("7"));
+}
+
+void StoreTest::openRefusesAFileThatIsNotADatabase()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("zelvor.db"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'x'));
+    file.close();
+    try {
+        openDatabase(path);
+        QFAIL("a text file should not open as a database");
+    } catch (const DbError& error) {
+        QCOMPARE(error.number(), QStringLiteral("26"));
+        QVERIFY2(error.message().contains(QLatin1String("not a database")), qPrintable(error.message()));
+    }
+}
+
+void StoreTest::openReportsMissingTables()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("zelvor.db"));
+    {
+        Store other(path);
+        other.exec(QStringLiteral("CREATE TABLE sales (invoice TEXT)"));
+    }
+    try {
+        openDatabase(path);
+        QFAIL("a database without the shop's tables should be refused");
+    } catch (const DbError&) {
+        QFAIL("expected a schema complaint, not an engine error");
+    } catch (const UserError& error) {
+        QVERIFY2(error.text().contains(QLatin1String("table salesmain is missing")), qPrintable(error.text()));
+        QVERIFY2(error.text().contains(QLatin1String("table sales has no column qty")), qPrintable(error.text()));
+    }
+}
+
+void StoreTest::openKeepsExistingRows()
+{
+    TestDb db;
+    db.exec(QStringLiteral("INSERT INTO suppliermaster (ID, suppname) VALUES (1, 'RAM')"));
+    auto reopened = openDatabase(db.path());
+    QCOMPARE(reopened->scalar(QStringLiteral("SELECT suppname FROM suppliermaster")).toString(), QStringLiteral("RAM"));
+}
+
+QTEST_GUILESS_MAIN(StoreTest)
+#include "tst_store.moc"
