@@ -1,0 +1,297 @@
+#include "screens/common/screen.h"
+#include "shell/mainwindow.h"
+#include "shell/menu.h"
+#include "shell/program.h"
+#include "shell/settings.h"
+#include "store/database.h"
+#include "support/gui.h"
+#include "support/recordingmessages.h"
+#include "support/testdb.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace zelvor;
+using zelvor::test::RecordingMessages;
+
+namespace {
+
+// A screen that counts its activations.
+class CountingScreen : public Screen {
+public:
+    using Screen::Screen;
+    int activations = 0;
+
+protected:
+    void onActivated() override { ++activations; }
+};
+
+std::vector<ScreenEntry> countingScreens()
+{
+    std::vector<ScreenEntry> entries;
+    for (const ScreenEntry& entry : allScreens()) {
+        entries.push_back({entry.formName, entry.caption, [entry](AppContext&) {
+                               return new CountingScreen(entry.formName, entry.caption);
+                           }});
+    }
+    return entries;
+}
+
+QAction* command(const MainWindow& window, const char* name)
+{
+    return window.findChild<QAction*>(QString::fromLatin1(name));
+}
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class ShellTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void startWithoutDatabaseAsksAndCreates();
+    void startWithoutDatabaseEndsOnNo();
+    void startOnExistingDatabaseShowsSales();
+    void startReportsABrokenFile();
+    void secondCopyOnTheSameDatabaseEnds();
+    void settingsAreCreatedWithShippedValues();
+    void menusInOrder();
+    void everyCommandOpensItsScreenOnce_data();
+    void everyCommandOpensItsScreenOnce();
+    void activationRunsOnEverySwitch();
+    void closeAndReopenGivesAFreshScreen();
+    void messageBoxDoesNotReactivate();
+};
+
+void ShellTest::startWithoutDatabaseAsksAndCreates()
+{
+    QTemporaryDir dir;
+    RecordingMessages messages;
+    messages.answer({true});
+    auto started = Program::start({dir.path()}, messages);
+    QVERIFY(started.program);
+    QCOMPARE(messages.questions.size(), 1);
+    QVERIFY(messages.questions.first().contains(QLatin1String("zelvor.db")));
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("zelvor.db"))));
+    MainWindow& window = started.program->mainWindow();
+    QCOMPARE(window.objectName(), QStringLiteral("MDIForm1"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("ZELVOR"));
+    QVERIFY(window.isVisible());
+}
+
+void ShellTest::startWithoutDatabaseEndsOnNo()
+{
+    QTemporaryDir dir;
+    RecordingMessages messages;
+    messages.answer({false});
+    auto started = Program::start({dir.path()}, messages);
+    QVERIFY(!started.program);
+    QCOMPARE(started.exitCode, 0);
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("zelvor.db"))));
+    QVERIFY(QApplication::topLevelWidgets().isEmpty() || !QApplication::activeWindow());
+}
+
+void ShellTest::startOnExistingDatabaseShowsSales()
+{
+    QTemporaryDir dir;
+    createDatabase(dir.filePath(QStringLiteral("zelvor.db")));
+    RecordingMessages messages;
+    auto started = Program::start({dir.path()}, messages);
+    QVERIFY(started.program);
+    QVERIFY(messages.questions.isEmpty());
+    QVERIFY(messages.shown.isEmpty());
+    MainWindow& window = started.program->mainWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    Screen* sales = window.openScreen(QStringLiteral("Form11"));
+    QVERIFY(sales);
+    QCOMPARE(sales->windowTitle(), QStringLiteral("Sales"));
+    QCOMPARE(window.area()->activeSubWindow()->widget(), sales);
+    QTRY_VERIFY(sales == QApplication::focusWidget() || sales->isAncestorOf(QApplication::focusWidget()));
+}
+
+void ShellTest::startReportsABrokenFile()
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("zelvor.db")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(8192, 'z'));
+    file.close();
+    RecordingMessages messages;
+    auto started = Program::start({dir.path()}, messages);
+    QVERIFY(!started.program);
+    QCOMPARE(started.exitCode, 1);
+    QCOMPARE(messages.shown.size(), 1);
+    QVERIFY2(messages.shown.first().contains(QLatin1String("file is not a database")), qPrintable(messages.shown.first()));
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+}
+
+void ShellTest::secondCopyOnTheSameDatabaseEnds()
+{
+    QTemporaryDir dir;
+    createDatabase(dir.filePath(QStringLiteral("zelvor.db")));
+    RecordingMessages messages;
+    auto first = Program::start({dir.path()}, messages);
+    QVERIFY(first.program);
+    auto second = Program::start({dir.path()}, messages);
+    QVERIFY(!second.program);
+    QCOMPARE(messages.shown.size(), 1);
+    QVERIFY(messages.shown.first().contains(QLatin1String("already running")));
+    first.program.reset();
+    auto third = Program::start({dir.path()}, messages);
+    QVERIFY(third.program);
+}
+
+void ShellTest::settingsAreCreatedWithShippedValues()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("zelvor.ini"));
+    const Settings settings = loadSettings(path);
+    QCOMPARE(settings.password, QStringLiteral("quvexmo7254"));
+    QCOMPARE(settings.printer, QString());
+    QCOMPARE(settings.dateFormat, QString());
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    {
+        QSettings ini(path, QSettings::IniFormat);
+        ini.setValue(QStringLiteral("printer"), QStringLiteral("/dev/usb/lp0"));
+        ini.setValue(QStringLiteral("dateformat"), QStringLiteral("dd.MM.yyyy"));
+    }
+    const Settings changed = loadSettings(path);
+    QCOMPARE(changed.printer, QStringLiteral("/dev/usb/lp0"));
+    QCOMPARE(changed.dateFormat, QStringLiteral("dd.MM.yyyy"));
+}
+
+void ShellTest::menusInOrder()
+{
+    test::TestContext fixture;
+    MainWindow window(fixture.context, allScreens());
+    QStringList seen;
+    for (QAction* top : window.menuBar()->actions()) {
+        QStringList commands;
+        for (QAction* item : top->menu()->actions()) {
+            commands << item->text();
+            QVERIFY(item->shortcut().isEmpty());
+        }
+        seen << top->menu()->objectName() + QLatin1Char('=') + top->text() + QLatin1Char(':') + commands.join(QLatin1Char(','));
+    }
+    QCOMPARE(seen, (QStringList{
+        QStringLiteral("bill=File:Receipt,Ledger"),
+        QStringLiteral("trans=Transaction:Sales,Purchase,Product master,Party master,Company Master"),
+        QStringLiteral("srpt=Sales Report:Day Book,DateWise Sales Report,Partywise sales Report"),
+        QStringLiteral("prpt=Purchase Report:Day Book,DateWise Purchase Report,Partywise Purchase Report"),
+        QStringLiteral("stk=Stock:Stock Summary"),
+    }));
+}
+
+void ShellTest::everyCommandOpensItsScreenOnce_data()
+{
+    QTest::addColumn<QString>("commandName");
+    QTest::addColumn<QString>("formName");
+    QTest::addColumn<QString>("caption");
+    const QStringList captions = {
+        "Receipt", "Ledger", "Sales", "Purchase", "Product Master", "Suppliermaster", "Company Master",
+        "Sales-Day Book", "Sales Datewise Report", "Partywise Sales Report", "Purchase Day Book",
+        "Purchase Datewise Report", "Partywise Purchase Report", "Stock"};
+    int i = 0;
+    for (const Menu& menu : mainMenu()) {
+        for (const MenuCommand& c : menu.commands)
+            QTest::newRow(c.name) << QString::fromLatin1(c.name) << QString::fromLatin1(c.formName) << captions.at(i++);
+    }
+    QCOMPARE(i, 14);
+}
+
+void ShellTest::everyCommandOpensItsScreenOnce()
+{
+    QFETCH(QString, commandName);
+    QFETCH(QString, formName);
+    QFETCH(QString, caption);
+    test::TestContext fixture;
+    MainWindow window(fixture.context, allScreens());
+    window.show();
+    command(window, commandName.toLatin1().constData())->trigger();
+    command(window, commandName.toLatin1().constData())->trigger();
+    int found = 0;
+    for (QMdiSubWindow* sub : window.area()->subWindowList()) {
+        if (sub->widget()->objectName() == formName)
+            ++found;
+    }
+    QCOMPARE(found, 1);
+    Screen* screen = window.openScreen(formName);
+    QCOMPARE(screen->windowTitle(), caption);
+    QCOMPARE(screen->parentWidget()->windowTitle(), caption);
+    const QSize layout = screen->sizeHint();
+    QVERIFY(screen->width() >= layout.width() && screen->height() >= layout.height());
+}
+
+void ShellTest::activationRunsOnEverySwitch()
+{
+    test::TestContext fixture;
+    MainWindow window(fixture.context, countingScreens());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* sales = static_cast<CountingScreen*>(window.showScreen(QStringLiteral("Form11")));
+    QCOMPARE(sales->activations, 1);
+    window.showScreen(QStringLiteral("Form11"));
+    QCOMPARE(sales->activations, 1);
+    auto* stock = static_cast<CountingScreen*>(window.showScreen(QStringLiteral("Form13")));
+    QCOMPARE(stock->activations, 1);
+    command(window, "sale")->trigger();
+    QCOMPARE(sales->activations, 2);
+    window.area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(stock->parentWidget()));
+    QCOMPARE(stock->activations, 2);
+    stock->closeScreen();
+    settle();
+    QCOMPARE(window.area()->activeSubWindow()->widget(), sales);
+    QCOMPARE(sales->activations, 3);
+}
+
+void ShellTest::closeAndReopenGivesAFreshScreen()
+{
+    test::TestContext fixture;
+    MainWindow window(fixture.context, allScreens());
+    window.show();
+    QPointer<Screen> first = window.showScreen(QStringLiteral("Form11"));
+    first->setProperty("typed", QStringLiteral("something"));
+    first->closeScreen();
+    QVERIFY(!window.openScreen(QStringLiteral("Form11")));
+    Screen* second = window.showScreen(QStringLiteral("Form11"));
+    QVERIFY(second != first);
+    QVERIFY(!second->property("typed").isValid());
+    settle();
+    QVERIFY(!first);
+    QCOMPARE(window.area()->subWindowList().size(), 1);
+}
+
+void ShellTest::messageBoxDoesNotReactivate()
+{
+    test::TestContext fixture;
+    MainWindow window(fixture.context, countingScreens());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* sales = static_cast<CountingScreen*>(window.showScreen(QStringLiteral("Form11")));
+    QCOMPARE(sales->activations, 1);
+    BoxMessages boxes;
+    QTimer::singleShot(100, [] {
+        if (QWidget* box = QApplication::activeModalWidget())
+            box->close();
+    });
+    boxes.show(QStringLiteral("Stock Updated Successfully"));
+    QTest::qWait(50);
+    QCOMPARE(sales->activations, 1);
+}
+
+QTEST_MAIN(ShellTest)
+#include "tst_shell.moc"
