@@ -1,5 +1,6 @@
 #include "store/database.h"
 #include "store/errors.h"
+#include "store/ledger.h"
 #include "store/schema.h"
 #include "support/testdb.h"
 
@@ -25,6 +26,9 @@ private Q_SLOTS:
     void openRefusesAFileThatIsNotADatabase();
     void openReportsMissingTables();
     void openKeepsExistingRows();
+    void ledgerBalance_data();
+    void ledgerBalance();
+    void ledgerNumbersPerKind();
 };
 
 void StoreTest::newDatabaseHasEveryTable()
@@ -176,6 +180,41 @@ void StoreTest::openKeepsExistingRows()
     db.exec(QStringLiteral("INSERT INTO suppliermaster (ID, suppname) VALUES (1, 'RAM')"));
     auto reopened = openDatabase(db.path());
     QCOMPARE(reopened->scalar(QStringLiteral("SELECT suppname FROM suppliermaster")).toString(), QStringLiteral("RAM"));
+}
+
+void StoreTest::ledgerBalance_data()
+{
+    QTest::addColumn<double>("receipts");
+    QTest::addColumn<double>("payments");
+    QTest::addColumn<double>("balance");
+    QTest::newRow("payments above receipts") << 500.0 << 800.0 << 300.0;
+    QTest::newRow("receipts above payments") << 800.0 << 500.0 << 300.0;
+    QTest::newRow("equal") << 650.5 << 650.5 << 0.0;
+    QTest::newRow("no receipts") << 0.0 << 120.25 << 120.25;
+    QTest::newRow("beyond single precision") << 12345678.91 << 0.0 << 12345678.91;
+}
+
+void StoreTest::ledgerBalance()
+{
+    QFETCH(double, receipts);
+    QFETCH(double, payments);
+    QFETCH(double, balance);
+    TestDb db;
+    // Split over two rows each and several accounts: the balance is the whole ledger's.
+    db.exec(QStringLiteral("INSERT INTO ledger (refno, ac, credit, type) VALUES (1, 'A', ?, 'Receipt'), (2, 'B', ?, 'Receipt')"),
+            {receipts / 2, receipts / 2});
+    db.exec(QStringLiteral("INSERT INTO ledger (refno, ac, debit, type) VALUES (1, 'C', ?, 'payment'), (2, 'A', ?, 'payment')"),
+            {payments / 2, payments / 2});
+    QCOMPARE(zelvor::ledgerBalance(db.store()), balance);
+}
+
+void StoreTest::ledgerNumbersPerKind()
+{
+    TestDb db;
+    QCOMPARE(nextLedgerRefno(db.store(), QStringLiteral("receipt")), 1);
+    db.exec(QStringLiteral("INSERT INTO ledger (refno, type) VALUES (40000, 'payment'), (3, 'Receipt')"));
+    QCOMPARE(nextLedgerRefno(db.store(), QStringLiteral("payment")), 40001);
+    QCOMPARE(nextLedgerRefno(db.store(), QStringLiteral("receipt")), 4);
 }
 
 QTEST_GUILESS_MAIN(StoreTest)

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace zelvor {
+
+class Store;
+
+// The running balance of the whole ledger, all accounts together: the size of the difference
+// between the total credit of receipt rows and the total debit of payment rows.
+double ledgerBalance(const Store& store);
+
+// The next reference number of one kind of ledger row ("payment" or "receipt"); the two kinds
+// are numbered separately, so a payment and a receipt can share a number.
+qint64 nextLedgerRefno(const Store& store, const QString& type);
+
+} // namespace zelvor
