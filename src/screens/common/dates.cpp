@@ -1,6 +1,5 @@
 #include "screens/common/dates.h"
 
-#include <QLocale>
 #include <QRegularExpression>
 
 namespace zelvor {
@@ -17,9 +16,9 @@ QString withFourDigitYear(QString pattern)
 
 } // namespace
 
-DateFormat::DateFormat(const QString& pattern)
+DateFormat::DateFormat(const QString& pattern, const QLocale& locale)
     : m_pattern(pattern.trimmed().isEmpty()
-                    ? withFourDigitYear(QLocale::system().dateFormat(QLocale::ShortFormat))
+                    ? withFourDigitYear(locale.dateFormat(QLocale::ShortFormat))
                     : pattern.trimmed())
 {
 }

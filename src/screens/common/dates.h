@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QLocale>
 #include <QString>
 #include <optional>
 
@@ -10,7 +11,7 @@ namespace zelvor {
 // otherwise the system's short date pattern with a four-digit year.
 class DateFormat {
 public:
-    explicit DateFormat(const QString& pattern = {});
+    explicit DateFormat(const QString& pattern = {}, const QLocale& locale = QLocale::system());
 
     QString pattern() const { return m_pattern; }
     QString text(QDate date) const;

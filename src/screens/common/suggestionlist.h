@@ -20,8 +20,8 @@ struct SuggestionSetup {
     // What is shown and hidden: the list's container when it has one, else the list itself.
     QWidget* shownPart = nullptr;
     // The typing step's query; its values come from prefixValues (by default the typed text followed by "%").
-    QString statement;
-    std::function<QVariantList(const QString& typed)> prefixValues;
+    QString statement = {};
+    std::function<QVariantList(const QString& typed)> prefixValues = {};
     // The column a pick must be in; -1 accepts any column.
     int pickColumn = 0;
     // False when the screen handles clicks and Enter in the list itself (it may still call pick()).
@@ -30,7 +30,7 @@ struct SuggestionSetup {
     bool focusListOnLeave = false;
     QString wrongPickMessage = QStringLiteral("Wrong Selection");
     // After a valid pick has copied the cell into the search box and hidden the list.
-    std::function<void(int row)> onPicked;
+    std::function<void(int row)> onPicked = {};
 };
 
 // A search box with the list that drops down under it and lists the rows whose name begins

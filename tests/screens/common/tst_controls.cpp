@@ -1,0 +1,276 @@
+#include "screens/common/controls.h"
+#include "screens/common/datepicker.h"
+#include "screens/common/grid.h"
+#include "screens/common/messages.h"
+#include "screens/common/screen.h"
+#include "screens/common/textbox.h"
+#include "screens/common/uppercase.h"
+#include "support/gui.h"
+#include "support/testdb.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+using namespace zelvor;
+using namespace zelvor::test;
+
+namespace {
+
+const ControlSpec kLayout[] = {
+    {.kind = ControlKind::Label, .name = "Label27", .left = 2760, .top = 240, .caption = "C/D"},
+    {.kind = ControlKind::Text, .name = "Text23", .left = 3600, .top = 240, .width = 615, .height = 375},
+    {.kind = ControlKind::Text, .name = "Text20", .left = 3600, .top = 720, .width = 2535, .height = 405},
+    {.kind = ControlKind::Box, .name = "Picture1", .left = 2640, .top = 2760, .width = 7935, .height = 3375, .hidden = true},
+    {.kind = ControlKind::Grid, .name = "MSHFlexGrid2", .left = 0, .top = 0, .width = 7935, .height = 3135, .parent = "Picture1"},
+    {.kind = ControlKind::Button, .name = "cmdclose", .left = 2640, .top = 9120, .width = 1185, .height = 465,
+     .caption = "&Close", .tip = "Close this form"},
+    {.kind = ControlKind::Date, .name = "DTPicker1", .left = 7560, .top = 240, .width = 1455, .height = 375},
+};
+
+struct Built {
+    Screen screen{QStringLiteral("FormX"), QStringLiteral("Test screen")};
+    DateFormat dates{QStringLiteral("MM/dd/yyyy")};
+    Controls controls{&screen, dates, kLayout};
+};
+
+} // namespace
+
+class ControlsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void controlsSitAtTheirTwipsPositions();
+    void tabOrderFollowsTheList();
+    void changeFiresForTypingAndForCode();
+    void keyEventsCarryTheirCodes();
+    void focusLostOnlyWithinTheScreen();
+    void upperCasingReachesControlAndHandler();
+    void upperCasingIsOptIn();
+    void gridCopiesHeaderAndRows();
+    void gridKeepsWidthsAcrossBinds();
+    void gridWithFixedColumn();
+    void gridClickMovesTheCurrentCell();
+    void datePickerStartsTodayWithFourDigitYear();
+    void messageBoxesCarryTheProgramTitle();
+};
+
+void ControlsTest::controlsSitAtTheirTwipsPositions()
+{
+    Built b;
+    QCOMPARE(b.controls.text(QStringLiteral("Text23"))->geometry(), QRect(240, 16, 41, 25));
+    QCOMPARE(b.controls.widget(QStringLiteral("MSHFlexGrid2"))->parentWidget(), b.controls.widget(QStringLiteral("Picture1")));
+    QCOMPARE(b.controls.widget(QStringLiteral("MSHFlexGrid2"))->pos(), QPoint(0, 0));
+    QCOMPARE(b.controls.label(QStringLiteral("Label27"))->text(), QStringLiteral("C/D"));
+    QCOMPARE(b.controls.label(QStringLiteral("Label27"))->pos(), QPoint(184, 16));
+    QCOMPARE(b.controls.button(QStringLiteral("cmdclose"))->toolTip(), QStringLiteral("Close this form"));
+    QVERIFY(b.controls.widget(QStringLiteral("Picture1"))->isHidden());
+    // The screen is large enough for its whole layout, the hidden container included.
+    const QSize size = b.screen.sizeHint();
+    QVERIFY(size.width() >= (2640 + 7935) / 15 && size.height() >= (9120 + 465) / 15);
+}
+
+void ControlsTest::tabOrderFollowsTheList()
+{
+    Built b;
+    b.controls.setTabOrder({"Text23", "cmdclose", "Text20"});
+    QCOMPARE(b.controls.widget(QStringLiteral("Text23"))->nextInFocusChain(), b.controls.widget(QStringLiteral("cmdclose")));
+    QCOMPARE(b.controls.widget(QStringLiteral("cmdclose"))->nextInFocusChain(), b.controls.widget(QStringLiteral("Text20")));
+}
+
+void ControlsTest::changeFiresForTypingAndForCode()
+{
+    Built b;
+    TextBox* box = b.controls.text(QStringLiteral("Text20"));
+    QSignalSpy changes(box, &TextBox::changed);
+    QTest::keyClicks(box, QStringLiteral("ab"));
+    box->setText(QStringLiteral("xyz"));
+    box->clear();
+    QCOMPARE(changes.count(), 4);
+}
+
+void ControlsTest::keyEventsCarryTheirCodes()
+{
+    Built b;
+    TextBox* box = b.controls.text(QStringLiteral("Text20"));
+    QList<int> pressed;
+    QList<int> released;
+    connect(box, &TextBox::keyPressed, [&](int code) { pressed << code; });
+    connect(box, &TextBox::keyReleased, [&](int key) { released << key; });
+    QTest::keyClick(box, Qt::Key_A);
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClick(box, Qt::Key_Escape);
+    QTest::keyClick(box, Qt::Key_Shift);
+    QCOMPARE(pressed, (QList<int>{'a', 13, 27}));
+    QCOMPARE(released, (QList<int>{Qt::Key_A, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Shift}));
+}
+
+void ControlsTest::focusLostOnlyWithinTheScreen()
+{
+    Built b;
+    showActive(&b.screen);
+    TextBox* first = b.controls.text(QStringLiteral("Text23"));
+    TextBox* second = b.controls.text(QStringLiteral("Text20"));
+    QSignalSpy lost(first, &TextBox::focusLost);
+    first->setFocus();
+    QTRY_VERIFY(first->hasFocus());
+    second->setFocus();
+    QTRY_COMPARE(lost.count(), 1);
+
+    // Another window taking the focus is not a loss to another control of the screen.
+    QSignalSpy secondLost(second, &TextBox::focusLost);
+    QWidget other;
+    other.setFocusPolicy(Qt::StrongFocus);
+    showActive(&other);
+    other.setFocus();
+    QTest::qWait(20);
+    QCOMPARE(secondLost.count(), 0);
+}
+
+void ControlsTest::upperCasingReachesControlAndHandler()
+{
+    Built b;
+    upperCaseTyping(&b.screen);
+    TextBox* box = b.controls.text(QStringLiteral("Text20"));
+    QList<int> pressed;
+    connect(box, &TextBox::keyPressed, [&](int code) { pressed << code; });
+    QTest::keyClicks(box, QStringLiteral("sh1"));
+    QKeyEvent accented(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, QStringLiteral("é"));
+    QApplication::sendEvent(box, &accented);
+    QCOMPARE(box->text(), QStringLiteral("SH1É"));
+    QCOMPARE(pressed, (QList<int>{'S', 'H', '1', 0xC9}));
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QCOMPARE(box->text(), QStringLiteral("SH1"));
+}
+
+void ControlsTest::upperCasingIsOptIn()
+{
+    Built b;
+    TextBox* box = b.controls.text(QStringLiteral("Text20"));
+    QTest::keyClicks(box, QStringLiteral("sh"));
+    QCOMPARE(box->text(), QStringLiteral("sh"));
+}
+
+void ControlsTest::gridCopiesHeaderAndRows()
+{
+    TestDb db;
+    db.exec(QStringLiteral("INSERT INTO productmaster (prodname, psrno, rate) VALUES ('SOAP', 1, '12.5'), ('SODA', 2, NULL)"));
+    Grid grid;
+    QCOMPARE(grid.row(), 0);
+    {
+        QSqlQuery q = db.store().query(QStringLiteral("select prodname, psrno as serial, rate from productmaster"));
+        grid.bind(q);
+    }
+    db.exec(QStringLiteral("DELETE FROM productmaster"));
+    QCOMPARE(grid.columns(), 3);
+    QCOMPARE(grid.dataRows(), 2);
+    QCOMPARE(grid.text(0, 1), QStringLiteral("serial"));
+    QCOMPARE(grid.text(1, 0), QStringLiteral("SOAP"));
+    QCOMPARE(grid.text(1, 2), QStringLiteral("12.5"));
+    QCOMPARE(grid.text(2, 2), QString());
+    QCOMPARE(grid.row(), 1);
+
+    QSqlQuery none = db.store().query(QStringLiteral("select prodname from productmaster"));
+    grid.bind(none);
+    QCOMPARE(grid.text(0, 0), QStringLiteral("prodname"));
+    QCOMPARE(grid.dataRows(), 0);
+    QCOMPARE(grid.row(), 0);
+    grid.clear();
+    QCOMPARE(grid.columns(), 0);
+}
+
+void ControlsTest::gridKeepsWidthsAcrossBinds()
+{
+    Grid grid;
+    grid.setColumnWidthTwips(0, 3000);
+    grid.setRows({QStringLiteral("prodname"), QStringLiteral("stk")}, {{QStringLiteral("SOAP"), QStringLiteral("4")}});
+    QCOMPARE(grid.columnWidthTwips(0), 3000);
+    QCOMPARE(grid.columnWidth(0), 200);
+}
+
+void ControlsTest::gridWithFixedColumn()
+{
+    Grid grid;
+    grid.setFixedColumn(true);
+    grid.setRows({QStringLiteral("prodname")}, {{QStringLiteral("SOAP")}});
+    QCOMPARE(grid.columns(), 2);
+    QCOMPARE(grid.text(0, 0), QString());
+    QCOMPARE(grid.text(0, 1), QStringLiteral("prodname"));
+    QCOMPARE(grid.text(1, 0), QString());
+    QCOMPARE(grid.text(1, 1), QStringLiteral("SOAP"));
+}
+
+void ControlsTest::gridClickMovesTheCurrentCell()
+{
+    Grid grid;
+    grid.resize(400, 200);
+    grid.setRows({QStringLiteral("a"), QStringLiteral("b")},
+                 {{QStringLiteral("1"), QStringLiteral("2")}, {QStringLiteral("3"), QStringLiteral("4")}});
+    showActive(&grid);
+    int clicks = 0;
+    QString clickedText;
+    connect(&grid, &Grid::clicked, [&] {
+        ++clicks;
+        clickedText = grid.currentText();
+    });
+    clickCell(&grid, 2, 1);
+    QCOMPARE(clicks, 1);
+    QCOMPARE(clickedText, QStringLiteral("4"));
+    QCOMPARE(grid.row(), 2);
+    QCOMPARE(grid.col(), 1);
+    QList<int> keys;
+    connect(&grid, &Grid::keyPressed, [&](int code) { keys << code; });
+    QTest::keyClick(&grid, Qt::Key_Return);
+    QTest::keyClick(&grid, Qt::Key_X);
+    QCOMPARE(keys, (QList<int>{13, 'x'}));
+}
+
+void ControlsTest::datePickerStartsTodayWithFourDigitYear()
+{
+    const DateFormat dates(QStringLiteral("M/d/yyyy"));
+    DatePicker picker(dates);
+    QCOMPARE(picker.date(), QDate::currentDate());
+    QCOMPARE(picker.displayFormat(), QStringLiteral("M/d/yyyy"));
+    QVERIFY(picker.calendarPopup());
+    QCOMPARE(picker.text(), dates.today());
+}
+
+void ControlsTest::messageBoxesCarryTheProgramTitle()
+{
+    BoxMessages boxes;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::Critical;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        box->button(QMessageBox::Ok)->click();
+    });
+    boxes.show(QStringLiteral("Item Added successfully"), Messages::Icon::Information);
+    QCOMPARE(title, QStringLiteral("ZELVOR"));
+    QCOMPARE(text, QStringLiteral("Item Added successfully"));
+    QCOMPARE(icon, QMessageBox::Information);
+
+    QTimer::singleShot(0, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        box->button(QMessageBox::Yes)->click();
+    });
+    QVERIFY(boxes.ask(QStringLiteral("Are You Sure")));
+    QTimer::singleShot(0, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        box->button(QMessageBox::No)->click();
+    });
+    QVERIFY(!boxes.ask(QStringLiteral("Are You Sure")));
+}
+
+QTEST_MAIN(ControlsTest)
+#include "tst_controls.moc"
