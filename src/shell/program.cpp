@@ -6,6 +6,8 @@
 #include "store/errors.h"
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace zelvor {
 
@@ -52,7 +54,8 @@ Program::Started Program::start(const ProgramFiles& files, Messages& messages)
         if (!store)
             return {nullptr, 0};
         std::unique_ptr<Program> program(new Program(std::move(settings), std::move(lock), std::move(store), messages));
-        program->m_mainWindow->show();
+        program->m_mainWindow->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+        program->m_mainWindow->showMaximized();
         program->m_mainWindow->showScreen(QStringLiteral("Form11"));
         return {std::move(program), 0};
     } catch (const UserError& error) {
