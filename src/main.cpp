@@ -12,5 +12,7 @@ int main(int argc, char* argv[])
     auto started = zelvor::Program::start({QApplication::applicationDirPath()}, messages);
     if (!started.program)
         return started.exitCode;
-    return QApplication::exec();
+    const int exitCode = QApplication::exec();
+    started.program->backUp();
+    return exitCode;
 }

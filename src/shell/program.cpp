@@ -2,6 +2,7 @@
 
 #include "screens/common/messages.h"
 #include "shell/mainwindow.h"
+#include "store/backup.h"
 #include "store/database.h"
 #include "store/errors.h"
 
@@ -32,9 +33,9 @@ std::unique_ptr<Store> createWhenWanted(const ProgramFiles& files, Messages& mes
 
 } // namespace
 
-Program::Program(Settings settings, std::unique_ptr<QLockFile> lock, std::unique_ptr<Store> store,
+Program::Program(ProgramFiles files, Settings settings, std::unique_ptr<QLockFile> lock, std::unique_ptr<Store> store,
                  Messages& messages)
-    : m_settings(std::move(settings)), m_lock(std::move(lock)), m_store(std::move(store)),
+    : m_files(std::move(files)), m_settings(std::move(settings)), m_lock(std::move(lock)), m_store(std::move(store)),
       m_dates(m_settings.dateFormat), m_printer(m_settings.printer),
       m_context{*m_store, messages, m_dates, m_printer, nullptr},
       m_mainWindow(std::make_unique<MainWindow>(m_context, allScreens()))
@@ -43,6 +44,15 @@ Program::Program(Settings settings, std::unique_ptr<QLockFile> lock, std::unique
 }
 
 Program::~Program() = default;
+
+void Program::backUp()
+{
+    try {
+        backupDatabase(*m_store, m_files.backups(), QDateTime::currentDateTime());
+    } catch (const UserError& error) {
+        m_context.messages.show(QStringLiteral("The database could not be backed up: %1").arg(error.text()));
+    }
+}
 
 Program::Started Program::start(const ProgramFiles& files, Messages& messages)
 {
@@ -53,7 +63,7 @@ Program::Started Program::start(const ProgramFiles& files, Messages& messages)
                                                        : createWhenWanted(files, messages);
         if (!store)
             return {nullptr, 0};
-        std::unique_ptr<Program> program(new Program(std::move(settings), std::move(lock), std::move(store), messages));
+        std::unique_ptr<Program> program(new Program(files, std::move(settings), std::move(lock), std::move(store), messages));
         program->m_mainWindow->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
         program->m_mainWindow->showMaximized();
         program->m_mainWindow->showScreen(QStringLiteral("Form11"));

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -73,6 +74,7 @@ private Q_SLOTS:
     void activationRunsOnEverySwitch();
     void closeAndReopenGivesAFreshScreen();
     void messageBoxDoesNotReactivate();
+    void backUpOnClosingKeepsACopy();
 };
 
 void ShellTest::startWithoutDatabaseAsksAndCreates()
@@ -291,6 +293,22 @@ void ShellTest::messageBoxDoesNotReactivate()
     boxes.show(QStringLiteral("Stock Updated Successfully"));
     QTest::qWait(50);
     QCOMPARE(sales->activations, 1);
+}
+
+void ShellTest::backUpOnClosingKeepsACopy()
+{
+    QTemporaryDir dir;
+    createDatabase(dir.filePath(QStringLiteral("zelvor.db")))
+        ->exec(QStringLiteral("INSERT INTO suppliermaster (ID, suppname) VALUES (1, 'RAM')"));
+    RecordingMessages messages;
+    auto started = Program::start({dir.path()}, messages);
+    QVERIFY(started.program);
+    started.program->backUp();
+    const QStringList copies = QDir(dir.filePath(QStringLiteral("backups"))).entryList(QDir::Files);
+    QCOMPARE(copies.size(), 1);
+    QVERIFY(messages.shown.isEmpty());
+    auto copy = openDatabase(dir.filePath(QStringLiteral("backups/")) + copies.first());
+    QCOMPARE(copy->scalar(QStringLiteral("SELECT suppname FROM suppliermaster")).toString(), QStringLiteral("RAM"));
 }
 
 QTEST_MAIN(ShellTest)

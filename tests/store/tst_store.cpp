@@ -1,10 +1,13 @@
+#include "store/backup.h"
 #include "store/database.h"
 #include "store/errors.h"
 #include "store/ledger.h"
 #include "store/schema.h"
 #include "support/testdb.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 using namespace zelvor;
@@ -29,6 +32,8 @@ private Q_SLOTS:
     void ledgerBalance_data();
     void ledgerBalance();
     void ledgerNumbersPerKind();
+    void backupRestoresEveryRow();
+    void backupsKeepTheNewestThirty();
 };
 
 void StoreTest::newDatabaseHasEveryTable()
@@ -215,6 +220,44 @@ void StoreTest::ledgerNumbersPerKind()
     db.exec(QStringLiteral("INSERT INTO ledger (refno, type) VALUES (40000, 'payment'), (3, 'Receipt')"));
     QCOMPARE(nextLedgerRefno(db.store(), QStringLiteral("payment")), 40001);
     QCOMPARE(nextLedgerRefno(db.store(), QStringLiteral("receipt")), 4);
+}
+
+void StoreTest::backupRestoresEveryRow()
+{
+    TestDb db;
+    db.exec(QStringLiteral("INSERT INTO salesmain (invoice, party, trans, netamt) VALUES (1, 'RAM', 'C', 37.5)"));
+    db.exec(QStringLiteral("INSERT INTO sales (invoice, prodname, qty, trans) VALUES ('1', 'SOAP', 2.5, 'C')"));
+    db.exec(QStringLiteral("INSERT INTO ledger (refno, ac, debit, type, balance) VALUES (1, 'RAM', 37.5, 'payment', 37.5)"));
+    const QString copy = backupDatabase(db.store(), db.folder() + QStringLiteral("/backups"),
+                                        QDateTime(QDate(2026, 12, 18), QTime(18, 30, 5)));
+    QCOMPARE(QFileInfo(copy).fileName(), QStringLiteral("zelvor-20261218-183005.db"));
+    // Written after the copy: not in it.
+    db.exec(QStringLiteral("INSERT INTO sales (invoice, prodname, qty, trans) VALUES ('2', 'TEA', 1, 'C')"));
+
+    QTemporaryDir restored;
+    const QString restoredPath = restored.filePath(QStringLiteral("zelvor.db"));
+    QVERIFY(QFile::copy(copy, restoredPath));
+    auto store = openDatabase(restoredPath);
+    QCOMPARE(store->scalar(QStringLiteral("SELECT group_concat(party || ' ' || netamt) FROM salesmain")).toString(), QStringLiteral("RAM 37.5"));
+    QCOMPARE(store->scalar(QStringLiteral("SELECT group_concat(prodname || ' ' || qty) FROM sales")).toString(), QStringLiteral("SOAP 2.5"));
+    QCOMPARE(store->scalar(QStringLiteral("SELECT balance FROM ledger")).toDouble(), 37.5);
+    QVERIFY(schemaProblems(*store).isEmpty());
+}
+
+void StoreTest::backupsKeepTheNewestThirty()
+{
+    TestDb db;
+    const QString folder = db.folder() + QStringLiteral("/backups");
+    const QDateTime start(QDate(2026, 1, 1), QTime(9, 0));
+    for (int i = 0; i < 32; ++i)
+        backupDatabase(db.store(), folder, start.addDays(i));
+    // Two in the same second keep both.
+    backupDatabase(db.store(), folder, start.addDays(31));
+    const QStringList kept = QDir(folder).entryList(QDir::Files, QDir::Name);
+    QCOMPARE(kept.size(), 30);
+    QCOMPARE(kept.first(), QStringLiteral("zelvor-20260104-090000.db"));
+    QCOMPARE(kept.last(), QStringLiteral("zelvor-20260201-090000_2.db"));
+    QVERIFY(kept.contains(QStringLiteral("zelvor-20260201-090000_2.db")));
 }
 
 QTEST_GUILESS_MAIN(StoreTest)
