@@ -7,9 +7,10 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("ZELVOR"));
+    QApplication::setApplicationName(QStringLiteral("zelvor"));
+    QApplication::setApplicationDisplayName(QStringLiteral("ZELVOR"));
     zelvor::BoxMessages messages;
-    auto started = zelvor::Program::start({QApplication::applicationDirPath()}, messages);
+    auto started = zelvor::Program::start(zelvor::locateProgramFiles(), messages);
     if (!started.program)
         return started.exitCode;
     const int exitCode = QApplication::exec();

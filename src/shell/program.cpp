@@ -6,7 +6,11 @@
 #include "store/database.h"
 #include "store/errors.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -32,6 +36,22 @@ std::unique_ptr<Store> createWhenWanted(const ProgramFiles& files, Messages& mes
 }
 
 } // namespace
+
+ProgramFiles chooseProgramFiles(const QString& programFolder, const QString& userDataFolder, bool programFolderWritable)
+{
+    const ProgramFiles beside{programFolder};
+    if (QFile::exists(beside.database()) || QFile::exists(beside.settings()) || programFolderWritable)
+        return beside;
+    QDir().mkpath(userDataFolder);
+    return {userDataFolder};
+}
+
+ProgramFiles locateProgramFiles()
+{
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    return chooseProgramFiles(programFolder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+                              QFileInfo(programFolder).isWritable());
+}
 
 Program::Program(ProgramFiles files, Settings settings, std::unique_ptr<QLockFile> lock, std::unique_ptr<Store> store,
                  Messages& messages)

@@ -25,6 +25,12 @@ struct ProgramFiles {
     QString backups() const { return folder + QStringLiteral("/backups"); }
 };
 
+// The program's folder when it holds the shop's files or can take them; otherwise (an installed
+// program in a system folder) the user's data folder.
+ProgramFiles chooseProgramFiles(const QString& programFolder, const QString& userDataFolder, bool programFolderWritable);
+// The folder this run uses, by the rule above.
+ProgramFiles locateProgramFiles();
+
 // A running program: its settings, its one database connection and its main window.
 class Program {
 public:

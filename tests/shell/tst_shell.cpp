@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -75,6 +76,8 @@ private Q_SLOTS:
     void closeAndReopenGivesAFreshScreen();
     void messageBoxDoesNotReactivate();
     void backUpOnClosingKeepsACopy();
+    void filesLiveBesideTheProgramOrInTheUsersFolder_data();
+    void filesLiveBesideTheProgramOrInTheUsersFolder();
 };
 
 void ShellTest::startWithoutDatabaseAsksAndCreates()
@@ -309,6 +312,36 @@ void ShellTest::backUpOnClosingKeepsACopy()
     QVERIFY(messages.shown.isEmpty());
     auto copy = openDatabase(dir.filePath(QStringLiteral("backups/")) + copies.first());
     QCOMPARE(copy->scalar(QStringLiteral("SELECT suppname FROM suppliermaster")).toString(), QStringLiteral("RAM"));
+}
+
+void ShellTest::filesLiveBesideTheProgramOrInTheUsersFolder_data()
+{
+    QTest::addColumn<QString>("present");
+    QTest::addColumn<bool>("writable");
+    QTest::addColumn<bool>("beside");
+    QTest::newRow("portable copy, writable folder") << "" << true << true;
+    QTest::newRow("installed in a system folder") << "" << false << false;
+    QTest::newRow("database beside a read-only program") << "zelvor.db" << false << true;
+    QTest::newRow("settings beside a read-only program") << "zelvor.ini" << false << true;
+}
+
+void ShellTest::filesLiveBesideTheProgramOrInTheUsersFolder()
+{
+    QFETCH(QString, present);
+    QFETCH(bool, writable);
+    QFETCH(bool, beside);
+    QTemporaryDir program;
+    QTemporaryDir user;
+    const QString userData = user.filePath(QStringLiteral("share/zelvor"));
+    if (!present.isEmpty()) {
+        QFile file(program.filePath(present));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const ProgramFiles files = chooseProgramFiles(program.path(), userData, writable);
+    QCOMPARE(files.folder, beside ? program.path() : userData);
+    QCOMPARE(files.database(), files.folder + QStringLiteral("/zelvor.db"));
+    QCOMPARE(files.backups(), files.folder + QStringLiteral("/backups"));
+    QVERIFY(QFileInfo(files.folder).isDir());
 }
 
 QTEST_MAIN(ShellTest)
