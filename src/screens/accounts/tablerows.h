@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVector>
+
+namespace zelvor {
+
+class Grid;
+class TextBox;
+
+// Rows as a grid shows them: headed by the query's column names, each value as its cell text.
+struct TableRows {
+    QStringList headers;
+    QVector<QStringList> rows;
+};
+
+QStringList columnNames(const QSqlQuery& query);
+// The current row of query as cell texts.
+QStringList cellTexts(const QSqlQuery& query);
+
+void showRows(Grid* grid, const TableRows& rows);
+
+// The type-ahead lists of these screens copy their current cell without checking it;
+// a list without data rows has no cell to copy, and the field keeps its text.
+void copyCurrentCell(const Grid* list, TextBox* field);
+
+} // namespace zelvor
