@@ -1,6 +1,7 @@
 #include "screens/accounts/ledgerscreen.h"
 
 #include "screens/accounts/ledgerview.h"
+#include "screens/accounts/lists.h"
 #include "screens/common/context.h"
 #include "screens/common/datepicker.h"
 #include "screens/common/grid.h"
@@ -40,7 +41,7 @@ LedgerScreen::LedgerScreen(AppContext& context, QWidget* parent)
     m_accounts = new SuggestionList(context,
                                     {.searchBox = m_controls.text(QStringLiteral("Text4")),
                                      .list = list,
-                                     .statement = QStringLiteral("select suppname from suppliermaster where suppname like ?"),
+                                     .statement = QLatin1String(kPartyNameSearch),
                                      .handlesPicks = false,
                                      .showOnClick = false},
                                     this);

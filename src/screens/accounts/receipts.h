@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/accounts/tablerows.h"
+#include "screens/accounts/lists.h"
 #include "screens/common/messages.h"
 
 #include <QString>

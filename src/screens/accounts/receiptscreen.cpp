@@ -1,5 +1,6 @@
 #include "screens/accounts/receiptscreen.h"
 
+#include "screens/accounts/lists.h"
 #include "screens/common/context.h"
 #include "screens/common/grid.h"
 #include "screens/common/guard.h"
@@ -34,8 +35,6 @@ const ControlSpec kLayout[] = {
     {K::Grid, "MSHFlexGrid3", 6600, 1320, 3135, 975, "", "", true},
     {K::Grid, "MSHFlexGrid2", 6600, 2040, 4455, 1695, "", "", true},
 };
-
-const QString kPartyNames = QStringLiteral("select suppname from suppliermaster where suppname like ?");
 
 bool isEscOrEnter(int key)
 {
@@ -78,7 +77,7 @@ void ReceiptScreen::connectAccountList()
     m_accounts = new SuggestionList(m_context,
                                     {.searchBox = account,
                                      .list = list,
-                                     .statement = kPartyNames,
+                                     .statement = QLatin1String(kPartyNameSearch),
                                      .handlesPicks = false,
                                      .showOnClick = false,
                                      .escapeHides = false},
@@ -111,7 +110,7 @@ void ReceiptScreen::connectNameList()
     m_names = new SuggestionList(m_context,
                                  {.searchBox = name,
                                   .list = list,
-                                  .statement = kPartyNames,
+                                  .statement = QLatin1String(kPartyNameSearch),
                                   .handlesPicks = false,
                                   .showOnClick = false,
                                   .escapeHides = false},

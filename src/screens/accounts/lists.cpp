@@ -1,4 +1,4 @@
-#include "screens/accounts/tablerows.h"
+#include "screens/accounts/lists.h"
 
 #include "screens/common/grid.h"
 #include "screens/common/textbox.h"
@@ -6,6 +6,8 @@
 #include <QSqlRecord>
 
 namespace zelvor {
+
+const char* const kPartyNameSearch = "select suppname from suppliermaster where suppname like ?";
 
 QStringList columnNames(const QSqlQuery& query)
 {
