@@ -11,7 +11,7 @@ LedgerPeriod ledgerInPeriod(const Store& store, const DateFormat& dates, const Q
     QSqlQuery query =
         store.query(QStringLiteral("select dat, refno, credit, debit, balance from ledger where ac = ?"), {account});
     LedgerPeriod period;
-    period.rows.headers = columnNames(query);
+    period.rows.headers = headersOf(query);
     if (from > to)
         return period;
     while (query.next()) {

@@ -9,7 +9,7 @@ namespace zelvor {
 
 const char* const kPartyNameSearch = "select suppname from suppliermaster where suppname like ?";
 
-QStringList columnNames(const QSqlQuery& query)
+QStringList headersOf(const QSqlQuery& query)
 {
     const QSqlRecord record = query.record();
     QStringList names;

@@ -18,7 +18,7 @@ struct TableRows {
     QVector<QStringList> rows;
 };
 
-QStringList columnNames(const QSqlQuery& query);
+QStringList headersOf(const QSqlQuery& query);
 // The current row of query as cell texts.
 QStringList cellTexts(const QSqlQuery& query);
 

@@ -48,7 +48,7 @@ ReceiptList readReceiptList(const Store& store, const ReceiptSource& source)
 {
     QSqlQuery query = store.query(source.statement, source.values);
     ReceiptList list;
-    list.rows.headers = columnNames(query);
+    list.rows.headers = headersOf(query);
     const bool hasAmount = list.rows.headers.contains(QStringLiteral("Amount"));
     while (query.next()) {
         list.rows.rows << cellTexts(query);
