@@ -11,7 +11,7 @@ const char* const kProductSearch =
 
 namespace {
 
-StockFigures figuresOf(const QSqlQuery& row)
+StockSums figuresOf(const QSqlQuery& row)
 {
     return {gridText(row.value(QStringLiteral("totqty"))), gridText(row.value(QStringLiteral("usedqty"))),
             gridText(row.value(QStringLiteral("stk")))};
@@ -19,7 +19,7 @@ StockFigures figuresOf(const QSqlQuery& row)
 
 } // namespace
 
-StockFigures productTotals(const Store& store, double psrno, const QString& cmpid)
+StockSums productTotals(const Store& store, double psrno, const QString& cmpid)
 {
     QSqlQuery sums = store.query(QStringLiteral("select sum(totqty) as totqty, sum(usedqty) as usedqty, sum(stk) as stk "
                                                 "from stock where psrno = ? and cmpid = ?"),

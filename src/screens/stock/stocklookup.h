@@ -9,7 +9,7 @@ namespace zelvor {
 class Store;
 
 // Bought, sold and in hand, as the figure boxes show them (empty when there is no value).
-struct StockFigures {
+struct StockSums {
     QString total;
     QString used;
     QString available;
@@ -18,7 +18,7 @@ struct StockFigures {
 // One rate group of an item code: its rate and its figures.
 struct RateGroup {
     QString rate;
-    StockFigures figures;
+    StockSums figures;
 };
 
 // The products whose name begins with the typed text, with their company: prodname, psrno,
@@ -26,7 +26,7 @@ struct RateGroup {
 extern const char* const kProductSearch;
 
 // The figures summed over every stock row of the product (serial number and company code).
-StockFigures productTotals(const Store& store, double psrno, const QString& cmpid);
+StockSums productTotals(const Store& store, double psrno, const QString& cmpid);
 
 // The item code of every stock row of the product, one row per stock row.
 QSqlQuery productItemCodes(const Store& store, double psrno, const QString& cmpid);

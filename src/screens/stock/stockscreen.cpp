@@ -145,7 +145,7 @@ void StockScreen::pickItemCode()
     });
 }
 
-void StockScreen::showFigures(const StockFigures& figures)
+void StockScreen::showFigures(const StockSums& figures)
 {
     setField("Text3", figures.total);
     setField("Text4", figures.used);

@@ -7,7 +7,7 @@ namespace zelvor {
 
 class Grid;
 class SuggestionList;
-struct StockFigures;
+struct StockSums;
 
 // The Stock screen: a product's bought, sold and in-hand quantities, in total or for one
 // rate group of one of its item codes.
@@ -24,7 +24,7 @@ private:
     void pickProduct();
     void pickProductName();
     void pickItemCode();
-    void showFigures(const StockFigures& figures);
+    void showFigures(const StockSums& figures);
     QString field(const char* name) const;
     void setField(const char* name, const QString& text) const;
 

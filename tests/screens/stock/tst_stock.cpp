@@ -93,7 +93,7 @@ void StockTest::productTotalsSumTheStockRows()
     QFETCH(QStringList, figures);
     TestDb db;
     addStockFixture(db);
-    const StockFigures sums = productTotals(db.store(), psrno, cmpid);
+    const StockSums sums = productTotals(db.store(), psrno, cmpid);
     QCOMPARE((QStringList{sums.total, sums.used, sums.available}), figures);
 }
 
