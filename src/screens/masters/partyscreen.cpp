@@ -9,6 +9,7 @@
 #include "screens/common/uppercase.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 
 namespace zelvor {
@@ -51,6 +52,18 @@ const ControlSpec kLayout[] = {
 
 constexpr int kNameColumnTwips = 3000;
 
+// "Pin Code :" has little room before its box: a smaller type keeps it readable there.
+void fitBeside(QLabel* label, const QWidget* box)
+{
+    const int room = box->x() - label->x() - 2;
+    QFont font = label->font();
+    while (QFontMetrics(font).horizontalAdvance(label->text()) > room && font.pointSizeF() > 6) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        label->setFont(font);
+    }
+    label->adjustSize();
+}
+
 } // namespace
 
 PartyMasterScreen::PartyMasterScreen(AppContext& context, QWidget* parent)
@@ -64,6 +77,7 @@ PartyMasterScreen::PartyMasterScreen(AppContext& context, QWidget* parent)
     accType->addItems({QStringLiteral("Asset"), QStringLiteral("Liability")});
     accType->setCurrentIndex(-1);
     accType->clearEditText();
+    fitBeside(m_controls.label(QStringLiteral("Label1_4")), m_controls.text(QStringLiteral("txtpin")));
     makeList();
     connectButtons();
     upperCaseTyping(this);
