@@ -1,7 +1,6 @@
 #include "masterfixture.h"
-#include "screens/masters/party.h"
+#include "partyfixture.h"
 #include "screens/masters/partyscreen.h"
-#include "store/errors.h"
 
 #include <QComboBox>
 
@@ -10,41 +9,9 @@ using namespace zelvor::test;
 
 namespace {
 
-const QString kAdded = QStringLiteral("party added successfully");
-const QString kUpdated = QStringLiteral("party updated successfully");
-const QString kDeleted = QStringLiteral("Supplier deleted");
 const QString kSure = QStringLiteral("Are You Sure");
 
 using PartyScreen = ShownScreen<PartyMasterScreen>;
-
-QStringList parties(const TestDb& db)
-{
-    return db.rows(QStringLiteral(
-        "select ID, suppname, shortname, address, city, phone, mobile, pin, cbso, acctype from suppliermaster order by ID"));
-}
-
-const QString kRama = QStringLiteral("2|RAMA STORES|RS|MAIN RD|SALEM|0427-1111|98400|636001|C|Asset");
-
-// Three parties, IDs 1, 2 and 5; RAMA STORES has phone 0427-1111 and mobile 98400.
-void storeParties(const TestDb& db)
-{
-    db.exec(QStringLiteral(
-        "insert into suppliermaster (ID, suppname, shortname, address, city, phone, mobile, pin, cbso, acctype) values "
-        "(1, 'KANNAN', 'K', 'A', 'B', 'P1', 'M1', '1', 'S', 'Asset'), "
-        "(2, 'RAMA STORES', 'RS', 'MAIN RD', 'SALEM', '0427-1111', '98400', '636001', 'C', 'Asset'), "
-        "(5, 'RAVI', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL)"));
-}
-
-PartyFields party(const QString& id, const QString& name)
-{
-    PartyFields fields;
-    fields.id = id;
-    fields.name = name;
-    fields.phone = QStringLiteral("PH");
-    fields.mobile = QStringLiteral("MOB");
-    fields.accType = QStringLiteral("Liability");
-    return fields;
-}
 
 // Picks RAMA STORES from the list by a click on its name.
 void pickRama(const PartyScreen& s)
@@ -55,17 +22,9 @@ void pickRama(const PartyScreen& s)
 
 } // namespace
 
-class PartyTest : public QObject {
+class PartyScreenTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void nextId_data();
-    void nextId();
-    void saveChecksTheId_data();
-    void saveChecksTheId();
-    void saveWhenNotAddingStoresNothing();
-    void updateAndDeleteByIdOnly();
-    void updateAndDeleteRefuseABadId();
-
     void activationPreparesANewParty();
     void typedPartyIsSavedWithPhoneAndMobileApart();
     void pickFillsPhoneAndMobileTheRightWayRound_data();
@@ -78,101 +37,12 @@ private Q_SLOTS:
     void deleteAsksAndLeavesThePartyShown();
     void deleteWithoutIdAsksNothing();
     void cancelThenSaveStoresNothing();
+    void failedSaveKeepsTheTypedParty();
     void activationAfterAPickClearsTheParty();
     void accTypeListAndTabOrder();
 };
 
-void PartyTest::nextId_data()
-{
-    QTest::addColumn<QString>("ids");
-    QTest::addColumn<qint64>("next");
-    QTest::newRow("no party") << "" << qint64(1);
-    QTest::newRow("gaps are not filled") << "1,2,5" << qint64(6);
-    QTest::newRow("past nine") << "1,2,3,4,5,6,7,8,9" << qint64(10);
-    QTest::newRow("past a 16-bit counter") << "32767" << qint64(32768);
-}
-
-void PartyTest::nextId()
-{
-    QFETCH(QString, ids);
-    QFETCH(qint64, next);
-    TestDb db;
-    for (const QString& id : ids.split(QLatin1Char(','), Qt::SkipEmptyParts))
-        db.exec(QStringLiteral("insert into suppliermaster (ID, suppname) values (?, 'P')"), {id.toLongLong()});
-    QCOMPARE(nextPartyId(db.store()), next);
-}
-
-void PartyTest::saveChecksTheId_data()
-{
-    QTest::addColumn<QString>("id");
-    QTest::addColumn<QString>("refusal");
-    QTest::newRow("new ID") << "6" << "";
-    QTest::newRow("a gap's ID") << "3" << "";
-    QTest::newRow("ID already stored") << "2" << "Party ID 2 is already used by another party";
-    QTest::newRow("empty ID") << "" << "Party ID must be a number";
-    QTest::newRow("ID not a number") << "X2" << "Party ID must be a number";
-    QTest::newRow("ID with a fraction") << "6.5" << "Party ID must be a whole number";
-}
-
-void PartyTest::saveChecksTheId()
-{
-    QFETCH(QString, id);
-    QFETCH(QString, refusal);
-    TestDb db;
-    storeParties(db);
-    const QStringList before = parties(db);
-    try {
-        const PartySaved saved = saveParty(db.store(), party(id, QStringLiteral("NEW")), true);
-        QVERIFY2(refusal.isEmpty(), "refused input was stored");
-        QCOMPARE(saved.messages, QStringList{kAdded});
-        QCOMPARE(saved.nextId, qint64(6) + (id == QLatin1String("6")));
-        QVERIFY(parties(db).contains(id + QStringLiteral("|NEW||||PH|MOB|||Liability")));
-        QCOMPARE(parties(db).size(), 4);
-    } catch (const UserError& error) {
-        QCOMPARE(error.text(), refusal);
-        QCOMPARE(parties(db), before);
-    }
-}
-
-void PartyTest::saveWhenNotAddingStoresNothing()
-{
-    TestDb db;
-    storeParties(db);
-    const PartySaved saved = saveParty(db.store(), party(QString(), QStringLiteral("NEW")), false);
-    QVERIFY(saved.messages.isEmpty());
-    QCOMPARE(saved.nextId, qint64(6));
-    QCOMPARE(db.count(QStringLiteral("suppliermaster")), 3);
-}
-
-void PartyTest::updateAndDeleteByIdOnly()
-{
-    TestDb db;
-    storeParties(db);
-    QCOMPARE(updateParty(db.store(), party(QStringLiteral("5"), QStringLiteral("RAVI & SONS"))).messages,
-             QStringList{kUpdated});
-    QCOMPARE(parties(db).last(), QStringLiteral("5|RAVI & SONS||||PH|MOB|||Liability"));
-    QCOMPARE(parties(db).at(1), kRama);
-    QCOMPARE(deleteParty(db.store(), QStringLiteral("5")).messages, QStringList{kDeleted});
-    QCOMPARE(nextPartyId(db.store()), qint64(3));
-    const QStringList left = parties(db);
-    QCOMPARE(updateParty(db.store(), party(QStringLiteral("5"), QStringLiteral("GONE"))).messages, QStringList{kUpdated});
-    QCOMPARE(deleteParty(db.store(), QStringLiteral("5")).messages, QStringList{kDeleted});
-    QCOMPARE(parties(db), left);
-}
-
-void PartyTest::updateAndDeleteRefuseABadId()
-{
-    TestDb db;
-    storeParties(db);
-    const QStringList before = parties(db);
-    for (const QString& id : {QString(), QStringLiteral("ABC")}) {
-        QVERIFY_THROWS_EXCEPTION(InputError, updateParty(db.store(), party(id, QStringLiteral("X"))));
-        QVERIFY_THROWS_EXCEPTION(InputError, deleteParty(db.store(), id));
-    }
-    QCOMPARE(parties(db), before);
-}
-
-void PartyTest::activationPreparesANewParty()
+void PartyScreenTest::activationPreparesANewParty()
 {
     PartyScreen s;
     QCOMPARE(s.text("Text2"), QStringLiteral("1"));
@@ -188,7 +58,7 @@ void PartyTest::activationPreparesANewParty()
     QCOMPARE(s.grid("MSHFlexGrid1")->columnWidthTwips(0), 3000);
 }
 
-void PartyTest::typedPartyIsSavedWithPhoneAndMobileApart()
+void PartyScreenTest::typedPartyIsSavedWithPhoneAndMobileApart()
 {
     PartyScreen s;
     s.type("txtsuppname", QStringLiteral("rama stores"));
@@ -202,21 +72,21 @@ void PartyTest::typedPartyIsSavedWithPhoneAndMobileApart()
     control<QComboBox>(&s.screen, QStringLiteral("Combo1"))->setCurrentIndex(0);
     s.box("Text2")->setText(QStringLiteral("2"));
     s.click("cmdrefresh");
-    QCOMPARE(s.fixture.messages.take(), QStringList{kAdded});
+    QCOMPARE(s.fixture.messages.take(), QStringList{kPartyAdded});
     QCOMPARE(parties(s.fixture.db), QStringList{kRama});
     QCOMPARE(s.text("Text2"), QStringLiteral("3"));
     QCOMPARE(s.text("txtsuppname"), QString());
     QCOMPARE(s.text("Text3"), QStringLiteral("C"));
 }
 
-void PartyTest::pickFillsPhoneAndMobileTheRightWayRound_data()
+void PartyScreenTest::pickFillsPhoneAndMobileTheRightWayRound_data()
 {
     QTest::addColumn<bool>("byEnter");
     QTest::newRow("click") << false;
     QTest::newRow("Enter") << true;
 }
 
-void PartyTest::pickFillsPhoneAndMobileTheRightWayRound()
+void PartyScreenTest::pickFillsPhoneAndMobileTheRightWayRound()
 {
     QFETCH(bool, byEnter);
     PartyScreen s;
@@ -243,7 +113,7 @@ void PartyTest::pickFillsPhoneAndMobileTheRightWayRound()
     QVERIFY(!s.grid("MSHFlexGrid1")->isVisible());
 }
 
-void PartyTest::wrongPicks_data()
+void PartyScreenTest::wrongPicks_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
@@ -251,7 +121,7 @@ void PartyTest::wrongPicks_data()
     QTest::newRow("no data row") << "zz" << " Wrong selection";
 }
 
-void PartyTest::wrongPicks()
+void PartyScreenTest::wrongPicks()
 {
     QFETCH(QString, typed);
     QFETCH(QString, message);
@@ -270,7 +140,7 @@ void PartyTest::wrongPicks()
     QVERIFY(s.fixture.messages.shown.isEmpty());
 }
 
-void PartyTest::searchFollowsTypingAndEscHides()
+void PartyScreenTest::searchFollowsTypingAndEscHides()
 {
     PartyScreen s;
     storeParties(s.fixture.db);
@@ -289,7 +159,7 @@ void PartyTest::searchFollowsTypingAndEscHides()
     QVERIFY(list->isVisible());
 }
 
-void PartyTest::savingAPickedPartyIsRefused()
+void PartyScreenTest::savingAPickedPartyIsRefused()
 {
     PartyScreen s;
     storeParties(s.fixture.db);
@@ -302,7 +172,7 @@ void PartyTest::savingAPickedPartyIsRefused()
     QCOMPARE(s.text("Text2"), QStringLiteral("2"));
 }
 
-void PartyTest::updateWritesOnceAfterAPick()
+void PartyScreenTest::updateWritesOnceAfterAPick()
 {
     PartyScreen s;
     storeParties(s.fixture.db);
@@ -312,7 +182,7 @@ void PartyTest::updateWritesOnceAfterAPick()
     s.box("Text3")->setText(QStringLiteral("B"));
     s.box("txtsuppcity")->setText(QStringLiteral("ERODE"));
     s.click("cmdupdate");
-    QCOMPARE(s.fixture.messages.take(), QStringList{kUpdated});
+    QCOMPARE(s.fixture.messages.take(), QStringList{kPartyUpdated});
     QCOMPARE(parties(s.fixture.db).at(1), QStringLiteral("2|RAMA STORES|RS|MAIN RD|ERODE|0427-1111|98400|636001|B|"));
     QCOMPARE(s.text("txtsuppcity"), QStringLiteral("ERODE"));
     s.box("txtsuppcity")->setText(QStringLiteral("NOT WRITTEN"));
@@ -321,7 +191,7 @@ void PartyTest::updateWritesOnceAfterAPick()
     QVERIFY(parties(s.fixture.db).at(1).contains(QLatin1String("|ERODE|")));
 }
 
-void PartyTest::deleteAsksAndLeavesThePartyShown()
+void PartyScreenTest::deleteAsksAndLeavesThePartyShown()
 {
     PartyScreen s;
     storeParties(s.fixture.db);
@@ -332,17 +202,17 @@ void PartyTest::deleteAsksAndLeavesThePartyShown()
     QVERIFY(s.fixture.messages.shown.isEmpty());
     QCOMPARE(s.fixture.db.count(QStringLiteral("suppliermaster")), 3);
     s.click("cmddelete");
-    QCOMPARE(s.fixture.messages.take(), QStringList{kDeleted});
+    QCOMPARE(s.fixture.messages.take(), QStringList{kPartyDeleted});
     QCOMPARE(s.fixture.db.rows(QStringLiteral("select ID from suppliermaster order by ID")), (QStringList{"1", "5"}));
     QCOMPARE(s.text("txtsuppname"), QStringLiteral("RAMA STORES"));
     QCOMPARE(s.text("Text2"), QStringLiteral("2"));
     const QStringList left = parties(s.fixture.db);
     s.click("cmdupdate");
-    QCOMPARE(s.fixture.messages.take(), QStringList{kUpdated});
+    QCOMPARE(s.fixture.messages.take(), QStringList{kPartyUpdated});
     QCOMPARE(parties(s.fixture.db), left);
 }
 
-void PartyTest::deleteWithoutIdAsksNothing()
+void PartyScreenTest::deleteWithoutIdAsksNothing()
 {
     PartyScreen s;
     storeParties(s.fixture.db);
@@ -354,7 +224,7 @@ void PartyTest::deleteWithoutIdAsksNothing()
     QCOMPARE(s.fixture.db.count(QStringLiteral("suppliermaster")), 3);
 }
 
-void PartyTest::cancelThenSaveStoresNothing()
+void PartyScreenTest::cancelThenSaveStoresNothing()
 {
     PartyScreen s;
     storeParties(s.fixture.db);
@@ -372,11 +242,27 @@ void PartyTest::cancelThenSaveStoresNothing()
     QCOMPARE(s.text("txtsuppname"), QString());
     s.type("txtsuppname", QStringLiteral("gopal"));
     s.click("cmdrefresh");
-    QCOMPARE(s.fixture.messages.take(), QStringList{kAdded});
+    QCOMPARE(s.fixture.messages.take(), QStringList{kPartyAdded});
     QCOMPARE(parties(s.fixture.db).last(), QStringLiteral("6|GOPAL|||||||S|"));
 }
 
-void PartyTest::activationAfterAPickClearsTheParty()
+void PartyScreenTest::failedSaveKeepsTheTypedParty()
+{
+    PartyScreen s;
+    s.fixture.db.failInserts(QStringLiteral("suppliermaster"));
+    s.type("txtsuppname", QStringLiteral("gopal"));
+    s.type("txtfax", QStringLiteral("221"));
+    s.click("cmdrefresh");
+    const QStringList shown = s.fixture.messages.take();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.first().contains(QLatin1String("injected failure")), qPrintable(shown.first()));
+    QCOMPARE(s.fixture.db.count(QStringLiteral("suppliermaster")), 0);
+    QCOMPARE(s.text("Text2"), QStringLiteral("1"));
+    QCOMPARE(s.text("txtsuppname"), QStringLiteral("GOPAL"));
+    QCOMPARE(s.text("txtfax"), QStringLiteral("221"));
+}
+
+void PartyScreenTest::activationAfterAPickClearsTheParty()
 {
     PartyScreen s;
     storeParties(s.fixture.db);
@@ -387,11 +273,11 @@ void PartyTest::activationAfterAPickClearsTheParty()
     QCOMPARE(s.text("txtfax"), QString());
     const QStringList before = parties(s.fixture.db);
     s.click("cmdupdate");
-    QCOMPARE(s.fixture.messages.take(), QStringList{kUpdated});
+    QCOMPARE(s.fixture.messages.take(), QStringList{kPartyUpdated});
     QCOMPARE(parties(s.fixture.db), before);
 }
 
-void PartyTest::accTypeListAndTabOrder()
+void PartyScreenTest::accTypeListAndTabOrder()
 {
     PartyScreen s;
     auto* accType = control<QComboBox>(&s.screen, QStringLiteral("Combo1"));
@@ -404,5 +290,5 @@ void PartyTest::accTypeListAndTabOrder()
                           "cmdrefresh", "Text2", "cmddelete", "cmdupdate", "cmdcancle", "cmdclose", "txtsuppname"}));
 }
 
-QTEST_MAIN(PartyTest)
-#include "tst_party.moc"
+QTEST_MAIN(PartyScreenTest)
+#include "tst_party_screen.moc"
