@@ -7,10 +7,13 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("ZELVOR"));
+    QApplication::setApplicationName(QStringLiteral("zelvor"));
+    QApplication::setApplicationDisplayName(QStringLiteral("ZELVOR"));
     zelvor::BoxMessages messages;
-    auto started = zelvor::Program::start({QApplication::applicationDirPath()}, messages);
+    auto started = zelvor::Program::start(zelvor::locateProgramFiles(), messages);
     if (!started.program)
         return started.exitCode;
-    return QApplication::exec();
+    const int exitCode = QApplication::exec();
+    started.program->backUp();
+    return exitCode;
 }

@@ -2,10 +2,17 @@
 
 #include "screens/common/messages.h"
 #include "shell/mainwindow.h"
+#include "store/backup.h"
 #include "store/database.h"
 #include "store/errors.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace zelvor {
 
@@ -30,9 +37,25 @@ std::unique_ptr<Store> createWhenWanted(const ProgramFiles& files, Messages& mes
 
 } // namespace
 
-Program::Program(Settings settings, std::unique_ptr<QLockFile> lock, std::unique_ptr<Store> store,
+ProgramFiles chooseProgramFiles(const QString& programFolder, const QString& userDataFolder, bool programFolderWritable)
+{
+    const ProgramFiles beside{programFolder};
+    if (QFile::exists(beside.database()) || QFile::exists(beside.settings()) || programFolderWritable)
+        return beside;
+    QDir().mkpath(userDataFolder);
+    return {userDataFolder};
+}
+
+ProgramFiles locateProgramFiles()
+{
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    return chooseProgramFiles(programFolder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+                              QFileInfo(programFolder).isWritable());
+}
+
+Program::Program(ProgramFiles files, Settings settings, std::unique_ptr<QLockFile> lock, std::unique_ptr<Store> store,
                  Messages& messages)
-    : m_settings(std::move(settings)), m_lock(std::move(lock)), m_store(std::move(store)),
+    : m_files(std::move(files)), m_settings(std::move(settings)), m_lock(std::move(lock)), m_store(std::move(store)),
       m_dates(m_settings.dateFormat), m_printer(m_settings.printer),
       m_context{*m_store, messages, m_dates, m_printer, nullptr},
       m_mainWindow(std::make_unique<MainWindow>(m_context, allScreens()))
@@ -42,17 +65,27 @@ Program::Program(Settings settings, std::unique_ptr<QLockFile> lock, std::unique
 
 Program::~Program() = default;
 
+void Program::backUp()
+{
+    try {
+        backupDatabase(*m_store, m_files.backups(), QDateTime::currentDateTime());
+    } catch (const UserError& error) {
+        m_context.messages.show(QStringLiteral("The database could not be backed up: %1").arg(error.text()));
+    }
+}
+
 Program::Started Program::start(const ProgramFiles& files, Messages& messages)
 {
     try {
         Settings settings = loadSettings(files.settings());
         auto lock = lockDatabase(files);
-        auto store = QFile::exists(files.database()) ? openDatabase(files.database())
+        auto store = QFile::exists(files.database()) ? openDatabase(files.database(), files.backups())
                                                        : createWhenWanted(files, messages);
         if (!store)
             return {nullptr, 0};
-        std::unique_ptr<Program> program(new Program(std::move(settings), std::move(lock), std::move(store), messages));
-        program->m_mainWindow->show();
+        std::unique_ptr<Program> program(new Program(files, std::move(settings), std::move(lock), std::move(store), messages));
+        program->m_mainWindow->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+        program->m_mainWindow->showMaximized();
         program->m_mainWindow->showScreen(QStringLiteral("Form11"));
         return {std::move(program), 0};
     } catch (const UserError& error) {

@@ -22,7 +22,14 @@ struct ProgramFiles {
     QString database() const { return folder + QStringLiteral("/zelvor.db"); }
     QString settings() const { return folder + QStringLiteral("/zelvor.ini"); }
     QString lock() const { return folder + QStringLiteral("/zelvor.db.lock"); }
+    QString backups() const { return folder + QStringLiteral("/backups"); }
 };
+
+// The program's folder when it holds the shop's files or can take them; otherwise (an installed
+// program in a system folder) the user's data folder.
+ProgramFiles chooseProgramFiles(const QString& programFolder, const QString& userDataFolder, bool programFolderWritable);
+// The folder this run uses, by the rule above.
+ProgramFiles locateProgramFiles();
 
 // A running program: its settings, its one database connection and its main window.
 class Program {
@@ -33,12 +40,17 @@ public:
     static Started start(const ProgramFiles& files, Messages& messages);
     ~Program();
 
+    // Keeps a copy of the database in the backups folder; tells the user when it cannot.
+    void backUp();
+
     MainWindow& mainWindow() const { return *m_mainWindow; }
     const Store& store() const { return *m_store; }
 
 private:
-    Program(Settings settings, std::unique_ptr<QLockFile> lock, std::unique_ptr<Store> store, Messages& messages);
+    Program(ProgramFiles files, Settings settings, std::unique_ptr<QLockFile> lock, std::unique_ptr<Store> store,
+            Messages& messages);
 
+    ProgramFiles m_files;
     Settings m_settings;
     std::unique_ptr<QLockFile> m_lock;
     std::unique_ptr<Store> m_store;

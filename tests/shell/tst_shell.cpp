@@ -10,7 +10,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -73,6 +75,9 @@ private Q_SLOTS:
     void activationRunsOnEverySwitch();
     void closeAndReopenGivesAFreshScreen();
     void messageBoxDoesNotReactivate();
+    void backUpOnClosingKeepsACopy();
+    void filesLiveBesideTheProgramOrInTheUsersFolder_data();
+    void filesLiveBesideTheProgramOrInTheUsersFolder();
 };
 
 void ShellTest::startWithoutDatabaseAsksAndCreates()
@@ -291,6 +296,52 @@ void ShellTest::messageBoxDoesNotReactivate()
     boxes.show(QStringLiteral("Stock Updated Successfully"));
     QTest::qWait(50);
     QCOMPARE(sales->activations, 1);
+}
+
+void ShellTest::backUpOnClosingKeepsACopy()
+{
+    QTemporaryDir dir;
+    createDatabase(dir.filePath(QStringLiteral("zelvor.db")))
+        ->exec(QStringLiteral("INSERT INTO suppliermaster (ID, suppname) VALUES (1, 'RAM')"));
+    RecordingMessages messages;
+    auto started = Program::start({dir.path()}, messages);
+    QVERIFY(started.program);
+    started.program->backUp();
+    const QStringList copies = QDir(dir.filePath(QStringLiteral("backups"))).entryList(QDir::Files);
+    QCOMPARE(copies.size(), 1);
+    QVERIFY(messages.shown.isEmpty());
+    auto copy = openDatabase(dir.filePath(QStringLiteral("backups/")) + copies.first(), dir.filePath(QStringLiteral("again")));
+    QCOMPARE(copy->scalar(QStringLiteral("SELECT suppname FROM suppliermaster")).toString(), QStringLiteral("RAM"));
+}
+
+void ShellTest::filesLiveBesideTheProgramOrInTheUsersFolder_data()
+{
+    QTest::addColumn<QString>("present");
+    QTest::addColumn<bool>("writable");
+    QTest::addColumn<bool>("beside");
+    QTest::newRow("portable copy, writable folder") << "" << true << true;
+    QTest::newRow("installed in a system folder") << "" << false << false;
+    QTest::newRow("database beside a read-only program") << "zelvor.db" << false << true;
+    QTest::newRow("settings beside a read-only program") << "zelvor.ini" << false << true;
+}
+
+void ShellTest::filesLiveBesideTheProgramOrInTheUsersFolder()
+{
+    QFETCH(QString, present);
+    QFETCH(bool, writable);
+    QFETCH(bool, beside);
+    QTemporaryDir program;
+    QTemporaryDir user;
+    const QString userData = user.filePath(QStringLiteral("share/zelvor"));
+    if (!present.isEmpty()) {
+        QFile file(program.filePath(present));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const ProgramFiles files = chooseProgramFiles(program.path(), userData, writable);
+    QCOMPARE(files.folder, beside ? program.path() : userData);
+    QCOMPARE(files.database(), files.folder + QStringLiteral("/zelvor.db"));
+    QCOMPARE(files.backups(), files.folder + QStringLiteral("/backups"));
+    QVERIFY(QFileInfo(files.folder).isDir());
 }
 
 QTEST_MAIN(ShellTest)

@@ -1,10 +1,13 @@
+#include "store/backup.h"
 #include "store/database.h"
 #include "store/errors.h"
 #include "store/ledger.h"
 #include "store/schema.h"
 #include "support/testdb.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 using namespace zelvor;
@@ -29,14 +32,21 @@ private Q_SLOTS:
     void ledgerBalance_data();
     void ledgerBalance();
     void ledgerNumbersPerKind();
+    void ledgerTotalsFollowChangesAndDeletes();
+    void olderSchemaIsUpgradedAfterABackup();
+    void newerSchemaIsRefused();
+    void backupRestoresEveryRow();
+    void backupsKeepTheNewestThirty();
 };
 
 void StoreTest::newDatabaseHasEveryTable()
 {
     TestDb db;
     QVERIFY(schemaProblems(db.store()).isEmpty());
-    QCOMPARE(db.rows(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table'")),
-             QStringList{QStringLiteral("10")});
+    QCOMPARE(db.rows(QStringLiteral("SELECT group_concat(name, ' ') FROM (SELECT name FROM sqlite_master WHERE type='table' ORDER BY name)")),
+             QStringList{QStringLiteral("companymaster ledger ledgertotals productmaster purchase purchasemain receipt sales "
+                                        "salesmain stock suppliermaster")});
+    QCOMPARE(db.store().scalar(QStringLiteral("PRAGMA user_version")).toInt(), schemaVersion());
 }
 
 void StoreTest::newDatabaseIsOwnerOnly()
@@ -147,7 +157,7 @@ void StoreTest::openRefusesAFileThatIsNotADatabase()
     file.write(QByteArray(4096, 'x'));
     file.close();
     try {
-        openDatabase(path);
+        openDatabase(path, dir.filePath(QStringLiteral("backups")));
         QFAIL("a text file should not open as a database");
     } catch (const DbError& error) {
         QCOMPARE(error.number(), QStringLiteral("26"));
@@ -164,7 +174,7 @@ void StoreTest::openReportsMissingTables()
         other.exec(QStringLiteral("CREATE TABLE sales (invoice TEXT)"));
     }
     try {
-        openDatabase(path);
+        openDatabase(path, dir.filePath(QStringLiteral("backups")));
         QFAIL("a database without the shop's tables should be refused");
     } catch (const DbError&) {
         QFAIL("expected a schema complaint, not an engine error");
@@ -178,7 +188,7 @@ void StoreTest::openKeepsExistingRows()
 {
     TestDb db;
     db.exec(QStringLiteral("INSERT INTO suppliermaster (ID, suppname) VALUES (1, 'RAM')"));
-    auto reopened = openDatabase(db.path());
+    auto reopened = openDatabase(db.path(), db.folder());
     QCOMPARE(reopened->scalar(QStringLiteral("SELECT suppname FROM suppliermaster")).toString(), QStringLiteral("RAM"));
 }
 
@@ -215,6 +225,92 @@ void StoreTest::ledgerNumbersPerKind()
     db.exec(QStringLiteral("INSERT INTO ledger (refno, type) VALUES (40000, 'payment'), (3, 'Receipt')"));
     QCOMPARE(nextLedgerRefno(db.store(), QStringLiteral("payment")), 40001);
     QCOMPARE(nextLedgerRefno(db.store(), QStringLiteral("receipt")), 4);
+}
+
+void StoreTest::ledgerTotalsFollowChangesAndDeletes()
+{
+    TestDb db;
+    db.exec(QStringLiteral("INSERT INTO ledger (refno, credit, type) VALUES (1, 500, 'Receipt'), (2, 100, 'Receipt')"));
+    db.exec(QStringLiteral("INSERT INTO ledger (refno, debit, type) VALUES (1, 800, 'payment')"));
+    QCOMPARE(zelvor::ledgerBalance(db.store()), 200.0);
+    db.exec(QStringLiteral("UPDATE ledger SET credit = 300 WHERE refno = 2 AND type = 'receipt'"));
+    QCOMPARE(zelvor::ledgerBalance(db.store()), 0.0);
+    db.exec(QStringLiteral("DELETE FROM ledger WHERE type = 'payment'"));
+    QCOMPARE(zelvor::ledgerBalance(db.store()), 800.0);
+    // A row of neither kind counts in neither total.
+    db.exec(QStringLiteral("INSERT INTO ledger (refno, credit, debit, type) VALUES (9, 50, 50, 'journal')"));
+    QCOMPARE(zelvor::ledgerBalance(db.store()), 800.0);
+}
+
+void StoreTest::olderSchemaIsUpgradedAfterABackup()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("zelvor.db"));
+    {
+        auto store = createDatabase(path);
+        for (const char* statement : {"DROP TRIGGER ledgertotals_insert", "DROP TRIGGER ledgertotals_update",
+                                      "DROP TRIGGER ledgertotals_delete", "DROP TABLE ledgertotals",
+                                      "PRAGMA user_version = 1"})
+            store->exec(QLatin1String(statement));
+        store->exec(QStringLiteral("INSERT INTO ledger (refno, credit, type) VALUES (1, 800, 'Receipt')"));
+        store->exec(QStringLiteral("INSERT INTO ledger (refno, debit, type) VALUES (1, 500, 'payment')"));
+    }
+    const QString backups = dir.filePath(QStringLiteral("backups"));
+    auto store = openDatabase(path, backups);
+    QCOMPARE(store->scalar(QStringLiteral("PRAGMA user_version")).toInt(), schemaVersion());
+    QCOMPARE(zelvor::ledgerBalance(*store), 300.0);
+    store->exec(QStringLiteral("INSERT INTO ledger (refno, debit, type) VALUES (2, 100, 'payment')"));
+    QCOMPARE(zelvor::ledgerBalance(*store), 200.0);
+    const QStringList copies = QDir(backups).entryList(QDir::Files);
+    QCOMPARE(copies.size(), 1);
+    Store copy(QDir(backups).filePath(copies.first()));
+    QCOMPARE(copy.scalar(QStringLiteral("PRAGMA user_version")).toInt(), 1);
+    QCOMPARE(copy.scalar(QStringLiteral("SELECT count(*) FROM ledger")).toInt(), 2);
+}
+
+void StoreTest::newerSchemaIsRefused()
+{
+    TestDb db;
+    db.exec(QStringLiteral("PRAGMA user_version = 99"));
+    QVERIFY_THROWS_EXCEPTION(UserError, openDatabase(db.path(), db.folder()));
+}
+
+void StoreTest::backupRestoresEveryRow()
+{
+    TestDb db;
+    db.exec(QStringLiteral("INSERT INTO salesmain (invoice, party, trans, netamt) VALUES (1, 'RAM', 'C', 37.5)"));
+    db.exec(QStringLiteral("INSERT INTO sales (invoice, prodname, qty, trans) VALUES ('1', 'SOAP', 2.5, 'C')"));
+    db.exec(QStringLiteral("INSERT INTO ledger (refno, ac, debit, type, balance) VALUES (1, 'RAM', 37.5, 'payment', 37.5)"));
+    const QString copy = backupDatabase(db.store(), db.folder() + QStringLiteral("/backups"),
+                                        QDateTime(QDate(2026, 12, 18), QTime(18, 30, 5)));
+    QCOMPARE(QFileInfo(copy).fileName(), QStringLiteral("zelvor-20261218-183005.db"));
+    // Written after the copy: not in it.
+    db.exec(QStringLiteral("INSERT INTO sales (invoice, prodname, qty, trans) VALUES ('2', 'TEA', 1, 'C')"));
+
+    QTemporaryDir restored;
+    const QString restoredPath = restored.filePath(QStringLiteral("zelvor.db"));
+    QVERIFY(QFile::copy(copy, restoredPath));
+    auto store = openDatabase(restoredPath, restored.path());
+    QCOMPARE(store->scalar(QStringLiteral("SELECT group_concat(party || ' ' || netamt) FROM salesmain")).toString(), QStringLiteral("RAM 37.5"));
+    QCOMPARE(store->scalar(QStringLiteral("SELECT group_concat(prodname || ' ' || qty) FROM sales")).toString(), QStringLiteral("SOAP 2.5"));
+    QCOMPARE(store->scalar(QStringLiteral("SELECT balance FROM ledger")).toDouble(), 37.5);
+    QVERIFY(schemaProblems(*store).isEmpty());
+}
+
+void StoreTest::backupsKeepTheNewestThirty()
+{
+    TestDb db;
+    const QString folder = db.folder() + QStringLiteral("/backups");
+    const QDateTime start(QDate(2026, 1, 1), QTime(9, 0));
+    for (int i = 0; i < 32; ++i)
+        backupDatabase(db.store(), folder, start.addDays(i));
+    // Two in the same second keep both.
+    backupDatabase(db.store(), folder, start.addDays(31));
+    const QStringList kept = QDir(folder).entryList(QDir::Files, QDir::Name);
+    QCOMPARE(kept.size(), 30);
+    QCOMPARE(kept.first(), QStringLiteral("zelvor-20260104-090000.db"));
+    QCOMPARE(kept.last(), QStringLiteral("zelvor-20260201-090000_2.db"));
+    QVERIFY(kept.contains(QStringLiteral("zelvor-20260201-090000_2.db")));
 }
 
 QTEST_GUILESS_MAIN(StoreTest)

@@ -14,7 +14,9 @@ namespace {
 
 constexpr int kTwipsPerPixel = 15;
 
-QString cellText(const QVariant& value)
+} // namespace
+
+QString gridText(const QVariant& value)
 {
     if (value.isNull())
         return {};
@@ -22,8 +24,6 @@ QString cellText(const QVariant& value)
         return numberText(value.toDouble());
     return value.toString();
 }
-
-} // namespace
 
 void GridModel::setRows(QStringList headers, QVector<QStringList> rows, bool fixedColumn)
 {
@@ -108,7 +108,7 @@ void Grid::bind(QSqlQuery& query)
         QStringList values;
         values.reserve(headers.size());
         for (int c = 0; c < headers.size(); ++c)
-            values << cellText(query.value(c));
+            values << gridText(query.value(c));
         rows << values;
     }
     replaceRows(std::move(headers), std::move(rows));

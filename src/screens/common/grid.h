@@ -7,8 +7,12 @@
 #include <QVector>
 
 class QSqlQuery;
+class QVariant;
 
 namespace zelvor {
+
+// How a grid shows a stored value: nulls empty, doubles in their shortest form.
+QString gridText(const QVariant& value);
 
 // The rows a grid holds: its own copy, headed by the query's column names.
 class GridModel : public QAbstractTableModel {

@@ -23,7 +23,8 @@ SuggestionList::SuggestionList(AppContext& context, SuggestionSetup setup, QObje
 void SuggestionList::connectSearchBox()
 {
     connect(m_setup.searchBox, &TextBox::keyReleased, this, &SuggestionList::search);
-    connect(m_setup.searchBox, &TextBox::clicked, this, &SuggestionList::show);
+    if (m_setup.showOnClick)
+        connect(m_setup.searchBox, &TextBox::clicked, this, &SuggestionList::show);
     if (m_setup.focusListOnLeave) {
         connect(m_setup.searchBox, &TextBox::focusLost, this, [this] {
             if (isShown())
@@ -69,7 +70,7 @@ void SuggestionList::search(int releasedKey)
     if (!found)
         return;
     show();
-    if (releasedKey == Qt::Key_Escape)
+    if (releasedKey == Qt::Key_Escape && m_setup.escapeHides)
         hide();
 }
 

@@ -28,6 +28,10 @@ struct SuggestionSetup {
     bool handlesPicks = true;
     // Leaving the search box while the list is shown moves the focus into the list.
     bool focusListOnLeave = false;
+    // A click in the search box shows the list with its last rows.
+    bool showOnClick = true;
+    // Esc released in a non-empty search box hides the list after the search.
+    bool escapeHides = true;
     QString wrongPickMessage = QStringLiteral("Wrong Selection");
     // After a valid pick has copied the cell into the search box and hidden the list.
     std::function<void(int row)> onPicked = {};
