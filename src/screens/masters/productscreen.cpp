@@ -85,7 +85,10 @@ void ProductMasterScreen::makeLists()
          .list = m_controls.grid(QStringLiteral("MSHFlexGrid2")),
          .shownPart = m_controls.widget(QStringLiteral("Picture1")),
          .statement = QStringLiteral("select cmpid, companyname from companymaster where companyname like ?"),
-         .handlesPicks = false},
+         .handlesPicks = false,
+         // The panel opens by Add and closes by a pick, not by the search box.
+         .showOnClick = false,
+         .escapeHides = false},
         this);
     Grid* companyList = m_controls.grid(QStringLiteral("MSHFlexGrid2"));
     connect(companyList, &Grid::clicked, this, [this] { pickCompany(); });

@@ -22,7 +22,7 @@ private Q_SLOTS:
     void activationDisablesSaveUpdateDelete();
     void addThenCompanyPickFillsTheNewProduct();
     void companyPickOutsideTheCodeColumnChangesNothing();
-    void enterInTheCompanyListPicks();
+    void escKeepsTheCompanyPanelAndEnterPicks();
     void productSearchListsProductsAndEscHides();
     void productPickLoadsAndEnablesUpdate();
     void pickThatNamesNoProductChangesNothing();
@@ -87,12 +87,14 @@ void ProductScreenTest::companyPickOutsideTheCodeColumnChangesNothing()
     QVERIFY(s.widget("Picture1")->isVisible());
 }
 
-void ProductScreenTest::enterInTheCompanyListPicks()
+void ProductScreenTest::escKeepsTheCompanyPanelAndEnterPicks()
 {
     ProductScreen s;
     stockCatalogue(s.fixture.db);
     s.click("Command1");
     QTest::keyClicks(s.box("Text19"), QStringLiteral("i"));
+    QTest::keyClick(s.box("Text19"), Qt::Key_Escape);
+    QVERIFY(s.widget("Picture1")->isVisible());
     s.pressEnterIn("MSHFlexGrid2");
     QCOMPARE(s.text("Text1"), QStringLiteral("ITC"));
     QCOMPARE(s.text("Text2"), QStringLiteral("2"));
