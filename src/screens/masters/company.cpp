@@ -9,14 +9,14 @@ ActionResult saveCompany(const Store& store, const CompanyFields& fields)
 {
     Transaction transaction(store);
     const bool used = store.scalar(QStringLiteral("select count(*) as used from companymaster where cmpid=?"),
-                                   {textValue(fields.code)})
+                                   {fields.code})
                           .toInt() > 0;
     if (used)
         throw UserError(QStringLiteral("company id already used try another id"));
     store.exec(QStringLiteral("insert into companymaster (companyname, cmpid, shortname, address, pin) "
                               "values (?, ?, ?, ?, ?)"),
-               {textValue(fields.name), textValue(fields.code), textValue(fields.shortName),
-                textValue(fields.address), textValue(fields.pin)});
+               {fields.name, fields.code, fields.shortName,
+                fields.address, fields.pin});
     transaction.commit();
     return {{QStringLiteral("Company Added Successfully")}};
 }

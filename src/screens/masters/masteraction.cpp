@@ -14,11 +14,6 @@ constexpr double kLargestExactWhole = 9007199254740992.0;
 
 } // namespace
 
-QVariant textValue(const QString& text)
-{
-    return text.isNull() ? QString(QLatin1String("")) : text;
-}
-
 QString fieldText(const QVariant& value, const QString& ifNull)
 {
     return value.isNull() ? ifNull : value.toString();

@@ -11,9 +11,6 @@ struct ActionResult {
     QStringList messages;
 };
 
-// A field's text as a bound value: an empty field is stored as empty text, never as null.
-QVariant textValue(const QString& text);
-
 // A stored column's text for a field, or ifNull when the column is null.
 QString fieldText(const QVariant& value, const QString& ifNull = {});
 

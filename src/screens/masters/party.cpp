@@ -46,9 +46,9 @@ PartySaved saveParty(const Store& store, const PartyFields& fields, bool adding)
         throw UserError(QStringLiteral("Party ID %1 is already used by another party").arg(id));
     store.exec(QStringLiteral("insert into suppliermaster (ID, suppname, shortname, address, city, phone, mobile, pin, "
                               "cbso, acctype) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-               {id, textValue(fields.name), textValue(fields.shortName), textValue(fields.address),
-                textValue(fields.city), textValue(fields.phone), textValue(fields.mobile), textValue(fields.pin),
-                textValue(fields.cbso), textValue(fields.accType)});
+               {id, fields.name, fields.shortName, fields.address,
+                fields.city, fields.phone, fields.mobile, fields.pin,
+                fields.cbso, fields.accType});
     const qint64 next = nextPartyId(store);
     transaction.commit();
     return {{QStringLiteral("party added successfully")}, next};
@@ -60,9 +60,9 @@ ActionResult updateParty(const Store& store, const PartyFields& fields)
     Transaction transaction(store);
     store.exec(QStringLiteral("update suppliermaster set suppname=?, shortname=?, address=?, city=?, phone=?, "
                               "mobile=?, pin=?, cbso=?, acctype=? where ID=?"),
-               {textValue(fields.name), textValue(fields.shortName), textValue(fields.address),
-                textValue(fields.city), textValue(fields.phone), textValue(fields.mobile), textValue(fields.pin),
-                textValue(fields.cbso), textValue(fields.accType), id});
+               {fields.name, fields.shortName, fields.address,
+                fields.city, fields.phone, fields.mobile, fields.pin,
+                fields.cbso, fields.accType, id});
     transaction.commit();
     return {{QStringLiteral("party updated successfully")}};
 }

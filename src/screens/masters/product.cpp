@@ -13,7 +13,7 @@ const QString kSerialField = QStringLiteral("Product Sr. No");
 
 bool exists(const Store& store, const QString& sql, const QString& value)
 {
-    return store.scalar(sql, {textValue(value)}).toInt() > 0;
+    return store.scalar(sql, {value}).toInt() > 0;
 }
 
 } // namespace
@@ -21,7 +21,7 @@ bool exists(const Store& store, const QString& sql, const QString& value)
 qint64 nextProductSerial(const Store& store, const QString& cmpid)
 {
     const QVariant highest =
-        store.scalar(QStringLiteral("select max(psrno) as psrno from productmaster where cmpid=?"), {textValue(cmpid)});
+        store.scalar(QStringLiteral("select max(psrno) as psrno from productmaster where cmpid=?"), {cmpid});
     return highest.isNull() ? 1 : highest.toLongLong() + 1;
 }
 
@@ -32,7 +32,7 @@ std::optional<ProductFields> findProduct(const Store& store, const QString& prod
         QStringLiteral("select p.cmpid, p.shortname, p.psrno, p.prodname, p.model, p.mrp, p.wr, p.rate, p.boxno, "
                        "coalesce(c.companyname, p.mfgname) as companyname "
                        "from productmaster p left join companymaster c on p.cmpid=c.cmpid where p.prodname=?"),
-        {textValue(prodname)});
+        {prodname});
     if (!q.next())
         return std::nullopt;
     auto column = [&q](const char* name, const QString& ifNull) {
@@ -63,9 +63,9 @@ ActionResult saveProduct(const Store& store, const ProductFields& fields)
         throw UserError(QStringLiteral("Item Code already exist and assign to other product please choose another"));
     store.exec(QStringLiteral("insert into productmaster (cmpid, mfgname, psrno, prodname, shortname, model, mrp, wr, "
                               "rate, boxno) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-               {textValue(fields.cmpid), textValue(fields.mfgName), psrno, textValue(fields.prodname),
-                textValue(fields.shortName), textValue(fields.model), textValue(fields.mrp), textValue(fields.wr),
-                textValue(fields.rate), textValue(fields.boxno)});
+               {fields.cmpid, fields.mfgName, psrno, fields.prodname,
+                fields.shortName, fields.model, fields.mrp, fields.wr,
+                fields.rate, fields.boxno});
     transaction.commit();
     return {{QStringLiteral("Saved successfully")}};
 }
@@ -77,9 +77,9 @@ ActionResult updateProduct(const Store& store, const ProductFields& fields)
     // The key comes from the same two boxes, so a product keeps its company and serial number.
     store.exec(QStringLiteral("update productmaster set mfgname=?, prodname=?, shortname=?, model=?, mrp=?, wr=?, "
                               "rate=?, boxno=? where cmpid=? and psrno=?"),
-               {textValue(fields.mfgName), textValue(fields.prodname), textValue(fields.shortName),
-                textValue(fields.model), textValue(fields.mrp), textValue(fields.wr), textValue(fields.rate),
-                textValue(fields.boxno), textValue(fields.cmpid), psrno});
+               {fields.mfgName, fields.prodname, fields.shortName,
+                fields.model, fields.mrp, fields.wr, fields.rate,
+                fields.boxno, fields.cmpid, psrno});
     transaction.commit();
     return {{QStringLiteral("product updated successfully")}};
 }
