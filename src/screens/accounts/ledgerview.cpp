@@ -1,6 +1,7 @@
 #include "screens/accounts/ledgerview.h"
 
 #include "screens/common/dates.h"
+#include "screens/common/grid.h"
 #include "store/store.h"
 
 namespace zelvor {
@@ -11,7 +12,7 @@ LedgerPeriod ledgerInPeriod(const Store& store, const DateFormat& dates, const Q
     QSqlQuery query =
         store.query(QStringLiteral("select dat, refno, credit, debit, balance from ledger where ac = ?"), {account});
     LedgerPeriod period;
-    period.rows.headers = headersOf(query);
+    period.rows.headers = gridHeaders(query);
     if (from > to)
         return period;
     while (query.next()) {
@@ -21,7 +22,7 @@ LedgerPeriod ledgerInPeriod(const Store& store, const DateFormat& dates, const Q
             continue;
         }
         if (*date >= from && *date <= to)
-            period.rows.rows << cellTexts(query);
+            period.rows.rows << gridRowTexts(query);
     }
     return period;
 }

@@ -18,10 +18,6 @@ struct TableRows {
     QVector<QStringList> rows;
 };
 
-QStringList headersOf(const QSqlQuery& query);
-// The current row of query as cell texts.
-QStringList cellTexts(const QSqlQuery& query);
-
 void showRows(Grid* grid, const TableRows& rows);
 
 // The type-ahead lists of these screens copy their current cell without checking it;

@@ -1,6 +1,7 @@
 #include "screens/accounts/receipts.h"
 
 #include "screens/common/dates.h"
+#include "screens/common/grid.h"
 #include "screens/common/numbers.h"
 #include "store/errors.h"
 #include "store/ledger.h"
@@ -48,10 +49,10 @@ ReceiptList readReceiptList(const Store& store, const ReceiptSource& source)
 {
     QSqlQuery query = store.query(source.statement, source.values);
     ReceiptList list;
-    list.rows.headers = headersOf(query);
+    list.rows.headers = gridHeaders(query);
     const bool hasAmount = list.rows.headers.contains(QStringLiteral("Amount"));
     while (query.next()) {
-        list.rows.rows << cellTexts(query);
+        list.rows.rows << gridRowTexts(query);
         if (hasAmount)
             list.total += query.value(QStringLiteral("Amount")).toDouble();
     }

@@ -1,5 +1,6 @@
 #include "screens/reports/daybook.h"
 
+#include "screens/common/grid.h"
 #include "store/store.h"
 
 namespace zelvor {
@@ -8,9 +9,9 @@ Listing dayBook(const Store& store, const DayBookVariant& book, const QString& t
 {
     Listing listing;
     QSqlQuery rows = store.query(QStringLiteral("select %1 from %2 where dat = ?").arg(book.columns, book.table), {today});
-    listing.headers = columnNames(rows);
+    listing.headers = gridHeaders(rows);
     while (rows.next())
-        listing.rows << rowTexts(rows, int(listing.headers.size()));
+        listing.rows << gridRowTexts(rows);
     const QVariant sum =
         store.scalar(QStringLiteral("select sum(netamt) as charge from %1 where dat = ?").arg(book.table), {today});
     listing.total = totalText(sum.isNull() ? std::nullopt : std::optional<double>(sum.toDouble()));

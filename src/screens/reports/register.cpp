@@ -1,6 +1,7 @@
 #include "screens/reports/register.h"
 
 #include "screens/common/dates.h"
+#include "screens/common/grid.h"
 #include "store/store.h"
 
 namespace zelvor {
@@ -33,7 +34,7 @@ RegisterListing listRegister(const Store& store, const DateFormat& dates, const 
 
     RegisterListing result;
     Listing& listing = result.listing;
-    listing.headers = columnNames(rows);
+    listing.headers = gridHeaders(rows);
     std::optional<double> sum;
     while (rows.next()) {
         const std::optional<QDate> date = dates.read(rows.value(QStringLiteral("Date")).toString());
@@ -43,7 +44,7 @@ RegisterListing listRegister(const Store& store, const DateFormat& dates, const 
         }
         if (*date < query.from || *date > query.to)
             continue;
-        listing.rows << rowTexts(rows, int(listing.headers.size()));
+        listing.rows << gridRowTexts(rows);
         sum = sum.value_or(0) + rows.value(QStringLiteral("netamt")).toDouble();
     }
     listing.total = totalText(sum);
