@@ -38,6 +38,8 @@ private Q_SLOTS:
     void partyPick_data();
     void partyPick();
     void otherKeysInThePartyListOnlyMoveOn();
+    void leavingThePartyFieldLandsInItsList_data() { screens(); }
+    void leavingThePartyFieldLandsInItsList();
     void settlingResetsTheScreen_data() { screens(); }
     void settlingResetsTheScreen();
     void cancellingResetsTheScreen_data() { screens(); }
@@ -109,6 +111,24 @@ void VoucherWiringTest::otherKeysInThePartyListOnlyMoveOn()
     QVERIFY(s.hasFocus("Text9"));
     QCOMPARE(s.text("Text20"), QStringLiteral("R"));
     QCOMPARE(s.text("txtpono"), QStringLiteral("3"));
+}
+
+void VoucherWiringTest::leavingThePartyFieldLandsInItsList()
+{
+    QFETCH(bool, purchase);
+    OnScreen s(purchase);
+    postRavisVouchers(s);
+    s.box("Text9")->setFocus();
+    QVERIFY(s.hasFocus("Text9"));
+    s.type("Text20", QStringLiteral("m"));
+    s.box("Text9")->setFocus();
+    QVERIFY(s.hasFocus("MSHFlexGrid4"));
+    QCOMPARE(s.grid("MSHFlexGrid4")->text(1, 0), QStringLiteral("MOHAN"));
+    QTest::keyClick(s.box("Text20"), Qt::Key_Escape);
+    QVERIFY(s.grid("MSHFlexGrid4")->isHidden());
+    s.box("Text20")->setFocus();
+    s.box("Text9")->setFocus();
+    QVERIFY(s.hasFocus("Text9"));
 }
 
 void VoucherWiringTest::settlingResetsTheScreen()
