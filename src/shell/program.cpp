@@ -79,7 +79,7 @@ Program::Started Program::start(const ProgramFiles& files, Messages& messages)
     try {
         Settings settings = loadSettings(files.settings());
         auto lock = lockDatabase(files);
-        auto store = QFile::exists(files.database()) ? openDatabase(files.database())
+        auto store = QFile::exists(files.database()) ? openDatabase(files.database(), files.backups())
                                                        : createWhenWanted(files, messages);
         if (!store)
             return {nullptr, 0};

@@ -1,8 +1,10 @@
 #include "store/database.h"
 
+#include "store/backup.h"
 #include "store/errors.h"
 #include "store/schema.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QSqlQuery>
 
@@ -22,7 +24,7 @@ void tuneForSafeWrites(const Store& store)
 
 } // namespace
 
-std::unique_ptr<Store> openDatabase(const QString& path)
+std::unique_ptr<Store> openDatabase(const QString& path, const QString& backupsFolder)
 {
     if (!QFile::exists(path))
         throw UserError(QStringLiteral("The database file %1 does not exist.").arg(path));
@@ -32,6 +34,10 @@ std::unique_ptr<Store> openDatabase(const QString& path)
     if (!problems.isEmpty())
         throw UserError(QStringLiteral("The database file %1 is not a shop database: %2.")
                             .arg(path, problems.join(QStringLiteral(", "))));
+    if (needsUpgrade(*store)) {
+        backupDatabase(*store, backupsFolder, QDateTime::currentDateTime());
+        upgradeSchema(*store);
+    }
     return store;
 }
 

@@ -8,11 +8,11 @@ namespace zelvor {
 
 double ledgerBalance(const Store& store)
 {
-    const double receipts =
-        store.scalar(QStringLiteral("select sum(credit) as credit from ledger where type='receipt'")).toDouble();
-    const double payments =
-        store.scalar(QStringLiteral("select sum(debit) as debit from ledger where type='payment'")).toDouble();
-    return std::abs(receipts - payments);
+    // The two totals are kept in step with the ledger's rows by the database itself.
+    QSqlQuery totals = store.query(QStringLiteral("SELECT receipts, payments FROM ledgertotals"));
+    if (!totals.next())
+        return 0;
+    return std::abs(totals.value(QStringLiteral("receipts")).toDouble() - totals.value(QStringLiteral("payments")).toDouble());
 }
 
 qint64 nextLedgerRefno(const Store& store, const QString& type)

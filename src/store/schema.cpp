@@ -1,5 +1,6 @@
 #include "store/schema.h"
 
+#include "store/errors.h"
 #include "store/store.h"
 
 #include <QSet>
@@ -33,6 +34,49 @@ const char* const kIndexes[] = {
     "CREATE INDEX ledger_account ON ledger(ac)",
     "CREATE INDEX receipt_account ON receipt(ac)",
 };
+
+// Each step brings the schema from its position in this list to the next version.
+const std::vector<std::vector<const char*>> kUpgrades = {
+    // 1 -> 2: the ledger's two totals, kept in step with its rows, so that the running balance
+    // does not have to add up the whole ledger on every posting.
+    {
+        "CREATE TABLE ledgertotals (receipts REAL NOT NULL, payments REAL NOT NULL) STRICT",
+        "INSERT INTO ledgertotals (receipts, payments) VALUES ("
+        " coalesce((SELECT sum(credit) FROM ledger WHERE type = 'receipt'), 0),"
+        " coalesce((SELECT sum(debit) FROM ledger WHERE type = 'payment'), 0))",
+        "CREATE TRIGGER ledgertotals_insert AFTER INSERT ON ledger BEGIN"
+        " UPDATE ledgertotals SET"
+        "  receipts = receipts + CASE WHEN NEW.type = 'receipt' COLLATE NOCASE THEN coalesce(NEW.credit, 0) ELSE 0 END,"
+        "  payments = payments + CASE WHEN NEW.type = 'payment' COLLATE NOCASE THEN coalesce(NEW.debit, 0) ELSE 0 END;"
+        " END",
+        "CREATE TRIGGER ledgertotals_delete AFTER DELETE ON ledger BEGIN"
+        " UPDATE ledgertotals SET"
+        "  receipts = receipts - CASE WHEN OLD.type = 'receipt' COLLATE NOCASE THEN coalesce(OLD.credit, 0) ELSE 0 END,"
+        "  payments = payments - CASE WHEN OLD.type = 'payment' COLLATE NOCASE THEN coalesce(OLD.debit, 0) ELSE 0 END;"
+        " END",
+        "CREATE TRIGGER ledgertotals_update AFTER UPDATE OF type, credit, debit ON ledger BEGIN"
+        " UPDATE ledgertotals SET"
+        "  receipts = receipts - CASE WHEN OLD.type = 'receipt' COLLATE NOCASE THEN coalesce(OLD.credit, 0) ELSE 0 END"
+        "                      + CASE WHEN NEW.type = 'receipt' COLLATE NOCASE THEN coalesce(NEW.credit, 0) ELSE 0 END,"
+        "  payments = payments - CASE WHEN OLD.type = 'payment' COLLATE NOCASE THEN coalesce(OLD.debit, 0) ELSE 0 END"
+        "                      + CASE WHEN NEW.type = 'payment' COLLATE NOCASE THEN coalesce(NEW.debit, 0) ELSE 0 END;"
+        " END",
+    },
+};
+
+int storedVersion(const Store& store)
+{
+    return store.scalar(QStringLiteral("PRAGMA user_version")).toInt();
+}
+
+void runUpgrades(const Store& store, int from)
+{
+    for (int version = from; version < schemaVersion(); ++version) {
+        for (const char* statement : kUpgrades.at(std::size_t(version - 1)))
+            store.exec(QLatin1String(statement));
+    }
+    store.exec(QStringLiteral("PRAGMA user_version = %1").arg(schemaVersion()));
+}
 
 QString createStatement(const Table& table)
 {
@@ -80,6 +124,11 @@ const std::vector<Table>& schemaTables()
     return tables;
 }
 
+int schemaVersion()
+{
+    return int(kUpgrades.size()) + 1;
+}
+
 void createSchema(const Store& store)
 {
     Transaction transaction(store);
@@ -87,6 +136,24 @@ void createSchema(const Store& store)
         store.exec(createStatement(table));
     for (const char* index : kIndexes)
         store.exec(QLatin1String(index));
+    runUpgrades(store, 1);
+    transaction.commit();
+}
+
+bool needsUpgrade(const Store& store)
+{
+    const int version = storedVersion(store);
+    if (version > schemaVersion())
+        throw UserError(QStringLiteral("The database was written by a newer ZELVOR (schema %1; this program knows %2).")
+                            .arg(version)
+                            .arg(schemaVersion()));
+    return version < schemaVersion();
+}
+
+void upgradeSchema(const Store& store)
+{
+    Transaction transaction(store);
+    runUpgrades(store, std::max(storedVersion(store), 1));
     transaction.commit();
 }
 

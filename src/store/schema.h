@@ -21,8 +21,16 @@ struct Table {
 // The ten tables of the shop's data.
 const std::vector<Table>& schemaTables();
 
+// The version of the schema this program writes (kept in the database's user_version).
+int schemaVersion();
+
 // Creates every table and index; for a new, empty database only.
 void createSchema(const Store& store);
+
+// Whether an existing database has an older schema; refuses one written by a newer program.
+bool needsUpgrade(const Store& store);
+// Brings an older database's schema up to this program's, in one transaction.
+void upgradeSchema(const Store& store);
 
 // What is missing from an existing database's tables; empty when all is there.
 QStringList schemaProblems(const Store& store);

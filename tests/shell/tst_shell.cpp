@@ -310,7 +310,7 @@ void ShellTest::backUpOnClosingKeepsACopy()
     const QStringList copies = QDir(dir.filePath(QStringLiteral("backups"))).entryList(QDir::Files);
     QCOMPARE(copies.size(), 1);
     QVERIFY(messages.shown.isEmpty());
-    auto copy = openDatabase(dir.filePath(QStringLiteral("backups/")) + copies.first());
+    auto copy = openDatabase(dir.filePath(QStringLiteral("backups/")) + copies.first(), dir.filePath(QStringLiteral("again")));
     QCOMPARE(copy->scalar(QStringLiteral("SELECT suppname FROM suppliermaster")).toString(), QStringLiteral("RAM"));
 }
 

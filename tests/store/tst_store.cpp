@@ -23,6 +23,7 @@ private Q_SLOTS:
     void textColumnsIgnoreCase();
     void prefixSearchUsesTheIndex();
     void numberColumnsRefuseText();
+    void emptyTextIsStoredAsEmptyText();
     void failedStatementCarriesNumberAndStatement();
     void failingStatementRollsBackTheWholeAction();
     void committedActionStays();
@@ -32,6 +33,9 @@ private Q_SLOTS:
     void ledgerBalance_data();
     void ledgerBalance();
     void ledgerNumbersPerKind();
+    void ledgerTotalsFollowChangesAndDeletes();
+    void olderSchemaIsUpgradedAfterABackup();
+    void newerSchemaIsRefused();
     void backupRestoresEveryRow();
     void backupsKeepTheNewestThirty();
 };
@@ -40,8 +44,10 @@ void StoreTest::newDatabaseHasEveryTable()
 {
     TestDb db;
     QVERIFY(schemaProblems(db.store()).isEmpty());
-    QCOMPARE(db.rows(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table'")),
-             QStringList{QStringLiteral("10")});
+    QCOMPARE(db.rows(QStringLiteral("SELECT group_concat(name, ' ') FROM (SELECT name FROM sqlite_master WHERE type='table' ORDER BY name)")),
+             QStringList{QStringLiteral("companymaster ledger ledgertotals productmaster purchase purchasemain receipt sales "
+                                        "salesmain stock suppliermaster")});
+    QCOMPARE(db.store().scalar(QStringLiteral("PRAGMA user_version")).toInt(), schemaVersion());
 }
 
 void StoreTest::newDatabaseIsOwnerOnly()
@@ -95,6 +101,17 @@ void StoreTest::numberColumnsRefuseText()
     QVERIFY_THROWS_EXCEPTION(DbError, db.store().exec(QStringLiteral("INSERT INTO sales (qty) VALUES (?)"), {QStringLiteral("abc")}));
     db.store().exec(QStringLiteral("INSERT INTO sales (qty) VALUES (?)"), {QStringLiteral("2.5")});
     QCOMPARE(db.rows(QStringLiteral("SELECT qty, typeof(qty) FROM sales")), QStringList{QStringLiteral("2.5|real")});
+}
+
+void StoreTest::emptyTextIsStoredAsEmptyText()
+{
+    TestDb db;
+    db.store().exec(QStringLiteral("INSERT INTO productmaster (prodname, model, shortname, psrno) VALUES (?, ?, ?, ?)"),
+                    {QStringLiteral("SOAP"), QString(), QStringLiteral(""), QVariant()});
+    QCOMPARE(db.rows(QStringLiteral("SELECT prodname, quote(model), quote(shortname), quote(psrno) FROM productmaster")),
+             QStringList{QStringLiteral("SOAP|''|''|NULL")});
+    // So two empty item codes are equal, as the product master's check needs.
+    QCOMPARE(db.store().scalar(QStringLiteral("SELECT count(*) FROM productmaster WHERE model = ?"), {QString()}).toInt(), 1);
 }
 
 void StoreTest::failedStatementCarriesNumberAndStatement()
@@ -152,7 +169,7 @@ void StoreTest::openRefusesAFileThatIsNotADatabase()
     file.write(QByteArray(4096, 'x'));
     file.close();
     try {
-        openDatabase(path);
+        openDatabase(path, dir.filePath(QStringLiteral("backups")));
         QFAIL("a text file should not open as a database");
     } catch (const DbError& error) {
         QCOMPARE(error.number(), QStringLiteral("26"));
@@ -169,7 +186,7 @@ void StoreTest::openReportsMissingTables()
         other.exec(QStringLiteral("CREATE TABLE sales (invoice TEXT)"));
     }
     try {
-        openDatabase(path);
+        openDatabase(path, dir.filePath(QStringLiteral("backups")));
         QFAIL("a database without the shop's tables should be refused");
     } catch (const DbError&) {
         QFAIL("expected a schema complaint, not an engine error");
@@ -183,7 +200,7 @@ void StoreTest::openKeepsExistingRows()
 {
     TestDb db;
     db.exec(QStringLiteral("INSERT INTO suppliermaster (ID, suppname) VALUES (1, 'RAM')"));
-    auto reopened = openDatabase(db.path());
+    auto reopened = openDatabase(db.path(), db.folder());
     QCOMPARE(reopened->scalar(QStringLiteral("SELECT suppname FROM suppliermaster")).toString(), QStringLiteral("RAM"));
 }
 
@@ -222,6 +239,54 @@ void StoreTest::ledgerNumbersPerKind()
     QCOMPARE(nextLedgerRefno(db.store(), QStringLiteral("receipt")), 4);
 }
 
+void StoreTest::ledgerTotalsFollowChangesAndDeletes()
+{
+    TestDb db;
+    db.exec(QStringLiteral("INSERT INTO ledger (refno, credit, type) VALUES (1, 500, 'Receipt'), (2, 100, 'Receipt')"));
+    db.exec(QStringLiteral("INSERT INTO ledger (refno, debit, type) VALUES (1, 800, 'payment')"));
+    QCOMPARE(zelvor::ledgerBalance(db.store()), 200.0);
+    db.exec(QStringLiteral("UPDATE ledger SET credit = 300 WHERE refno = 2 AND type = 'receipt'"));
+    QCOMPARE(zelvor::ledgerBalance(db.store()), 0.0);
+    db.exec(QStringLiteral("DELETE FROM ledger WHERE type = 'payment'"));
+    QCOMPARE(zelvor::ledgerBalance(db.store()), 800.0);
+    // A row of neither kind counts in neither total.
+    db.exec(QStringLiteral("INSERT INTO ledger (refno, credit, debit, type) VALUES (9, 50, 50, 'journal')"));
+    QCOMPARE(zelvor::ledgerBalance(db.store()), 800.0);
+}
+
+void StoreTest::olderSchemaIsUpgradedAfterABackup()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("zelvor.db"));
+    {
+        auto store = createDatabase(path);
+        for (const char* statement : {"DROP TRIGGER ledgertotals_insert", "DROP TRIGGER ledgertotals_update",
+                                      "DROP TRIGGER ledgertotals_delete", "DROP TABLE ledgertotals",
+                                      "PRAGMA user_version = 1"})
+            store->exec(QLatin1String(statement));
+        store->exec(QStringLiteral("INSERT INTO ledger (refno, credit, type) VALUES (1, 800, 'Receipt')"));
+        store->exec(QStringLiteral("INSERT INTO ledger (refno, debit, type) VALUES (1, 500, 'payment')"));
+    }
+    const QString backups = dir.filePath(QStringLiteral("backups"));
+    auto store = openDatabase(path, backups);
+    QCOMPARE(store->scalar(QStringLiteral("PRAGMA user_version")).toInt(), schemaVersion());
+    QCOMPARE(zelvor::ledgerBalance(*store), 300.0);
+    store->exec(QStringLiteral("INSERT INTO ledger (refno, debit, type) VALUES (2, 100, 'payment')"));
+    QCOMPARE(zelvor::ledgerBalance(*store), 200.0);
+    const QStringList copies = QDir(backups).entryList(QDir::Files);
+    QCOMPARE(copies.size(), 1);
+    Store copy(QDir(backups).filePath(copies.first()));
+    QCOMPARE(copy.scalar(QStringLiteral("PRAGMA user_version")).toInt(), 1);
+    QCOMPARE(copy.scalar(QStringLiteral("SELECT count(*) FROM ledger")).toInt(), 2);
+}
+
+void StoreTest::newerSchemaIsRefused()
+{
+    TestDb db;
+    db.exec(QStringLiteral("PRAGMA user_version = 99"));
+    QVERIFY_THROWS_EXCEPTION(UserError, openDatabase(db.path(), db.folder()));
+}
+
 void StoreTest::backupRestoresEveryRow()
 {
     TestDb db;
@@ -237,7 +302,7 @@ void StoreTest::backupRestoresEveryRow()
     QTemporaryDir restored;
     const QString restoredPath = restored.filePath(QStringLiteral("zelvor.db"));
     QVERIFY(QFile::copy(copy, restoredPath));
-    auto store = openDatabase(restoredPath);
+    auto store = openDatabase(restoredPath, restored.path());
     QCOMPARE(store->scalar(QStringLiteral("SELECT group_concat(party || ' ' || netamt) FROM salesmain")).toString(), QStringLiteral("RAM 37.5"));
     QCOMPARE(store->scalar(QStringLiteral("SELECT group_concat(prodname || ' ' || qty) FROM sales")).toString(), QStringLiteral("SOAP 2.5"));
     QCOMPARE(store->scalar(QStringLiteral("SELECT balance FROM ledger")).toDouble(), 37.5);
