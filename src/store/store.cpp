@@ -7,6 +7,19 @@
 
 namespace zelvor {
 
+namespace {
+
+// An empty field is stored as empty text, as typed: Qt would bind a null text as NULL.
+// A value meant to be NULL is passed as QVariant().
+QVariant boundValue(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QString && value.toString().isNull())
+        return QVariant(QStringLiteral(""));
+    return value;
+}
+
+} // namespace
+
 Store::Store(const QString& path)
     : m_connectionName(QStringLiteral("zelvor-") + QUuid::createUuid().toString(QUuid::WithoutBraces)),
       m_path(path)
@@ -39,7 +52,7 @@ QSqlQuery Store::query(const QString& sql, const QVariantList& values) const
     if (!q.prepare(sql))
         throw DbError(q.lastError(), sql);
     for (const QVariant& value : values)
-        q.addBindValue(value);
+        q.addBindValue(boundValue(value));
     if (!q.exec())
         throw DbError(q.lastError(), sql);
     return q;

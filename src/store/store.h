@@ -10,6 +10,7 @@ namespace zelvor {
 
 // The one connection of a run, with the helpers every action uses.
 // Statements take their values as bound parameters ("?"), never spliced into the text.
+// An empty or null text is stored as empty text; QVariant() stores NULL.
 // A refused statement throws DbError.
 class Store {
 public:

@@ -23,6 +23,7 @@ private Q_SLOTS:
     void textColumnsIgnoreCase();
     void prefixSearchUsesTheIndex();
     void numberColumnsRefuseText();
+    void emptyTextIsStoredAsEmptyText();
     void failedStatementCarriesNumberAndStatement();
     void failingStatementRollsBackTheWholeAction();
     void committedActionStays();
@@ -100,6 +101,17 @@ void StoreTest::numberColumnsRefuseText()
     QVERIFY_THROWS_EXCEPTION(DbError, db.store().exec(QStringLiteral("INSERT INTO sales (qty) VALUES (?)"), {QStringLiteral("abc")}));
     db.store().exec(QStringLiteral("INSERT INTO sales (qty) VALUES (?)"), {QStringLiteral("2.5")});
     QCOMPARE(db.rows(QStringLiteral("SELECT qty, typeof(qty) FROM sales")), QStringList{QStringLiteral("2.5|real")});
+}
+
+void StoreTest::emptyTextIsStoredAsEmptyText()
+{
+    TestDb db;
+    db.store().exec(QStringLiteral("INSERT INTO productmaster (prodname, model, shortname, psrno) VALUES (?, ?, ?, ?)"),
+                    {QStringLiteral("SOAP"), QString(), QStringLiteral(""), QVariant()});
+    QCOMPARE(db.rows(QStringLiteral("SELECT prodname, quote(model), quote(shortname), quote(psrno) FROM productmaster")),
+             QStringList{QStringLiteral("SOAP|''|''|NULL")});
+    // So two empty item codes are equal, as the product master's check needs.
+    QCOMPARE(db.store().scalar(QStringLiteral("SELECT count(*) FROM productmaster WHERE model = ?"), {QString()}).toInt(), 1);
 }
 
 void StoreTest::failedStatementCarriesNumberAndStatement()

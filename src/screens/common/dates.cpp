@@ -14,12 +14,18 @@ QString withFourDigitYear(QString pattern)
     return pattern;
 }
 
+// A machine without a locale of its own (C, POSIX) writes dates as a shop in the United States does,
+// rather than with English month names.
+QString shortPattern(const QLocale& locale)
+{
+    const QLocale shop = locale.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : locale;
+    return withFourDigitYear(shop.dateFormat(QLocale::ShortFormat));
+}
+
 } // namespace
 
 DateFormat::DateFormat(const QString& pattern, const QLocale& locale)
-    : m_pattern(pattern.trimmed().isEmpty()
-                    ? withFourDigitYear(locale.dateFormat(QLocale::ShortFormat))
-                    : pattern.trimmed())
+    : m_pattern(pattern.trimmed().isEmpty() ? shortPattern(locale) : pattern.trimmed())
 {
 }
 

@@ -25,6 +25,25 @@ QString gridText(const QVariant& value)
     return value.toString();
 }
 
+QStringList gridHeaders(const QSqlQuery& query)
+{
+    const QSqlRecord record = query.record();
+    QStringList headers;
+    for (int c = 0; c < record.count(); ++c)
+        headers << record.fieldName(c);
+    return headers;
+}
+
+QStringList gridRowTexts(const QSqlQuery& query)
+{
+    const int columns = query.record().count();
+    QStringList values;
+    values.reserve(columns);
+    for (int c = 0; c < columns; ++c)
+        values << gridText(query.value(c));
+    return values;
+}
+
 void GridModel::setRows(QStringList headers, QVector<QStringList> rows, bool fixedColumn)
 {
     beginResetModel();
@@ -99,18 +118,10 @@ void Grid::setFixedColumn(bool fixed)
 
 void Grid::bind(QSqlQuery& query)
 {
-    const QSqlRecord record = query.record();
-    QStringList headers;
-    for (int c = 0; c < record.count(); ++c)
-        headers << record.fieldName(c);
+    QStringList headers = gridHeaders(query);
     QVector<QStringList> rows;
-    while (query.next()) {
-        QStringList values;
-        values.reserve(headers.size());
-        for (int c = 0; c < headers.size(); ++c)
-            values << gridText(query.value(c));
-        rows << values;
-    }
+    while (query.next())
+        rows << gridRowTexts(query);
     replaceRows(std::move(headers), std::move(rows));
 }
 

@@ -13,6 +13,10 @@ namespace zelvor {
 
 // How a grid shows a stored value: nulls empty, doubles in their shortest form.
 QString gridText(const QVariant& value);
+// A query's column names, as a grid heads them.
+QStringList gridHeaders(const QSqlQuery& query);
+// The query's current row, each value as a grid shows it.
+QStringList gridRowTexts(const QSqlQuery& query);
 
 // The rows a grid holds: its own copy, headed by the query's column names.
 class GridModel : public QAbstractTableModel {

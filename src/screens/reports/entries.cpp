@@ -1,16 +1,37 @@
 #include "screens/reports/entries.h"
 
+#include "screens/reports/daybook.h"
+#include "screens/reports/daybookscreen.h"
+#include "screens/reports/registerscreen.h"
+#include "screens/reports/registervariant.h"
+
 namespace zelvor {
+
+namespace {
+
+ScreenEntry dayBookEntry(const DayBookVariant& variant)
+{
+    return {variant.formName, variant.caption,
+            [&variant](AppContext& context) { return new DayBookScreen(context, variant); }};
+}
+
+ScreenEntry registerEntry(const RegisterVariant& variant)
+{
+    return {variant.formName, variant.caption,
+            [&variant](AppContext& context) { return new RegisterScreen(context, variant); }};
+}
+
+} // namespace
 
 std::vector<ScreenEntry> reportScreens()
 {
     return {
-        placeholderScreen(QStringLiteral("Form2"), QStringLiteral("Sales-Day Book")),
-        placeholderScreen(QStringLiteral("Form5"), QStringLiteral("Sales Datewise Report")),
-        placeholderScreen(QStringLiteral("Form7"), QStringLiteral("Partywise Sales Report")),
-        placeholderScreen(QStringLiteral("Form4"), QStringLiteral("Purchase Day Book")),
-        placeholderScreen(QStringLiteral("Form6"), QStringLiteral("Purchase Datewise Report")),
-        placeholderScreen(QStringLiteral("Form8"), QStringLiteral("Partywise Purchase Report")),
+        dayBookEntry(salesDayBook()),
+        registerEntry(salesDatewiseRegister()),
+        registerEntry(salesPartywiseRegister()),
+        dayBookEntry(purchaseDayBook()),
+        registerEntry(purchaseDatewiseRegister()),
+        registerEntry(purchasePartywiseRegister()),
     };
 }
 

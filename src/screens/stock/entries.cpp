@@ -1,11 +1,13 @@
 #include "screens/stock/entries.h"
 
+#include "screens/stock/stockscreen.h"
+
 namespace zelvor {
 
 std::vector<ScreenEntry> stockScreens()
 {
     return {
-        placeholderScreen(QStringLiteral("Form13"), QStringLiteral("Stock")),
+        {QStringLiteral("Form13"), QStringLiteral("Stock"), [](AppContext& context) { return new StockScreen(context); }},
     };
 }
 

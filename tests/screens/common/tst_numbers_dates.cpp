@@ -129,6 +129,7 @@ void NumbersDatesTest::systemPatternGetsAFourDigitYear_data()
     QTest::addColumn<QString>("written");
     QTest::newRow("United States") << "en_US" << "12/18/2026";
     QTest::newRow("Britain") << "en_GB" << "18/12/2026";
+    QTest::newRow("no locale of its own") << "C" << "12/18/2026";
 }
 
 void NumbersDatesTest::systemPatternGetsAFourDigitYear()

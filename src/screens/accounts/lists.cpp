@@ -1,0 +1,22 @@
+#include "screens/accounts/lists.h"
+
+#include "screens/common/grid.h"
+#include "screens/common/textbox.h"
+
+
+namespace zelvor {
+
+const char* const kPartyNameSearch = "select suppname from suppliermaster where suppname like ?";
+
+void showRows(Grid* grid, const TableRows& rows)
+{
+    grid->setRows(rows.headers, rows.rows);
+}
+
+void copyCurrentCell(const Grid* list, TextBox* field)
+{
+    if (list->row() >= 1)
+        field->setText(list->currentText());
+}
+
+} // namespace zelvor

@@ -1,0 +1,87 @@
+#include "screens/accounts/receipts.h"
+
+#include "screens/common/dates.h"
+#include "screens/common/grid.h"
+#include "screens/common/numbers.h"
+#include "store/errors.h"
+#include "store/ledger.h"
+#include "store/store.h"
+
+#include <cmath>
+
+namespace zelvor {
+
+namespace {
+
+const QString kReceiptType = QStringLiteral("Receipt");
+
+// Reference numbers are whole numbers.
+qint64 requireReceiptNumber(const QString& text)
+{
+    const double number = requireNumber(text, QStringLiteral("Receipt No"));
+    if (number != std::trunc(number) || std::abs(number) > 9e15)
+        throw InputError(QStringLiteral("Receipt No must be a whole number"));
+    return qint64(number);
+}
+
+} // namespace
+
+ReceiptSource allReceiptTableRows()
+{
+    return {QStringLiteral("select *  from receipt"), {}};
+}
+
+ReceiptSource receiptTableRowsOf(const QString& account)
+{
+    return {QStringLiteral("select refno as receipt, dat as Date1, ac as Name_of_Account, amt as Amount "
+                           "from receipt where accnm = ?"),
+            {account}};
+}
+
+ReceiptSource ledgerReceiptsOf(const QString& account)
+{
+    return {QStringLiteral("select refno, dat as Date1, ac as Name_of_Account, credit as Amount "
+                           "from ledger where accnm = ? and type = 'receipt'"),
+            {account}};
+}
+
+ReceiptList readReceiptList(const Store& store, const ReceiptSource& source)
+{
+    QSqlQuery query = store.query(source.statement, source.values);
+    ReceiptList list;
+    list.rows.headers = gridHeaders(query);
+    const bool hasAmount = list.rows.headers.contains(QStringLiteral("Amount"));
+    while (query.next()) {
+        list.rows.rows << gridRowTexts(query);
+        if (hasAmount)
+            list.total += query.value(QStringLiteral("Amount")).toDouble();
+    }
+    return list;
+}
+
+qint64 nextReceiptNumber(const Store& store)
+{
+    return nextLedgerRefno(store, QStringLiteral("receipt"));
+}
+
+ReceiptAdded addReceipt(const Store& store, const DateFormat& dates, const ReceiptEntry& entry)
+{
+    const qint64 refno = requireReceiptNumber(entry.receiptNo);
+    const double amount = requireNumber(entry.amount, QStringLiteral("Amount"));
+
+    Transaction transaction(store);
+    store.exec(QStringLiteral("insert into ledger (refno, dat, ac, credit, accnm, type) values (?, ?, ?, ?, ?, ?)"),
+               {refno, dates.today(), entry.nameOfAccount, amount, entry.account, kReceiptType});
+    store.exec(QStringLiteral("update ledger set balance = ? where refno = ? and type = 'receipt'"),
+               {ledgerBalance(store), refno});
+    transaction.commit();
+
+    ReceiptAdded added;
+    added.notices = {{QStringLiteral("balance counted")},
+                     {QStringLiteral("Item Added successfully"), Messages::Icon::Information}};
+    added.accountReceipts = readReceiptList(store, ledgerReceiptsOf(entry.account));
+    added.nextReceiptNo = nextReceiptNumber(store);
+    return added;
+}
+
+} // namespace zelvor

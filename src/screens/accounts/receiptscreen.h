@@ -1,0 +1,34 @@
+#pragma once
+
+#include "screens/accounts/receipts.h"
+#include "screens/common/controls.h"
+#include "screens/common/screen.h"
+
+namespace zelvor {
+
+class SuggestionList;
+
+// The Receipt screen: books money received into the ledger and lists an account's receipts.
+class ReceiptScreen : public Screen {
+    Q_OBJECT
+public:
+    explicit ReceiptScreen(AppContext& context, QWidget* parent = nullptr);
+
+protected:
+    void onActivated() override;
+
+private:
+    void connectAccountList();
+    void connectNameList();
+    void showAccountList(const ReceiptSource& source);
+    void showList(const ReceiptList& list);
+    void add();
+    QString field(const char* name) const;
+
+    AppContext& m_context;
+    Controls m_controls;
+    SuggestionList* m_accounts = nullptr;
+    SuggestionList* m_names = nullptr;
+};
+
+} // namespace zelvor

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "screens/common/controls.h"
+#include "screens/common/screen.h"
+#include "screens/masters/product.h"
+
+namespace zelvor {
+
+struct AppContext;
+class SuggestionList;
+
+// Form14: adds products under a company picked from the search panel, finds a product by
+// the beginning of its name in "Company Code", and changes the product loaded.
+class ProductMasterScreen : public Screen {
+    Q_OBJECT
+public:
+    explicit ProductMasterScreen(AppContext& context, QWidget* parent = nullptr);
+
+protected:
+    void onActivated() override;
+
+private:
+    void makeLists();
+    void connectButtons();
+    void add();
+    void pickCompany();
+    void pickProduct();
+    void save();
+    void update();
+    void cancel();
+
+    ProductFields fields() const;
+    void showProduct(const ProductFields& product);
+    void clearProduct();
+    QString box(const char* name) const;
+    void setBox(const char* name, const QString& text);
+    void enable(const char* button, bool enabled);
+
+    AppContext& m_context;
+    Controls m_controls;
+    SuggestionList* m_companies = nullptr;
+    SuggestionList* m_products = nullptr;
+};
+
+} // namespace zelvor

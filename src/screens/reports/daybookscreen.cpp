@@ -1,0 +1,40 @@
+#include "screens/reports/daybookscreen.h"
+
+#include "screens/common/context.h"
+#include "screens/common/grid.h"
+#include "screens/common/guard.h"
+#include "screens/common/textbox.h"
+#include "screens/reports/daybook.h"
+
+#include <QPushButton>
+
+namespace zelvor {
+
+namespace {
+
+constexpr int kPartyColumn = 3;
+constexpr int kPartyWidthTwips = 3000;
+
+} // namespace
+
+DayBookScreen::DayBookScreen(AppContext& context, const DayBookVariant& variant)
+    : Screen(variant.formName, variant.caption), m_context(context), m_variant(variant),
+      m_controls(this, context.dates, variant.layout)
+{
+    m_controls.grid(QStringLiteral("MSHFlexGrid1"))->setFixedColumn(true);
+    m_controls.setTabOrder({"MSHFlexGrid1", "Text3", "Command1"});
+    connect(m_controls.button(QStringLiteral("Command1")), &QPushButton::clicked, this, &Screen::closeScreen);
+}
+
+void DayBookScreen::onActivated()
+{
+    Grid* grid = m_controls.grid(QStringLiteral("MSHFlexGrid1"));
+    grid->setColumnWidthTwips(kPartyColumn, kPartyWidthTwips);
+    guarded(m_context.messages, [&] {
+        const Listing today = dayBook(m_context.store, m_variant, m_context.dates.today());
+        grid->setRows(today.headers, today.rows);
+        m_controls.text(QStringLiteral("Text3"))->setText(today.total);
+    });
+}
+
+} // namespace zelvor

@@ -1,0 +1,13 @@
+#include "screens/reports/listing.h"
+
+#include "screens/common/numbers.h"
+
+
+namespace zelvor {
+
+QString totalText(std::optional<double> sum)
+{
+    return sum ? numberText(*sum) : QStringLiteral("0");
+}
+
+} // namespace zelvor

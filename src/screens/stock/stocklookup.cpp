@@ -1,0 +1,48 @@
+#include "screens/stock/stocklookup.h"
+
+#include "screens/common/grid.h"
+#include "store/store.h"
+
+namespace zelvor {
+
+const char* const kProductSearch =
+    "select p.prodname, p.psrno, c.companyname, p.cmpid from productmaster p "
+    "join companymaster c on c.cmpid = p.cmpid where p.prodname like ?";
+
+namespace {
+
+StockSums figuresOf(const QSqlQuery& row)
+{
+    return {gridText(row.value(QStringLiteral("totqty"))), gridText(row.value(QStringLiteral("usedqty"))),
+            gridText(row.value(QStringLiteral("stk")))};
+}
+
+} // namespace
+
+StockSums productTotals(const Store& store, double psrno, const QString& cmpid)
+{
+    QSqlQuery sums = store.query(QStringLiteral("select sum(totqty) as totqty, sum(usedqty) as usedqty, sum(stk) as stk "
+                                                "from stock where psrno = ? and cmpid = ?"),
+                                 {psrno, cmpid});
+    if (!sums.next())
+        return {};
+    return figuresOf(sums);
+}
+
+QSqlQuery productItemCodes(const Store& store, double psrno, const QString& cmpid)
+{
+    return store.query(QStringLiteral("select model from stock where psrno = ? and cmpid = ?"), {psrno, cmpid});
+}
+
+std::optional<RateGroup> firstRateGroup(const Store& store, const QString& model, const QString& prodname)
+{
+    QSqlQuery groups = store.query(QStringLiteral("select rate, sum(totqty) as totqty, sum(usedqty) as usedqty, "
+                                                  "sum(stk) as stk from stock where model = ? and prodname = ? "
+                                                  "group by rate"),
+                                   {model, prodname});
+    if (!groups.next())
+        return std::nullopt;
+    return RateGroup{gridText(groups.value(QStringLiteral("rate"))), figuresOf(groups)};
+}
+
+} // namespace zelvor

@@ -1,0 +1,79 @@
+#include "screens/vouchers/voucherrows.h"
+
+#include "screens/common/grid.h"
+#include "screens/common/numbers.h"
+#include "screens/vouchers/variant.h"
+#include "store/store.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <cmath>
+
+namespace zelvor {
+
+Rows readRows(QSqlQuery& query)
+{
+    Rows result;
+    const QSqlRecord record = query.record();
+    for (int c = 0; c < record.count(); ++c)
+        result.headers << record.fieldName(c);
+    while (query.next()) {
+        QStringList cells;
+        for (int c = 0; c < record.count(); ++c)
+            cells << gridText(query.value(c));
+        result.rows << cells;
+    }
+    return result;
+}
+
+QString lineNumber(const QString& number)
+{
+    const std::optional<double> value = strictNumber(number);
+    if (value && *value == std::trunc(*value))
+        return numberText(*value);
+    return number;
+}
+
+double headerNumber(const QString& number)
+{
+    return leadingNumber(number);
+}
+
+Rows voucherLines(const Store& store, const VoucherVariant& variant, const VoucherKey& key,
+                  const QStringList& columns, LineFilter filter)
+{
+    QString sql = QStringLiteral("select %1 from %2 where %3=? and trans=?")
+                      .arg(columns.join(QLatin1Char(',')), variant.lineTable, variant.numberColumn);
+    if (filter == LineFilter::Unsettled)
+        sql += QStringLiteral(" and status='u'");
+    sql += QStringLiteral(" order by rowid");
+    QSqlQuery query = store.query(sql, {lineNumber(key.number), key.trans});
+    return readRows(query);
+}
+
+std::optional<QHash<QString, QString>> voucherHeader(const Store& store, const VoucherVariant& variant,
+                                                     const VoucherKey& key, const QStringList& columns)
+{
+    QSqlQuery query = store.query(QStringLiteral("select %1 from %2 where %3=? and trans=?")
+                                      .arg(columns.join(QLatin1Char(',')), variant.headerTable, variant.numberColumn),
+                                  {headerNumber(key.number), key.trans});
+    if (!query.next())
+        return std::nullopt;
+    QHash<QString, QString> values;
+    for (const QString& column : columns)
+        values.insert(column, gridText(query.value(column)));
+    return values;
+}
+
+QStringList plainLineColumns()
+{
+    return {QStringLiteral("prodname"), QStringLiteral("qty"), QStringLiteral("rate"), QStringLiteral("amount")};
+}
+
+QStringList detailedLineColumns()
+{
+    return {QStringLiteral("cmpid"),    QStringLiteral("model as code"), QStringLiteral("prodname as item"),
+            QStringLiteral("qty"),      QStringLiteral("rate"),          QStringLiteral("amount")};
+}
+
+} // namespace zelvor

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <optional>
+
+class QSqlQuery;
+
+namespace zelvor {
+
+class Store;
+struct VoucherVariant;
+
+// Rows as a grid shows them: the column names, then each row's cells as texts.
+struct Rows {
+    QStringList headers;
+    QVector<QStringList> rows;
+};
+
+// Copies every row of an executed query, nulls as empty texts and numbers in their shortest form.
+Rows readRows(QSqlQuery& query);
+
+// A voucher as the screen names it: the text of the number box and of "C/D".
+struct VoucherKey {
+    QString number;
+    QString trans;
+};
+
+// The number as the line rows hold it: a whole number in plain digits, any other text as typed.
+QString lineNumber(const QString& number);
+// The number as the header rows are looked up by: its leading-number value, 0 for an empty box.
+double headerNumber(const QString& number);
+
+enum class LineFilter { All, Unsettled };
+
+// The voucher's line rows with the given columns (column expressions such as "model as code").
+Rows voucherLines(const Store& store, const VoucherVariant& variant, const VoucherKey& key,
+                  const QStringList& columns, LineFilter filter = LineFilter::All);
+
+// The voucher's header row, its columns as texts by name, when one is stored.
+std::optional<QHash<QString, QString>> voucherHeader(const Store& store, const VoucherVariant& variant,
+                                                     const VoucherKey& key, const QStringList& columns);
+
+// The four columns a recalled or picked voucher shows.
+QStringList plainLineColumns();
+// The six columns of the detailed layout, the one a cancellation loads.
+QStringList detailedLineColumns();
+
+} // namespace zelvor

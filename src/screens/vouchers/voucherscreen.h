@@ -1,0 +1,68 @@
+#pragma once
+
+#include "screens/common/controls.h"
+#include "screens/common/screen.h"
+
+namespace zelvor {
+
+struct AppContext;
+struct LineFields;
+enum class PickKind;
+struct Rows;
+struct VoucherKey;
+class SuggestionList;
+class TextBox;
+struct VoucherVariant;
+
+// The Sales and the Purchase screen: one screen, told apart by its variant.
+class VoucherScreen : public Screen {
+    Q_OBJECT
+public:
+    VoucherScreen(AppContext& context, const VoucherVariant& variant);
+
+protected:
+    void onActivated() override;
+
+private:
+    void connectHeader();
+    void connectLineFields();
+    void connectVoucherActions();
+    void setTabOrder();
+
+    // Header and line fields.
+    void checkType();
+    void startVoucher();
+    void productPicked();
+    void lookUpItemCode();
+    void computeAmount();
+    void fillProductList();
+
+    // Actions on the voucher.
+    void addLine();
+    void pickParty(PickKind kind);
+    void applyDiscount();
+    void settle();
+    void showDetails();
+    void cancel();
+    void recall();
+    void print() const;
+
+    VoucherKey voucherKey() const;
+    void showLines(const Rows& rows) const;
+    void widenLoadedLines() const;
+    LineFields lineFields() const;
+    TextBox* box(const QString& name) const;
+    QString textOf(const char* name) const;
+    void setTextOf(const char* name, const QString& text) const;
+    void empty(const QStringList& names) const;
+    void enable(const QStringList& buttons, bool enabled) const;
+    void focus(const char* name) const;
+
+    AppContext& m_context;
+    const VoucherVariant& m_variant;
+    Controls m_controls;
+    SuggestionList* m_parties = nullptr;
+    SuggestionList* m_products = nullptr;
+};
+
+} // namespace zelvor

@@ -1,0 +1,54 @@
+#include "screens/common/textbox.h"
+#include "screens/masters/entries.h"
+#include "shell/mainwindow.h"
+#include "support/gui.h"
+#include "support/testdb.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
+using namespace zelvor;
+using namespace zelvor::test;
+
+class MasterEntriesTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void menuOpensTheScreenInItsFirstField_data();
+    void menuOpensTheScreenInItsFirstField();
+};
+
+void MasterEntriesTest::menuOpensTheScreenInItsFirstField_data()
+{
+    QTest::addColumn<QString>("formName");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("firstField");
+    QTest::newRow("company") << "Form17" << "Company Master" << "Text1";
+    QTest::newRow("product") << "Form14" << "Product Master" << "Text1";
+    QTest::newRow("party") << "Form15" << "Suppliermaster" << "txtsuppname";
+}
+
+void MasterEntriesTest::menuOpensTheScreenInItsFirstField()
+{
+    QFETCH(QString, formName);
+    QFETCH(QString, caption);
+    QFETCH(QString, firstField);
+    TestContext fixture;
+    fixture.db.exec(QStringLiteral("insert into suppliermaster (ID, suppname) values (4, 'P')"));
+    MainWindow window(fixture.context, masterScreens());
+    showActive(&window);
+    Screen* screen = window.showScreen(formName);
+    QVERIFY(screen);
+    QCOMPARE(screen->windowTitle(), caption);
+    QTRY_COMPARE(QApplication::focusWidget(), control<TextBox>(screen, firstField));
+    if (formName == QLatin1String("Form15"))
+        QCOMPARE(control<TextBox>(screen, QStringLiteral("Text2"))->text(), QStringLiteral("5"));
+    // The whole layout, the company search panel included, fits the child window.
+    const QRect inside = screen->rect();
+    for (const QWidget* child : screen->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        QVERIFY2(inside.contains(child->geometry()), qPrintable(child->objectName()));
+}
+
+QTEST_MAIN(MasterEntriesTest)
+#include "tst_entries.moc"

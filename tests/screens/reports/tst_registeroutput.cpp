@@ -1,0 +1,203 @@
+#include "reportsfixture.h"
+
+#include <QPushButton>
+#include <QTest>
+
+using namespace zelvor;
+using namespace zelvor::test;
+
+namespace {
+
+const QByteArray kDoubleRule = QByteArray(46, '=') + "\r\n";
+const QByteArray kSingleRule = QByteArray(46, '-') + "\r\n";
+const QByteArray kTop = "               COMPANY NAME\r\n\r\n"
+                        "               ADDRESS\r\n\r\n" +
+                        kDoubleRule + "\r\n";
+
+// Stands in for the Sales and Purchase screens: their number and "C/D" fields, and the check
+// those screens run on every change of "C/D".
+class VoucherScreenHost : public ScreenHost {
+public:
+    explicit VoucherScreenHost(Messages& messages) : m_messages(messages) {}
+
+    Screen* showScreen(const QString& formName) override
+    {
+        shown << formName;
+        if (!screen) {
+            screen = std::make_unique<Screen>(formName, formName);
+            number = field(QStringLiteral("txtpono"));
+            type = field(QStringLiteral("Text23"));
+            QObject::connect(type, &TextBox::changed, [this] {
+                static const QStringList accepted{"", "C", "D", "c", "d"};
+                if (!accepted.contains(type->text()))
+                    m_messages.show(QStringLiteral("Enter C/D only"));
+            });
+        }
+        return screen.get();
+    }
+
+    QStringList shown;
+    QStringList changes; // "field=text", in the order the fields changed
+    std::unique_ptr<Screen> screen;
+    TextBox* number = nullptr;
+    TextBox* type = nullptr;
+
+private:
+    TextBox* field(const QString& name)
+    {
+        auto* box = new TextBox(screen.get());
+        box->setObjectName(name);
+        QObject::connect(box, &TextBox::changed, [this, box] { changes << box->objectName() + '=' + box->text(); });
+        return box;
+    }
+
+    Messages& m_messages;
+};
+
+} // namespace
+
+class RegisterOutputTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void printouts_data();
+    void printouts();
+    void printerFailureIsShown();
+    void gridClickHandsOver_data();
+    void gridClickHandsOver();
+};
+
+void RegisterOutputTest::printouts_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("party");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("editedTotal");
+    QTest::addColumn<QByteArray>("expected");
+
+    const QByteArray salesHeading = "invoice   Date     party       trans  netamt\r\n";
+    QTest::newRow("date-wise sales") << "Form5" << "" << true << ""
+                                     << kTop + "Datewise Sales Register\r\n\r\n"
+                                               "From 01/01/2014   To 01/31/2014\r\n\r\n" +
+                                            kDoubleRule + "\r\n" + salesHeading + kSingleRule +
+                                            "  1     01/05/2014 RAMESH TRADERS  C    1250\r\n"
+                                            "  3     01/31/2014 ABCDEFGHIJKLMNO D 1234567\r\n" +
+                                            kSingleRule + "Total (Rs.)                            123458039\r\n" +
+                                            kDoubleRule;
+    QTest::newRow("edited total box") << "Form5" << "" << true << "1,23,458 only"
+                                      << kTop + "Datewise Sales Register\r\n\r\n"
+                                                "From 01/01/2014   To 01/31/2014\r\n\r\n" +
+                                             kDoubleRule + "\r\n" + salesHeading + kSingleRule +
+                                             "  1     01/05/2014 RAMESH TRADERS  C    1250\r\n"
+                                             "  3     01/31/2014 ABCDEFGHIJKLMNO D 1234567\r\n" +
+                                             kSingleRule + "Total (Rs.)                            1,23,458 only\r\n" +
+                                             kDoubleRule;
+    QTest::newRow("party-wise sales") << "Form7" << "RAMESH TRADERS" << true << ""
+                                      << kTop + "Partywise Sales Register\r\n\r\n"
+                                                "Party: RAMESH TRADERS\r\n"
+                                                "From Date  01/01/2014   To Date 01/31/2014\r\n\r\n" +
+                                             kDoubleRule + "\r\n" + salesHeading + kSingleRule +
+                                             "  1     01/05/2014 RAMESH TRADERS  C    1250\r\n" + kSingleRule +
+                                             "Party:                                 1250\r\n" + kDoubleRule;
+    QTest::newRow("party-wise purchase before Ok") << "Form8" << "SUPPLIER ONE" << false << ""
+                                                   << kTop + "Partywise Purchase Register\r\n\r\n"
+                                                             "Party: SUPPLIER ONE\r\n"
+                                                             "From Date  01/01/2014   To Date 01/31/2014\r\n\r\n" +
+                                                          kDoubleRule + "\r\n" +
+                                                          "pono   Date        party       trans  netamt\r\n" +
+                                                          kSingleRule + kSingleRule +
+                                                          "Party:                                 \r\n" + kDoubleRule;
+    QTest::newRow("date-wise purchase") << "Form6" << "" << true << ""
+                                        << kTop + "Datewise Purchase Register\r\n\r\n"
+                                                  "From 01/01/2014   To 01/31/2014\r\n\r\n" +
+                                               kDoubleRule + "\r\n" +
+                                               "pono   Date        party       trans  netamt\r\n" + kSingleRule +
+                                               "  7     01/10/2014 SUPPLIER ONE    D  300.75\r\n" + kSingleRule +
+                                               "Total (Rs.)                            300.75\r\n" + kDoubleRule;
+}
+
+void RegisterOutputTest::printouts()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, party);
+    QFETCH(bool, ok);
+    QFETCH(QString, editedTotal);
+    QFETCH(QByteArray, expected);
+    Reports r(form);
+    r.january2014();
+    if (!party.isEmpty())
+        r.party()->setText(party);
+    if (ok)
+        r.ok();
+    if (!editedTotal.isEmpty())
+        r.get<TextBox>("Text3")->setText(editedTotal);
+    r.fixture.messages.take();
+    r.print();
+    QCOMPARE(r.fixture.printed(), expected);
+    QVERIFY(r.fixture.messages.shown.isEmpty());
+}
+
+void RegisterOutputTest::printerFailureIsShown()
+{
+    TestDb db;
+    RecordingMessages messages;
+    const DateFormat dates(QStringLiteral("MM/dd/yyyy"));
+    const QString device = db.folder() + QStringLiteral("/no such folder/lpt1");
+    const LinePrinter printer(device);
+    AppContext context{db.store(), messages, dates, printer, nullptr};
+    std::unique_ptr<Screen> screen = makeReportScreen(context, QStringLiteral("Form5"));
+    control<QPushButton>(screen.get(), QStringLiteral("Command3"))->click();
+    QCOMPARE(messages.shown.size(), 1);
+    QVERIFY2(messages.shown.first().startsWith(QStringLiteral("The printer \"%1\"").arg(device)),
+             qPrintable(messages.shown.first()));
+}
+
+void RegisterOutputTest::gridClickHandsOver_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<QStringList>("messages");
+
+    const QStringList sales{"Form11"};
+    QTest::newRow("number cell") << "Form5" << 1 << sales << QStringList{"txtpono=1"} << QStringList{};
+    QTest::newRow("amount cell") << "Form7" << 5 << sales << QStringList{"txtpono=1250", "Text23=C"} << QStringList{};
+    QTest::newRow("type cell") << "Form5" << 4 << sales << QStringList{"txtpono=C", "Text23=RAMESH TRADERS"}
+                               << QStringList{"Enter C/D only"};
+    QTest::newRow("fixed column") << "Form5" << 0 << QStringList{} << QStringList{} << QStringList{};
+    QTest::newRow("purchase amount") << "Form6" << 5 << QStringList{"Form12"}
+                                     << QStringList{"txtpono=300.75", "Text23=D"} << QStringList{};
+    QTest::newRow("purchase party-wise type") << "Form8" << 4 << QStringList{"Form12"}
+                                              << QStringList{"txtpono=D", "Text23=SUPPLIER ONE"}
+                                              << QStringList{"Enter C/D only"};
+}
+
+void RegisterOutputTest::gridClickHandsOver()
+{
+    QFETCH(QString, form);
+    QFETCH(int, column);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, changes);
+    QFETCH(QStringList, messages);
+
+    RecordingMessages voucherMessages;
+    VoucherScreenHost host(voucherMessages);
+    Reports r(form, &host);
+    showActive(r.screen.get());
+    r.january2014();
+    if (form == QLatin1String("Form7"))
+        r.party()->setText(QStringLiteral("RAMESH TRADERS"));
+    if (form == QLatin1String("Form8"))
+        r.party()->setText(QStringLiteral("SUPPLIER ONE"));
+    r.ok();
+    r.fixture.messages.take();
+
+    clickCell(r.grid(), 1, column);
+    QCOMPARE(host.shown, shown);
+    QCOMPARE(host.changes, changes);
+    QCOMPARE(voucherMessages.shown, messages);
+    QVERIFY(r.fixture.messages.shown.isEmpty());
+}
+
+QTEST_MAIN(RegisterOutputTest)
+#include "tst_registeroutput.moc"

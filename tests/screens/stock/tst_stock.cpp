@@ -1,0 +1,262 @@
+#include "screens/common/grid.h"
+#include "screens/common/textbox.h"
+#include "screens/stock/stocklookup.h"
+#include "screens/stock/stockscreen.h"
+#include "support/gui.h"
+#include "support/testdb.h"
+
+#include <QTest>
+
+using namespace zelvor;
+using namespace zelvor::test;
+
+namespace {
+
+// SOAP of ACME has two stock rows, at two rates; SODA of BETA one; TEA none. A second company
+// holds a stock row under SOAP's name and item code.
+void addStockFixture(const TestDb& db)
+{
+    db.exec(QStringLiteral("INSERT INTO companymaster (companyname, cmpid) VALUES ('ACME', 'A1'), ('BETA', 'B1')"));
+    db.exec(QStringLiteral("INSERT INTO productmaster (cmpid, psrno, prodname, model) VALUES "
+                           "('A1', 1, 'SOAP', 'S-1'), ('B1', 7, 'SODA', 'D-7'), ('A1', 2, 'TEA', 'T-2')"));
+    db.exec(QStringLiteral("INSERT INTO stock (cmpid, psrno, prodname, model, totqty, rate, usedqty, stk) VALUES "
+                           "('A1', 1, 'SOAP', 'S-1', 10, 5, NULL, 10), "
+                           "('A1', 1, 'SOAP', 'S-1', 8, 6.5, 3, 5), "
+                           "('B1', 7, 'SODA', 'D-7', 20, 2, 4, 16), "
+                           "('B1', 9, 'SOAP', 'S-1', 1.25, 5, 0, 1.25)"));
+}
+
+struct StockFixture {
+    StockFixture()
+    {
+        addStockFixture(fixture.db);
+        screen = new StockScreen(fixture.context);
+        screen->resize(screen->sizeHint());
+        showActive(screen);
+        screen->activate();
+    }
+    ~StockFixture() { delete screen; }
+
+    TextBox* box(const char* name) const { return control<TextBox>(screen, QLatin1String(name)); }
+    QString text(const char* name) const { return box(name)->text(); }
+    Grid* products() const { return control<Grid>(screen, QStringLiteral("MSHFlexGrid1")); }
+    Grid* itemCodes() const { return control<Grid>(screen, QStringLiteral("MSHFlexGrid2")); }
+    QStringList figures() const { return {text("Text3"), text("Text4"), text("Text5")}; }
+
+    void type(const QString& keys) const { QTest::keyClicks(box("Text6"), keys); }
+    void pickSoap() const
+    {
+        type(QStringLiteral("soa"));
+        clickCell(products(), 1, 1);
+    }
+
+    TestContext fixture;
+    StockScreen* screen = nullptr;
+};
+
+} // namespace
+
+class StockTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void productTotalsSumTheStockRows_data();
+    void productTotalsSumTheStockRows();
+    void firstRateGroupOfAnItemCode();
+
+    void typingListsProductsWithTheirCompany();
+    void escKeepsTheListShown();
+    void productPickFillsTheProductAndItsTotals_data();
+    void productPickFillsTheProductAndItsTotals();
+    void wrongPicksChangeNothing_data();
+    void wrongPicksChangeNothing();
+    void enterPicksOnlyTheName();
+    void itemCodePickShowsItsFirstRateGroup();
+    void productWithoutStockEmptiesTheFigures();
+    void activationWidensTheNameColumn();
+};
+
+void StockTest::productTotalsSumTheStockRows_data()
+{
+    QTest::addColumn<double>("psrno");
+    QTest::addColumn<QString>("cmpid");
+    QTest::addColumn<QStringList>("figures");
+    QTest::newRow("two rows summed, null used counted as nothing") << 1.0 << "A1" << QStringList{"18", "3", "15"};
+    QTest::newRow("company code matched without case") << 7.0 << "b1" << QStringList{"20", "4", "16"};
+    QTest::newRow("same serial number, other company") << 1.0 << "B1" << QStringList{"", "", ""};
+    QTest::newRow("product without stock rows") << 2.0 << "A1" << QStringList{"", "", ""};
+}
+
+void StockTest::productTotalsSumTheStockRows()
+{
+    QFETCH(double, psrno);
+    QFETCH(QString, cmpid);
+    QFETCH(QStringList, figures);
+    TestDb db;
+    addStockFixture(db);
+    const StockSums sums = productTotals(db.store(), psrno, cmpid);
+    QCOMPARE((QStringList{sums.total, sums.used, sums.available}), figures);
+}
+
+void StockTest::firstRateGroupOfAnItemCode()
+{
+    TestDb db;
+    addStockFixture(db);
+    // Rate 5 holds SOAP's first row and the other company's row of the same name and code.
+    const std::optional<RateGroup> group = firstRateGroup(db.store(), QStringLiteral("s-1"), QStringLiteral("SOAP"));
+    QVERIFY(group);
+    QCOMPARE(group->rate, QStringLiteral("5"));
+    QCOMPARE((QStringList{group->figures.total, group->figures.used, group->figures.available}),
+             (QStringList{"11.25", "0", "11.25"}));
+    QVERIFY(!firstRateGroup(db.store(), QStringLiteral("S-1"), QStringLiteral("SODA")));
+}
+
+void StockTest::typingListsProductsWithTheirCompany()
+{
+    StockFixture s;
+    QVERIFY(s.products()->isHidden());
+    s.type(QStringLiteral("so"));
+    QCOMPARE(s.text("Text6"), QStringLiteral("SO"));
+    QVERIFY(s.products()->isVisible());
+    QCOMPARE(s.products()->dataRows(), 2);
+    QCOMPARE(s.products()->text(0, 0), QString());
+    QCOMPARE((QStringList{s.products()->text(0, 1), s.products()->text(0, 2), s.products()->text(0, 3),
+                          s.products()->text(0, 4)}),
+             (QStringList{"prodname", "psrno", "companyname", "cmpid"}));
+    QCOMPARE((QStringList{s.products()->text(2, 1), s.products()->text(2, 2), s.products()->text(2, 3)}),
+             (QStringList{"SODA", "7", "BETA"}));
+}
+
+void StockTest::escKeepsTheListShown()
+{
+    StockFixture s;
+    s.type(QStringLiteral("t"));
+    QTest::keyClick(s.box("Text6"), Qt::Key_Escape);
+    QVERIFY(s.products()->isVisible());
+    QCOMPARE(s.products()->text(1, 1), QStringLiteral("TEA"));
+}
+
+void StockTest::productPickFillsTheProductAndItsTotals_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::newRow("name column") << 1;
+    QTest::newRow("fixed column picks the row's product") << 0;
+}
+
+void StockTest::productPickFillsTheProductAndItsTotals()
+{
+    QFETCH(int, column);
+    StockFixture s;
+    QCOMPARE(s.text("Text2"), QStringLiteral("Text2"));
+    s.box("Text9")->setText(QStringLiteral("OLD"));
+    s.type(QStringLiteral("soa"));
+    clickCell(s.products(), 1, column);
+    QVERIFY(s.fixture.messages.shown.isEmpty());
+    QCOMPARE((QStringList{s.text("Text6"), s.text("Text7"), s.text("Text8"), s.text("Text2")}),
+             (QStringList{"SOAP", "1", "ACME", "A1"}));
+    QVERIFY(s.products()->isHidden());
+    QCOMPARE(s.figures(), (QStringList{"18", "3", "15"}));
+    QCOMPARE(s.text("Text9"), QStringLiteral("OLD"));
+    QVERIFY(s.itemCodes()->isHidden());
+    QCOMPARE(s.itemCodes()->dataRows(), 2);
+    QCOMPARE(s.itemCodes()->text(1, 1), QStringLiteral("S-1"));
+}
+
+void StockTest::wrongPicksChangeNothing_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("serial number cell") << "so" << 2 << "Wrong Selection";
+    QTest::newRow("company cell") << "so" << 3 << "Wrong Selection";
+    QTest::newRow("list without rows") << "zz" << 1 << " Wrong selection";
+}
+
+void StockTest::wrongPicksChangeNothing()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, column);
+    QFETCH(QString, message);
+    StockFixture s;
+    s.type(typed);
+    if (s.products()->dataRows() > 0)
+        clickCell(s.products(), 1, column);
+    else
+        Q_EMIT s.products()->clicked();
+    QCOMPARE(s.fixture.messages.shown, QStringList{message});
+    QCOMPARE(s.text("Text6"), typed.toUpper());
+    QCOMPARE(s.text("Text7"), QString());
+    QVERIFY(s.products()->isVisible());
+}
+
+void StockTest::enterPicksOnlyTheName()
+{
+    StockFixture s;
+    s.pickSoap();
+    s.box("Text6")->clear();
+    s.type(QStringLiteral("so"));
+    s.products()->setFocus();
+    s.products()->setCurrent(2, 1);
+    QTest::keyClick(s.products(), Qt::Key_Return);
+    QCOMPARE(s.text("Text6"), QStringLiteral("SODA"));
+    QVERIFY(s.products()->isHidden());
+    QCOMPARE((QStringList{s.text("Text7"), s.text("Text8"), s.text("Text2")}), (QStringList{"1", "ACME", "A1"}));
+    QCOMPARE(s.figures(), (QStringList{"18", "3", "15"}));
+    QCOMPARE(s.itemCodes()->text(1, 1), QStringLiteral("S-1"));
+
+    s.products()->show();
+    s.products()->setCurrent(2, 2);
+    QTest::keyClick(s.products(), Qt::Key_Return);
+    QCOMPARE(s.fixture.messages.shown, QStringList{QStringLiteral("Wrong Selection")});
+    QCOMPARE(s.text("Text6"), QStringLiteral("SODA"));
+}
+
+void StockTest::itemCodePickShowsItsFirstRateGroup()
+{
+    StockFixture s;
+    s.pickSoap();
+    QTest::mouseClick(s.box("Text9"), Qt::LeftButton);
+    QVERIFY(s.itemCodes()->isVisible());
+    clickCell(s.itemCodes(), 2, 1);
+    QCOMPARE(s.text("Text9"), QStringLiteral("S-1"));
+    QVERIFY(s.itemCodes()->isHidden());
+    QCOMPARE(s.figures(), (QStringList{"11.25", "0", "11.25"}));
+    QCOMPARE(s.text("Text1"), QStringLiteral("5"));
+    QVERIFY(s.fixture.messages.shown.isEmpty());
+
+    // The groups are found by item code and product name: SODA has no S-1 rows, so the boxes stay.
+    s.box("Text6")->clear();
+    s.type(QStringLiteral("sod"));
+    s.products()->setFocus();
+    QTest::keyClick(s.products(), Qt::Key_Return);
+    QCOMPARE(s.text("Text6"), QStringLiteral("SODA"));
+    QTest::mouseClick(s.box("Text9"), Qt::LeftButton);
+    clickCell(s.itemCodes(), 1, 1);
+    QCOMPARE(s.figures(), (QStringList{"11.25", "0", "11.25"}));
+    QCOMPARE(s.text("Text1"), QStringLiteral("5"));
+}
+
+void StockTest::productWithoutStockEmptiesTheFigures()
+{
+    StockFixture s;
+    s.pickSoap();
+    s.box("Text6")->clear();
+    s.type(QStringLiteral("tea"));
+    clickCell(s.products(), 1, 1);
+    QCOMPARE(s.figures(), (QStringList{"", "", ""}));
+    QCOMPARE(s.itemCodes()->dataRows(), 0);
+    QTest::mouseClick(s.box("Text9"), Qt::LeftButton);
+    Q_EMIT s.itemCodes()->clicked();
+    QCOMPARE(s.fixture.messages.shown, QStringList{QStringLiteral(" Wrong selection")});
+    QCOMPARE(s.text("Text9"), QString());
+    QVERIFY(s.itemCodes()->isVisible());
+}
+
+void StockTest::activationWidensTheNameColumn()
+{
+    StockFixture s;
+    s.type(QStringLiteral("so"));
+    QCOMPARE(s.products()->columnWidthTwips(1), 3000);
+}
+
+QTEST_MAIN(StockTest)
+#include "tst_stock.moc"
