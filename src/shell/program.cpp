@@ -4,6 +4,7 @@
 #include "shell/mainwindow.h"
 #include "store/backup.h"
 #include "store/database.h"
+#include "store/datekeys.h"
 #include "store/errors.h"
 
 #include <QCoreApplication>
@@ -83,6 +84,8 @@ Program::Started Program::start(const ProgramFiles& files, Messages& messages)
                                                        : createWhenWanted(files, messages);
         if (!store)
             return {nullptr, 0};
+        const DateFormat dates(settings.dateFormat);
+        fillDateKeys(*store, [&dates](const QString& text) { return dates.key(text); });
         std::unique_ptr<Program> program(new Program(files, std::move(settings), std::move(lock), std::move(store), messages));
         program->m_mainWindow->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
         program->m_mainWindow->showMaximized();
