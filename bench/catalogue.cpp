@@ -106,6 +106,8 @@ Product productAt(const ShopSize& size, int index)
 
 Party partyAt(int index)
 {
+    if (index == 0)
+        return {1, QStringLiteral("CASH SALES")};
     Digits digits(mix(0xA0000000ULL + std::uint64_t(index)));
     return {index + 1, word(digits) + QLatin1Char(' ') + QLatin1String(kTrades.at(std::size_t(digits.next(6)))) +
                            QLatin1Char(' ') + serial(index)};

@@ -37,6 +37,7 @@ std::uint64_t mix(std::uint64_t n);
 
 Company companyAt(int index);
 Product productAt(const ShopSize& size, int index);
+// Party 0 is the walk-in counter, "CASH SALES", which a fifth of all sales go to.
 Party partyAt(int index);
 
 // Nine products out of ten were bought once before the shop's history begins; the tenth never was.

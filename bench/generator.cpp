@@ -2,6 +2,7 @@
 
 #include "screens/common/dates.h"
 #include "store/database.h"
+#include "store/datekeys.h"
 #include "store/errors.h"
 #include "store/schema.h"
 #include "store/store.h"
@@ -126,6 +127,8 @@ ShopFolder prepareShop(const QString& dataFolder, const ShopSize& size, bool fre
         shop.upgraded = needsUpgrade(*probe);
     }
     auto store = openDatabase(shop.database(), folder + QStringLiteral("/backups"));
+    const DateFormat dates(generatedDatePattern());
+    fillDateKeys(*store, [&dates](const QString& text) { return dates.key(text); });
     topUpToday(*store, size);
     QDir(folder + QStringLiteral("/backups")).removeRecursively(); // a copy of a generated shop is not worth keeping
     if (shop.generated || shop.upgraded)

@@ -44,18 +44,6 @@ QString busiestPrefix(int count, int length, NameAt nameAt)
 
 } // namespace
 
-QString productTypeAheadStatement()
-{
-    return QStringLiteral("select p.prodname, sum(s.stk) as stk, p.boxno, p.cmpid, p.psrno from productmaster p"
-                          " left join stock s on p.cmpid = s.cmpid and p.psrno = s.psrno where p.prodname like ?"
-                          " group by p.cmpid, p.psrno, p.prodname, p.boxno");
-}
-
-QString partyTypeAheadStatement()
-{
-    return QStringLiteral("select suppname from suppliermaster where suppname like ?");
-}
-
 QString productPrefix(Shop& shop, int length)
 {
     return busiestPrefix(shop.size.products, length, [&shop](int index) { return productAt(shop.size, index).name; });

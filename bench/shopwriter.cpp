@@ -46,19 +46,19 @@ ShopWriter::ShopWriter(const Store& store, const ShopSize& size, const DateForma
     : m_store(store), m_size(size), m_dates(dates),
       m_salesLine(store, QStringLiteral("insert into sales (cmpid, psrno, invoice, prodname, party, model, qty, rate,"
                                         " amount, trans, status) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")),
-      m_salesHeader(store, QStringLiteral("insert into salesmain (invoice, dat, party, trans, netamt, dis, disamt, gd)"
-                                          " values (?, ?, ?, ?, ?, ?, ?, ?)")),
+      m_salesHeader(store, QStringLiteral("insert into salesmain (invoice, dat, datkey, party, trans, netamt, dis,"
+                                          " disamt, gd) values (?, ?, ?, ?, ?, ?, ?, ?, ?)")),
       m_saleStock(store, QStringLiteral("update stock set usedqty = coalesce(usedqty, 0) + ?, stk = stk - ?"
                                         " where prodname = ?")),
       m_purchaseLine(store, QStringLiteral("insert into purchase (cmpid, psrno, pono, prodname, party, model, qty,"
                                            " rate, amount, trans, status) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")),
-      m_purchaseHeader(store, QStringLiteral("insert into purchasemain (pono, dat, party, trans, netamt)"
-                                             " values (?, ?, ?, ?, ?)")),
+      m_purchaseHeader(store, QStringLiteral("insert into purchasemain (pono, dat, datkey, party, trans, netamt)"
+                                             " values (?, ?, ?, ?, ?, ?)")),
       m_purchaseStock(store, QStringLiteral("update stock set totqty = totqty + ?, stk = stk + ? where prodname = ?")),
-      m_payment(store, QStringLiteral("insert into ledger (refno, dat, ac, debit, type, balance)"
-                                      " values (?, ?, ?, ?, 'payment', ?)")),
-      m_receipt(store, QStringLiteral("insert into ledger (refno, dat, ac, credit, accnm, type, balance)"
-                                      " values (?, ?, ?, ?, ?, 'Receipt', ?)"))
+      m_payment(store, QStringLiteral("insert into ledger (refno, dat, datkey, ac, debit, type, balance)"
+                                      " values (?, ?, ?, ?, ?, 'payment', ?)")),
+      m_receipt(store, QStringLiteral("insert into ledger (refno, dat, datkey, ac, credit, accnm, type, balance)"
+                                      " values (?, ?, ?, ?, ?, ?, 'Receipt', ?)"))
 {
     for (const QString& trans : {QStringLiteral("C"), QStringLiteral("D")}) {
         m_nextInvoice[trans] = nextNumber(QStringLiteral("select max(invoice) from salesmain where trans = ?"), trans);
@@ -148,7 +148,8 @@ void ShopWriter::writeVoucher(qint64 index, QDate date)
 void ShopWriter::writeSale(qint64 index, QDate date, const QString& trans)
 {
     const qint64 invoice = m_nextInvoice[trans]++;
-    const QString party = partyAt(int(mix(std::uint64_t(index)) % std::uint64_t(m_size.parties))).name;
+    const std::uint64_t who = mix(std::uint64_t(index));
+    const QString party = partyAt(who % 5 == 0 ? 0 : int((who / 5) % std::uint64_t(m_size.parties))).name;
     const QString dat = m_dates.text(date);
     double total = 0;
     for (const Line& line : linesOf(index)) {
@@ -157,12 +158,12 @@ void ShopWriter::writeSale(qint64 index, QDate date, const QString& trans)
                          item.rate, line.amount, trans, recentStatus(date)});
         if (trans == QLatin1String("D")) {
             m_payments += line.amount;
-            m_payment.run({m_nextPayment++, dat, party, line.amount, runningBalance()});
+            m_payment.run({m_nextPayment++, dat, dateKey(date), party, line.amount, runningBalance()});
         }
         m_saleStock.run({line.qty, line.qty, item.name});
         total += line.amount;
     }
-    m_salesHeader.run({invoice, dat, party, trans, total, QStringLiteral("0"), 0.0, total});
+    m_salesHeader.run({invoice, dat, dateKey(date), party, trans, total, QStringLiteral("0"), 0.0, total});
 }
 
 void ShopWriter::writePurchase(qint64 index, QDate date, const QString& trans)
@@ -179,7 +180,7 @@ void ShopWriter::writePurchase(qint64 index, QDate date, const QString& trans)
         m_purchaseStock.run({qty, qty, item.name});
         total += amount;
     }
-    m_purchaseHeader.run({pono, m_dates.text(date), party, trans, total});
+    m_purchaseHeader.run({pono, m_dates.text(date), dateKey(date), party, trans, total});
 }
 
 void ShopWriter::writeReceipt(qint64 index, QDate date)
@@ -187,7 +188,7 @@ void ShopWriter::writeReceipt(qint64 index, QDate date)
     const Party payer = partyAt(int(mix(std::uint64_t(index) + 2) % std::uint64_t(m_size.parties)));
     const double amount = double(100 + mix(std::uint64_t(index) + 3) % 4900);
     m_receipts += amount;
-    m_receipt.run({m_nextReceipt++, m_dates.text(date), payer.name, amount, payer.name, runningBalance()});
+    m_receipt.run({m_nextReceipt++, m_dates.text(date), dateKey(date), payer.name, amount, payer.name, runningBalance()});
 }
 
 } // namespace zelvor::bench

@@ -142,12 +142,14 @@ void BenchTest::ledgerCarriesTheRunningBalance()
 void BenchTest::datesAreTheShopsHistoryEndingToday()
 {
     const DateFormat dates(generatedDatePattern());
-    QSqlQuery rows = m_store->query(QStringLiteral("select dat from salesmain union all select dat from ledger"));
+    QSqlQuery rows = m_store->query(QStringLiteral("select dat, datkey from salesmain union all select dat, datkey"
+                                                   " from purchasemain union all select dat, datkey from ledger"));
     QDate first;
     QDate last;
     while (rows.next()) {
         const std::optional<QDate> date = dates.read(rows.value(QStringLiteral("dat")).toString());
         QVERIFY2(date, qPrintable(rows.value(QStringLiteral("dat")).toString()));
+        QCOMPARE(rows.value(QStringLiteral("datkey")).toLongLong(), dateKey(*date));
         first = first.isValid() ? std::min(first, *date) : *date;
         last = last.isValid() ? std::max(last, *date) : *date;
     }
