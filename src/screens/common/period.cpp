@@ -13,7 +13,8 @@ namespace {
 // Read after the shown columns, which the rows do not copy.
 const QString kKeyColumn = QStringLiteral("period_datkey");
 const QString kTextColumn = QStringLiteral("period_dat");
-constexpr int kHiddenColumns = 2;
+const QString kRowColumn = QStringLiteral("period_row");
+constexpr int kHiddenColumns = 3;
 
 bool inPeriod(const QSqlQuery& row, const DateFormat& dates, const PeriodQuery& period, int& unreadable)
 {
@@ -32,14 +33,17 @@ bool inPeriod(const QSqlQuery& row, const DateFormat& dates, const PeriodQuery& 
 PeriodRows rowsInPeriod(const Store& store, const DateFormat& dates, const PeriodQuery& period,
                         const std::function<void(const QSqlQuery& row)>& alsoRead)
 {
+    // Two searches, so that each uses an index that starts with the condition's columns and goes
+    // on with the key (the engine would take one "or" of both for the condition alone).
     const QString condition = period.condition.isEmpty() ? QString() : period.condition + QStringLiteral(" and ");
+    const QString select = QStringLiteral("select %1, datkey as %2, dat as %3, rowid as %4 from %5 where %6")
+                               .arg(period.columns, kKeyColumn, kTextColumn, kRowColumn, period.table, condition);
     QVariantList values = period.values;
     values << dateKey(period.from) << dateKey(period.to);
-    QSqlQuery query = store.query(
-        QStringLiteral("select %1, datkey as %2, dat as %3 from %4 where %5(datkey between ? and ? or datkey is null)"
-                       " order by rowid")
-            .arg(period.columns, kKeyColumn, kTextColumn, period.table, condition),
-        values);
+    values << period.values;
+    QSqlQuery query = store.query(select + QStringLiteral("datkey between ? and ? union all ") + select +
+                                      QStringLiteral("datkey is null order by %1").arg(kRowColumn),
+                                  values);
     PeriodRows result;
     const int shown = query.record().count() - kHiddenColumns;
     result.headers = gridHeaders(query).mid(0, shown);

@@ -95,13 +95,23 @@ void PeriodTest::furtherConditionAndItsValues()
 void PeriodTest::periodIsFoundByTheIndex()
 {
     TestDb db;
-    for (const char* sql : {"EXPLAIN QUERY PLAN select invoice from salesmain where (datkey between 1 and 2 or datkey is null)",
-                            "EXPLAIN QUERY PLAN select refno from ledger where ac = 'A' and (datkey between 1 and 2 or datkey is null)"}) {
+    // The statements rowsInPeriod runs: every branch must search the key, not only the account.
+    for (const char* sql : {"EXPLAIN QUERY PLAN select invoice, rowid as r from salesmain where datkey between 1 and 2"
+                            " union all select invoice, rowid as r from salesmain where datkey is null order by r",
+                            "EXPLAIN QUERY PLAN select refno, rowid as r from ledger where ac = 'A' and datkey between 1"
+                            " and 2 union all select refno, rowid as r from ledger where ac = 'A' and datkey is null"
+                            " order by r"}) {
         QSqlQuery plan = db.store().query(QLatin1String(sql));
-        QStringList steps;
-        while (plan.next())
-            steps << plan.value("detail").toString();
-        QVERIFY2(!steps.join(QLatin1Char(' ')).contains(QLatin1String("SCAN")), qPrintable(steps.join(QLatin1String("; "))));
+        QStringList searches;
+        while (plan.next()) {
+            const QString step = plan.value("detail").toString();
+            QVERIFY2(!step.startsWith(QLatin1String("SCAN")), qPrintable(step));
+            if (step.startsWith(QLatin1String("SEARCH")))
+                searches << step;
+        }
+        QCOMPARE(searches.size(), 2);
+        for (const QString& search : searches)
+            QVERIFY2(search.contains(QLatin1String("datkey")), qPrintable(search));
     }
 }
 
