@@ -11,8 +11,9 @@ namespace zelvor::bench {
 // The measured actions, each run through the same functions its screen calls.
 
 // One keystroke in a search box: the suggestion list's typing step, from the query to the rows
-// in the grid's model. Fails when the list receives no row.
-Trial typeAhead(Shop& shop, const QString& statement, const QString& prefix);
+// in the grid's model, set up as the screen sets it up (paged or not). Fails when the list
+// receives no row.
+Trial typeAhead(Shop& shop, const QString& statement, bool paged, const QString& prefix);
 // The running balance a "D" sale and a receipt store.
 Trial runningBalance(Shop& shop);
 // The program started on the shop's folder until the Sales screen is shown.
@@ -21,7 +22,8 @@ Trial startUp(Shop& shop);
 // Add of a line to a "D" sale, posted as the Sales screen posts it; vouchers of three lines,
 // cancelled (with their payment rows removed) once complete.
 Trial addSaleLine(Shop& shop);
-// The product list refilled with every product, as the Sales screen does after each Add.
+// The product list refilled with every product, as the Sales screen does after each Add (its
+// first page; the rest is fetched as it is scrolled).
 Trial refillProductList(Shop& shop);
 // Cancelling a three-line "D" sale: the lines loaded for the question, then the cancellation.
 Trial cancelSale(Shop& shop);

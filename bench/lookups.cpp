@@ -54,13 +54,14 @@ QString partyPrefix(Shop& shop, int length)
     return busiestPrefix(shop.size.parties, length, [](int index) { return partyAt(index).name; });
 }
 
-Trial typeAhead(Shop& shop, const QString& statement, const QString& prefix)
+Trial typeAhead(Shop& shop, const QString& statement, bool paged, const QString& prefix)
 {
     auto parts = std::make_shared<SearchParts>();
     SuggestionSetup setup;
     setup.searchBox = parts->box;
     setup.list = parts->list;
     setup.statement = statement;
+    setup.paged = paged;
     parts->suggestions = std::make_unique<SuggestionList>(shop.context, setup);
     Trial trial;
     trial.before = [parts, prefix] {

@@ -21,7 +21,7 @@ Measurement productTypeAhead(int length, std::vector<Target> targets)
     return {QStringLiteral("product_typeahead_%1").arg(length),
             QStringLiteral("product type-ahead, %1 character%2").arg(length).arg(length > 1 ? "s" : ""),
             QStringLiteral("bare indexed prefix query"),
-            [length](Shop& shop) { return typeAhead(shop, productSearchStatement(), productPrefix(shop, length)); },
+            [length](Shop& shop) { return typeAhead(shop, productSearchStatement(), true, productPrefix(shop, length)); },
             [length](Shop& shop) {
                 return barePrefixQuery(shop, QStringLiteral("productmaster"), QStringLiteral("prodname"),
                                        productPrefix(shop, length));
@@ -34,7 +34,7 @@ Measurement partyTypeAhead(int length)
     return {QStringLiteral("party_typeahead_%1").arg(length),
             QStringLiteral("party type-ahead, %1 character%2").arg(length).arg(length > 1 ? "s" : ""),
             QStringLiteral("bare indexed prefix query"),
-            [length](Shop& shop) { return typeAhead(shop, QLatin1String(kPartyNameSearch), partyPrefix(shop, length)); },
+            [length](Shop& shop) { return typeAhead(shop, QLatin1String(kPartyNameSearch), false, partyPrefix(shop, length)); },
             [length](Shop& shop) {
                 return barePrefixQuery(shop, QStringLiteral("suppliermaster"), QStringLiteral("suppname"),
                                        partyPrefix(shop, length));

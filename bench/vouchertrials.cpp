@@ -102,12 +102,10 @@ Trial refillProductList(Shop& shop)
     auto list = std::make_shared<Grid>();
     const Store& store = *shop.store;
     Trial trial;
-    trial.timed = [list, &store] {
-        QSqlQuery rows = store.query(productRefillStatement());
-        list->bind(rows);
-    };
+    trial.timed = [list, &store] { list->bindPaged(store, productRefillStatement(), {}); };
     trial.after = [list, &shop] {
-        if (list->dataRows() != shop.size.products)
+        // The first page; the rest comes as the list is scrolled.
+        if (list->dataRows() != std::min(shop.size.products, int(GridModel::kPageRows)))
             throw UserError(QStringLiteral("the product list holds %1 rows").arg(list->dataRows()));
     };
     return trial;
