@@ -77,6 +77,8 @@ const std::vector<std::vector<const char*>> kUpgrades = {
         "CREATE INDEX purchasemain_party ON purchasemain(party, datkey)",
         "DROP INDEX ledger_account",
         "CREATE INDEX ledger_account ON ledger(ac, datkey)",
+        // Rows still without a key are found without reading the whole ledger.
+        "CREATE INDEX ledger_undated ON ledger(datkey) WHERE datkey IS NULL",
     },
 };
 

@@ -310,10 +310,16 @@ void StoreTest::upgradedRowsGetTheKeysOfTheirDates()
     QCOMPARE(keys("SELECT datkey FROM purchasemain"), QStringList{"20250201"});
     QCOMPARE(keys("SELECT datkey FROM ledger ORDER BY refno"), (QStringList{"20250131", "NULL"}));
     // A period is found by the key's index.
-    QSqlQuery plan = store->query(QStringLiteral("EXPLAIN QUERY PLAN SELECT invoice FROM salesmain WHERE datkey BETWEEN 1 AND 2"));
-    QVERIFY(plan.next());
-    QVERIFY2(plan.value(QStringLiteral("detail")).toString().contains(QLatin1String("salesmain_datkey")),
-             qPrintable(plan.value(QStringLiteral("detail")).toString()));
+    // A period, and the rows still without a key (looked for at every start), are found by an index.
+    for (const char* sql : {"EXPLAIN QUERY PLAN SELECT invoice FROM salesmain WHERE datkey BETWEEN 1 AND 2",
+                            "EXPLAIN QUERY PLAN SELECT rowid, dat FROM salesmain WHERE datkey IS NULL AND dat IS NOT NULL",
+                            "EXPLAIN QUERY PLAN SELECT rowid, dat FROM purchasemain WHERE datkey IS NULL AND dat IS NOT NULL",
+                            "EXPLAIN QUERY PLAN SELECT rowid, dat FROM ledger WHERE datkey IS NULL AND dat IS NOT NULL"}) {
+        QSqlQuery plan = store->query(QLatin1String(sql));
+        QVERIFY(plan.next());
+        QVERIFY2(plan.value(QStringLiteral("detail")).toString().contains(QLatin1String("USING INDEX")),
+                 qPrintable(plan.value(QStringLiteral("detail")).toString()));
+    }
 }
 
 void StoreTest::newerSchemaIsRefused()
