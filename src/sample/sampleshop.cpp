@@ -1,6 +1,7 @@
 #include "sample/sampleshop.h"
 
 #include "sample/sampledata.h"
+#include "screens/accounts/receipts.h"
 #include "screens/common/dates.h"
 #include "screens/masters/company.h"
 #include "screens/masters/party.h"
@@ -105,6 +106,15 @@ void enterVoucher(const Store& store, const sample::Voucher& voucher, const QStr
         settleVoucher(store, variant, {number, trans});
 }
 
+void enterReceipts(const Store& store, const DateFormat& dates)
+{
+    for (const sample::Receipt& receipt : sample::receipts()) {
+        addReceipt(store, dates,
+                   {QString::number(nextReceiptNumber(store)), text(receipt.account), text(receipt.amount),
+                    text(receipt.account)});
+    }
+}
+
 } // namespace
 
 bool holdsData(const Store& store)
@@ -142,6 +152,7 @@ SampleShopFilled fillSampleShop(const Store& store, const DateFormat& dates, QDa
             enterVoucher(store, voucher, dates.text(today.addDays(voucher.day - 6)));
             ++(voucher.kind == sample::Kind::Sale ? filled.sales : filled.purchases);
         }
+        enterReceipts(store, dates);
     } catch (...) {
         emptyShopTables(store);
         throw;
@@ -149,6 +160,7 @@ SampleShopFilled fillSampleShop(const Store& store, const DateFormat& dates, QDa
     filled.companies = int(sample::companies().size());
     filled.products = int(sample::products().size());
     filled.parties = int(sample::parties().size());
+    filled.receipts = int(sample::receipts().size());
     return filled;
 }
 

@@ -26,7 +26,8 @@ struct SampleShopFilled {
 
 // Fills an empty database with a small shop: its companies, products and parties, and a week of
 // purchases and sales ending today, with discounts, settled and open vouchers and receipts, each
-// entered through the same actions the screens use. Refuses (UserError) a database that holds
+// entered through the same actions the screens use. The receipts are booked on the system's date,
+// as the Receipt screen books them. Refuses (UserError) a database that holds
 // data; when an entry fails, the database is emptied again and the error passed on.
 SampleShopFilled fillSampleShop(const Store& store, const DateFormat& dates, QDate today);
 

@@ -162,12 +162,25 @@ void SampleShopTest::ledgerAgreesWithTheCreditSales()
              m_shop.rows(QStringLiteral("select h.party, h.dat, sum(l.amount) from sales l join salesmain h on "
                                         "l.invoice=h.invoice and l.trans=h.trans where h.trans='D' "
                                         "group by h.party, h.dat order by h.party, h.dat")));
-    // The newest payment row carries the running balance of the whole ledger.
-    const QStringList balance = m_shop.rows(QStringLiteral(
-        "select abs(abs(coalesce((select sum(credit) from ledger where type='receipt'), 0) - "
+    // Receipts from credit customers, numbered from 1, each for a party of the shop.
+    QCOMPARE(m_shop.rows(QStringLiteral("select count(*), min(refno), max(refno), sum(credit) > 0 from ledger "
+                                        "where type='receipt'")),
+             QStringList(QStringLiteral("5|1|5|1")));
+    QCOMPARE(m_shop.rows(QStringLiteral("select accnm from ledger where type='receipt' and (accnm not in "
+                                        "(select suppname from suppliermaster) or accnm not in "
+                                        "(select party from salesmain where trans='D'))")),
+             QStringList());
+    // The newest receipt row carries the running balance of the whole ledger.
+    const QStringList receiptBalance = m_shop.rows(QStringLiteral(
+        "select abs(abs((select sum(credit) from ledger where type='receipt') - "
         "(select sum(debit) from ledger where type='payment')) - "
-        "(select balance from ledger where type='payment' order by refno desc limit 1)) < 0.001"));
-    QCOMPARE(balance, QStringList(QStringLiteral("1")));
+        "(select balance from ledger where type='receipt' order by refno desc limit 1)) < 0.001"));
+    QCOMPARE(receiptBalance, QStringList(QStringLiteral("1")));
+    // The week's sales came before today's receipts: each payment row carries the debits so far.
+    QCOMPARE(m_shop.rows(QStringLiteral("select refno, balance from ledger p where type='payment' and "
+                                        "abs(balance - (select sum(debit) from ledger q where q.type='payment' "
+                                        "and q.refno <= p.refno)) > 0.001")),
+             QStringList());
 }
 
 void SampleShopTest::refusesADatabaseThatHoldsData_data()
