@@ -107,6 +107,7 @@ constexpr Line kPragatiStock[] = {{"PF501", "12"}, {"PF502", "10"}, {"PF503", "6
 constexpr Line kBulbRestock[] = {{"DL301", "100"}, {"DL302", "60"}, {"DL304", "40"}, {"DL309", "50"}};
 constexpr Line kFanRestock[] = {{"PF501", "10"}, {"PF509", "40"}, {"PF510", "20"}};
 constexpr Line kWireRestock[] = {{"AC203", "10"}, {"AC205", "6"}, {"AC207", "20"}};
+constexpr Line kSwitchRestock[] = {{"MS401", "100"}, {"MS403", "50"}, {"MS406", "20"}, {"MS402", "40"}};
 
 constexpr Line kSale1[] = {{"DL301", "4"}, {"KE108", "2"}};
 constexpr Line kSale2[] = {{"AC203", "3"}, {"AC205", "2"}, {"MS406", "6"}, {"MS409", "1"}};
@@ -157,6 +158,7 @@ constexpr Voucher kVouchers[] = {
     {Kind::Sale, 5, "D", "GANESH CONTRACTORS", kSale15, "5", false},
     {Kind::Sale, 5, "C", "ASHOK PAWAR", kSale16, "", true},
     {Kind::Purchase, 5, "D", "NATIONAL CABLE DEPOT", kWireRestock, "", false},
+    {Kind::Purchase, 6, "C", "PATEL WHOLESALE", kSwitchRestock, "", false},
     {Kind::Sale, 6, "C", "MAHESH JOSHI", kSale17, "", true},
     {Kind::Sale, 6, "D", "KULKARNI AND SONS", kSale18, "3", false},
     {Kind::Sale, 6, "C", "CASH CUSTOMER", kSale19, "", false},
