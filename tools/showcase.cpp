@@ -1,6 +1,6 @@
-// Starts the program on the database in a given folder (creating it when missing), works the
-// named screens step by step, and says "ready" on its output, so that a script can take
-// screenshots of what the user sees.
+// Starts the program on the database in a given folder (creating it when missing), works its
+// screens step by step, then says "ready" and the size of the area to shoot on its output, so
+// that a script can take screenshots of what the user sees.
 #include "screens/common/messages.h"
 #include "shell/mainwindow.h"
 #include "shell/program.h"
@@ -47,11 +47,12 @@ int main(int argc, char* argv[])
     int exitCode = 0;
     QTimer::singleShot(0, [&] {
         const QString failed = runShowcaseSteps(started.program->mainWindow(), arguments);
+        placeActiveScreenTopLeft(started.program->mainWindow());
         if (!failed.isEmpty()) {
             QTextStream(stderr) << failed << '\n';
             exitCode = 1;
         }
-        QTextStream(stdout) << "ready" << Qt::endl;
+        QTextStream(stdout) << "ready " << shownArea(started.program->mainWindow()) << Qt::endl;
         if (quit || exitCode != 0)
             QApplication::exit(exitCode);
     });

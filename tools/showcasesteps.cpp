@@ -4,7 +4,11 @@
 #include "shell/mainwindow.h"
 
 #include <QAbstractItemModel>
+#include <QDateEdit>
 #include <QHash>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QTest>
 
 namespace {
@@ -72,6 +76,8 @@ QString runStep(zelvor::MainWindow& window, Screen*& screen, const QString& step
         QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
     } else if (action == QLatin1String("focus")) {
         focusOn(control);
+    } else if (auto* date = qobject_cast<QDateEdit*>(control); date && action == QLatin1String("date")) {
+        date->setDate(QDate::currentDate().addDays(value.toInt()));
     } else if (auto* grid = qobject_cast<zelvor::Grid*>(control); grid && action == QLatin1String("pick")) {
         const QModelIndex index = cellHolding(grid, value);
         if (!index.isValid())
@@ -100,4 +106,26 @@ QString runShowcaseSteps(zelvor::MainWindow& window, const QStringList& steps)
         QTest::qWait(150);
     }
     return {};
+}
+
+void placeActiveScreenTopLeft(zelvor::MainWindow& window)
+{
+    if (QMdiSubWindow* screen = window.area()->activeSubWindow()) {
+        screen->move(0, 0);
+        screen->raise();
+        QTest::qWait(100);
+    }
+}
+
+QString shownArea(const zelvor::MainWindow& window)
+{
+    const QMenuBar* menu = window.menuBar();
+    const QList<QAction*> menus = menu->actions();
+    QPoint end = menu->mapToGlobal(menus.isEmpty() ? QPoint(menu->width(), menu->height())
+                                                   : menu->actionGeometry(menus.last()).bottomRight());
+    if (const QMdiSubWindow* screen = window.area()->activeSubWindow()) {
+        const QPoint corner = screen->mapToGlobal(QPoint(screen->width(), screen->height()));
+        end = QPoint(std::max(end.x(), corner.x()), std::max(end.y(), corner.y()));
+    }
+    return QStringLiteral("%1 %2").arg(end.x() + 2).arg(end.y() + 2);
 }
