@@ -8,7 +8,7 @@
 #include "store/database.h"
 #include "store/errors.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
