@@ -9,7 +9,7 @@
 #include "store/datekeys.h"
 #include "store/errors.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
