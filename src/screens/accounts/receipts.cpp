@@ -7,22 +7,12 @@
 #include "store/ledger.h"
 #include "store/store.h"
 
-#include <cmath>
 
 namespace zelvor {
 
 namespace {
 
 const QString kReceiptType = QStringLiteral("Receipt");
-
-// Reference numbers are whole numbers.
-qint64 requireReceiptNumber(const QString& text)
-{
-    const double number = requireNumber(text, QStringLiteral("Receipt No"));
-    if (number != std::trunc(number) || std::abs(number) > 9e15)
-        throw InputError(QStringLiteral("Receipt No must be a whole number"));
-    return qint64(number);
-}
 
 } // namespace
 
@@ -66,7 +56,7 @@ qint64 nextReceiptNumber(const Store& store)
 
 ReceiptAdded addReceipt(const Store& store, const DateFormat& dates, const ReceiptEntry& entry)
 {
-    const qint64 refno = requireReceiptNumber(entry.receiptNo);
+    const qint64 refno = requireWholeNumber(entry.receiptNo, QStringLiteral("Receipt No"));
     const double amount = requireNumber(entry.amount, QStringLiteral("Amount"));
 
     Transaction transaction(store);

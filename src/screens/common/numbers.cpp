@@ -94,6 +94,16 @@ double requireNumber(const QString& text, const QString& field)
     return *value;
 }
 
+qint64 requireWholeNumber(const QString& text, const QString& field)
+{
+    // Beyond this a double no longer holds every whole number exactly.
+    constexpr double kLargestExactWhole = 9007199254740992.0;
+    const double value = requireNumber(text, field);
+    if (std::trunc(value) != value || std::fabs(value) > kLargestExactWhole)
+        throw InputError(QStringLiteral("%1 must be a whole number").arg(field));
+    return qint64(value);
+}
+
 QString numberText(double value)
 {
     if (value == 0)

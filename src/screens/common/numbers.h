@@ -15,6 +15,10 @@ std::optional<double> strictNumber(const QString& text);
 // A field's number for a number column; throws InputError "<field> must be a number" otherwise.
 double requireNumber(const QString& text, const QString& field);
 
+// A field's whole number for an INTEGER column; throws InputError "<field> must be a number"
+// or "<field> must be a whole number" otherwise.
+qint64 requireWholeNumber(const QString& text, const QString& field);
+
 // Shortest general form, "." as separator, up to 15 significant digits: 12, 12.5, 1e+20.
 QString numberText(double value);
 

@@ -8,6 +8,8 @@ namespace zelvor {
 namespace {
 
 constexpr int kMarginPixels = 16;
+// The layouts were drawn for a small 8-point face: labels sit close to their boxes.
+constexpr qreal kLayoutPointSize = 8;
 
 } // namespace
 
@@ -17,6 +19,9 @@ Screen::Screen(const QString& formName, const QString& caption, QWidget* parent)
     setWindowTitle(caption);
     setAttribute(Qt::WA_DeleteOnClose);
     setFocusPolicy(Qt::StrongFocus);
+    QFont small = font();
+    small.setPointSizeF(kLayoutPointSize);
+    setFont(small);
 }
 
 void Screen::activate()

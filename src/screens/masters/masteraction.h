@@ -14,7 +14,5 @@ struct ActionResult {
 // A stored column's text for a field, or ifNull when the column is null.
 QString fieldText(const QVariant& value, const QString& ifNull = {});
 
-// A field's whole number for a number column; throws InputError naming the field otherwise.
-qint64 requireWholeNumber(const QString& text, const QString& field);
 
 } // namespace zelvor

@@ -1,5 +1,6 @@
 #include "screens/masters/product.h"
 
+#include "screens/common/numbers.h"
 #include "store/errors.h"
 #include "store/store.h"
 

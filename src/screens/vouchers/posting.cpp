@@ -24,22 +24,14 @@ struct CheckedLine {
     double amount = 0;
 };
 
-qint64 wholeNumber(const QString& text, const QString& field)
-{
-    const double value = requireNumber(text, field);
-    if (value != std::trunc(value) || std::abs(value) > 1e15)
-        throw InputError(QStringLiteral("%1 must be a whole number").arg(field));
-    return qint64(value);
-}
-
 CheckedLine checkLine(const VoucherVariant& variant, const LineFields& fields)
 {
     if (fields.product.trimmed().isEmpty() || (fields.cmpid.isEmpty() && fields.psrno.isEmpty()))
         throw InputError(QStringLiteral("Choose a product from the list or by its item code"));
     CheckedLine line;
-    line.headerNumber = wholeNumber(fields.number, variant.numberField);
+    line.headerNumber = requireWholeNumber(fields.number, variant.numberField);
     line.number = QString::number(line.headerNumber);
-    line.psrno = wholeNumber(fields.psrno, QStringLiteral("Product serial number"));
+    line.psrno = requireWholeNumber(fields.psrno, QStringLiteral("Product serial number"));
     line.qty = requireNumber(fields.qty, QStringLiteral("Qty"));
     line.rate = requireNumber(fields.rate, QStringLiteral("Rate"));
     line.amount = requireNumber(fields.amount, QStringLiteral("Amount"));

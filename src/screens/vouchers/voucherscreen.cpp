@@ -47,6 +47,7 @@ VoucherScreen::VoucherScreen(AppContext& context, const VoucherVariant& variant)
                                     this);
     connectHeader();
     connectLineFields();
+    connectVoucherActions();
     setTabOrder();
     upperCaseTyping(this);
 }

@@ -7,6 +7,9 @@ namespace zelvor {
 
 struct AppContext;
 struct LineFields;
+enum class PickKind;
+struct Rows;
+struct VoucherKey;
 class SuggestionList;
 class TextBox;
 struct VoucherVariant;
@@ -23,6 +26,7 @@ protected:
 private:
     void connectHeader();
     void connectLineFields();
+    void connectVoucherActions();
     void setTabOrder();
 
     // Header and line fields.
@@ -35,7 +39,17 @@ private:
 
     // Actions on the voucher.
     void addLine();
+    void pickParty(PickKind kind);
+    void applyDiscount();
+    void settle();
+    void showDetails();
+    void cancel();
+    void recall();
+    void print() const;
 
+    VoucherKey voucherKey() const;
+    void showLines(const Rows& rows) const;
+    void widenLoadedLines() const;
     LineFields lineFields() const;
     TextBox* box(const QString& name) const;
     QString textOf(const char* name) const;

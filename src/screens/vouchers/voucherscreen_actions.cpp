@@ -3,15 +3,28 @@
 #include "screens/common/context.h"
 #include "screens/common/grid.h"
 #include "screens/common/guard.h"
+#include "screens/common/suggestionlist.h"
 #include "screens/common/textbox.h"
+#include "screens/vouchers/bill.h"
+#include "screens/vouchers/cancelling.h"
+#include "screens/vouchers/discount.h"
 #include "screens/vouchers/posting.h"
+#include "screens/vouchers/recall.h"
+#include "screens/vouchers/settling.h"
 #include "screens/vouchers/variant.h"
+
+#include <QLabel>
+#include <QPushButton>
 
 namespace zelvor {
 
 namespace {
 
+constexpr int kEnter = 13;
+constexpr int kEsc = 27;
 constexpr int kPostedNameTwips = 2800;
+constexpr int kLoadedNameTwips = 3000;
+constexpr int kBillColumns = 4;
 
 void showAll(Messages& messages, const QStringList& texts)
 {
@@ -19,7 +32,48 @@ void showAll(Messages& messages, const QStringList& texts)
         messages.show(text);
 }
 
+// The header's totals and the boxes that show them.
+struct TotalBox {
+    const char* column;
+    const char* box;
+    bool discount;
+};
+
+// In the order in which a recall without a header empties them.
+const TotalBox kTotalBoxes[] = {
+    {"netamt", "Text6", false},
+    {"gd", "Text7", true},
+    {"dis", "Text5", true},
+    {"disamt", "Text8", true},
+};
+
 } // namespace
+
+void VoucherScreen::connectVoucherActions()
+{
+    Grid* parties = m_controls.grid(QStringLiteral("MSHFlexGrid4"));
+    connect(parties, &Grid::clicked, this, [this] { pickParty(PickKind::Click); });
+    connect(parties, &Grid::keyPressed, this, [this](int code) {
+        if (code == kEnter)
+            pickParty(PickKind::Enter);
+        focus("Text9");
+    });
+    connect(box(QStringLiteral("txtpono")), &TextBox::keyPressed, this, [this](int code) {
+        if (code == kEnter)
+            recall();
+        else if (code == kEsc && m_variant.escInNumberHidesProducts)
+            m_products->hide();
+    });
+    connect(m_controls.grid(QStringLiteral("MSHFlexGrid1")), &Grid::clicked, this, [this] {
+        if (m_variant.detailsOnLinesClick)
+            showDetails();
+    });
+    connect(m_controls.button(QStringLiteral("Command2")), &QPushButton::clicked, this, &VoucherScreen::settle);
+    connect(m_controls.button(QStringLiteral("Command3")), &QPushButton::clicked, this, &VoucherScreen::print);
+    connect(m_controls.button(QStringLiteral("Command4")), &QPushButton::clicked, this, &VoucherScreen::cancel);
+    if (m_variant.hasDiscount)
+        connect(box(QStringLiteral("Text5")), &TextBox::focusLost, this, &VoucherScreen::applyDiscount);
+}
 
 LineFields VoucherScreen::lineFields() const
 {
@@ -36,14 +90,29 @@ LineFields VoucherScreen::lineFields() const
             .amount = textOf("Text1")};
 }
 
+VoucherKey VoucherScreen::voucherKey() const
+{
+    return {textOf("txtpono"), textOf("Text23")};
+}
+
+void VoucherScreen::showLines(const Rows& rows) const
+{
+    m_controls.grid(QStringLiteral("MSHFlexGrid1"))->setRows(rows.headers, rows.rows);
+}
+
+void VoucherScreen::widenLoadedLines() const
+{
+    if (m_variant.loadWidensLines)
+        m_controls.grid(QStringLiteral("MSHFlexGrid1"))->setColumnWidthTwips(0, kLoadedNameTwips);
+}
+
 void VoucherScreen::addLine()
 {
     PostResult posted;
     if (!guarded(m_context.messages, [&] { posted = postLine(m_context.store, m_variant, lineFields()); }))
         return;
     showAll(m_context.messages, posted.messages);
-    Grid* lines = m_controls.grid(QStringLiteral("MSHFlexGrid1"));
-    lines->setRows(posted.lines.headers, posted.lines.rows);
+    showLines(posted.lines);
     setTextOf("Text6", posted.total);
     empty({QStringLiteral("Text9"), QStringLiteral("Text15"), QStringLiteral("Text14"), QStringLiteral("Text16"),
            QStringLiteral("Text1")});
@@ -51,8 +120,120 @@ void VoucherScreen::addLine()
     focus("Text9");
     if (posted.refillProducts) {
         fillProductList();
-        lines->setColumnWidthTwips(0, kPostedNameTwips);
+        m_controls.grid(QStringLiteral("MSHFlexGrid1"))->setColumnWidthTwips(0, kPostedNameTwips);
     }
+}
+
+void VoucherScreen::pickParty(PickKind kind)
+{
+    setTextOf("Text20", m_controls.grid(QStringLiteral("MSHFlexGrid4"))->currentText());
+    m_parties->hide();
+    guarded(m_context.messages, [&] {
+        const PartyVoucher found = partyVoucher(m_context.store, m_variant, textOf("Text20"), voucherKey(), kind);
+        setTextOf("txtpono", found.number);
+        if (found.lines)
+            showLines(*found.lines);
+        setTextOf("Text6", found.total);
+        enable({QStringLiteral("Command2")}, true);
+        if (found.enableCancel)
+            enable({QStringLiteral("Command4")}, true);
+        widenLoadedLines();
+    });
+}
+
+void VoucherScreen::applyDiscount()
+{
+    guarded(m_context.messages, [&] {
+        const DiscountResult result = zelvor::applyDiscount(
+            m_context.store, m_variant, {textOf("txtpono"), textOf("Text23"), textOf("Text5"), textOf("Text6")});
+        setTextOf("Text8", result.discountAmount);
+        setTextOf("Text7", result.grandTotal);
+        showAll(m_context.messages, result.messages);
+    });
+}
+
+void VoucherScreen::settle()
+{
+    if (!m_context.messages.ask(QStringLiteral("Are You Sure You Want To End Inventory")))
+        return;
+    guarded(m_context.messages, [&] {
+        showAll(m_context.messages, settleVoucher(m_context.store, m_variant, voucherKey()));
+        empty(m_variant.settleEmpties);
+        focus("Text23");
+        if (!m_variant.settleRestartType.isEmpty())
+            setTextOf("Text23", m_variant.settleRestartType);
+    });
+}
+
+void VoucherScreen::showDetails()
+{
+    guarded(m_context.messages, [&] {
+        if (const std::optional<Rows> lines = detailedLines(m_context.store, m_variant, voucherKey()))
+            showLines(*lines);
+    });
+}
+
+void VoucherScreen::cancel()
+{
+    const bool loaded = guarded(m_context.messages, [&] {
+        const CancelView view = voucherToCancel(m_context.store, m_variant, voucherKey());
+        if (view.lines)
+            showLines(*view.lines);
+        if (view.total)
+            setTextOf("Text6", *view.total);
+        else if (!m_variant.cancelKeepsTotalWithoutHeader)
+            empty({QStringLiteral("Text6")});
+    });
+    if (!loaded || !m_context.messages.ask(QStringLiteral("Are You Sure You Want To Cancel Invoice")))
+        return;
+    guarded(m_context.messages, [&] {
+        showAll(m_context.messages, cancelVoucher(m_context.store, m_variant, voucherKey()));
+        if (m_variant.cancelClearsLines)
+            m_controls.grid(QStringLiteral("MSHFlexGrid1"))->clear();
+        empty(m_variant.cancelEmpties);
+        enable(m_variant.cancelDisables, false);
+    });
+}
+
+void VoucherScreen::recall()
+{
+    guarded(m_context.messages, [&] {
+        const RecalledVoucher recalled = recallVoucher(m_context.store, m_variant, voucherKey());
+        if (recalled.lines)
+            showLines(*recalled.lines);
+        for (const TotalBox& total : kTotalBoxes) {
+            if (total.discount && !m_variant.hasDiscount)
+                continue;
+            const QString column = QLatin1String(total.column);
+            setTextOf(total.box, recalled.totals ? recalled.totals->value(column) : QString());
+        }
+        enable({QStringLiteral("Command2"), QStringLiteral("Command4")}, true);
+        widenLoadedLines();
+    });
+}
+
+void VoucherScreen::print() const
+{
+    const Grid* lines = m_controls.grid(QStringLiteral("MSHFlexGrid1"));
+    BillSource source{.numberCaption = m_controls.label(QStringLiteral("Label1"))->text(),
+                      .number = textOf("txtpono"),
+                      .dateCaption = m_controls.label(QStringLiteral("Label2"))->text(),
+                      .date = textOf("txtdate"),
+                      .partyCaption = m_controls.label(QStringLiteral("Label3"))->text(),
+                      .party = textOf("Text20"),
+                      .headings = {},
+                      .rows = {},
+                      .total = textOf("Text6")};
+    for (int column = 0; column < kBillColumns; ++column)
+        source.headings << lines->text(0, column);
+    for (int row = 1; row <= lines->dataRows(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < kBillColumns; ++column)
+            cells << lines->text(row, column);
+        source.rows << cells;
+    }
+    if (const std::optional<QString> failure = m_context.printer.print(billLines(m_variant, source)))
+        m_context.messages.show(*failure);
 }
 
 } // namespace zelvor

@@ -14,6 +14,8 @@ private Q_SLOTS:
     void strictReading_data();
     void strictReading();
     void requireNumberNamesTheField();
+    void wholeNumbers_data();
+    void wholeNumbers();
     void numberTextIsShortest_data();
     void numberTextIsShortest();
     void readingIgnoresTheLocale();
@@ -89,6 +91,33 @@ void NumbersDatesTest::requireNumberNamesTheField()
         QFAIL("a word is not a quantity");
     } catch (const InputError& error) {
         QCOMPARE(error.text(), QStringLiteral("Qty must be a number"));
+    }
+}
+
+void NumbersDatesTest::wholeNumbers_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<qint64>("value");
+    QTest::newRow("whole") << "7" << "" << qint64(7);
+    QTest::newRow("whole written with a point") << "7.0" << "" << qint64(7);
+    QTest::newRow("beyond 16 bits") << "40000" << "" << qint64(40000);
+    QTest::newRow("fraction") << "1.5" << "Party ID must be a whole number" << qint64(0);
+    QTest::newRow("too large to hold exactly") << "1e17" << "Party ID must be a whole number" << qint64(0);
+    QTest::newRow("word") << "one" << "Party ID must be a number" << qint64(0);
+    QTest::newRow("empty") << "" << "Party ID must be a number" << qint64(0);
+}
+
+void NumbersDatesTest::wholeNumbers()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, refusal);
+    QFETCH(qint64, value);
+    try {
+        QCOMPARE(requireWholeNumber(text, QStringLiteral("Party ID")), value);
+        QVERIFY(refusal.isEmpty());
+    } catch (const InputError& error) {
+        QCOMPARE(error.text(), refusal);
     }
 }
 

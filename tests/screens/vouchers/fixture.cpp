@@ -1,6 +1,7 @@
 #include "fixture.h"
 
 #include "screens/common/numbers.h"
+#include "store/errors.h"
 
 namespace zelvor::test {
 
@@ -65,6 +66,15 @@ QString VoucherShop::stockOf(const QString& prodname) const
 {
     const QStringList rows = db.rows(QStringLiteral("select totqty, usedqty, stk from stock where prodname=?"), {prodname});
     return rows.join(QLatin1Char(';'));
+}
+
+void VoucherShop::post(const VoucherVariant& variant, const LineFields& fields) const
+{
+    try {
+        postLine(db.store(), variant, fields);
+    } catch (const UserError& error) {
+        QFAIL(qPrintable(error.text()));
+    }
 }
 
 } // namespace zelvor::test

@@ -15,6 +15,8 @@ public:
                            const QString& rate);
     // The stock row of a product: "totqty|usedqty|stk".
     QString stockOf(const QString& prodname) const;
+    // Posts a line as the Add button does; fails the test when it is refused.
+    void post(const VoucherVariant& variant, const LineFields& fields) const;
 };
 
 } // namespace zelvor::test

@@ -1,4 +1,4 @@
-#include "fixture.h"
+#include "onscreen.h"
 
 #include "screens/common/controls.h"
 #include "screens/common/grid.h"
@@ -17,46 +17,8 @@
 using namespace zelvor;
 using namespace zelvor::test;
 
+
 namespace {
-
-// A voucher screen on the shop's database, shown and activated as the main window would.
-struct OnScreen {
-    explicit OnScreen(bool purchase)
-        : variant(purchase ? purchaseVariant() : salesVariant()),
-          screen(std::make_unique<VoucherScreen>(shop.context, variant))
-    {
-        screen->resize(screen->sizeHint());
-        showActive(screen.get());
-        screen->activate();
-    }
-
-    TextBox* box(const char* name) const { return control<TextBox>(screen.get(), QLatin1String(name)); }
-    Grid* grid(const char* name) const { return control<Grid>(screen.get(), QLatin1String(name)); }
-    QPushButton* button(const char* name) const { return control<QPushButton>(screen.get(), QLatin1String(name)); }
-    QWidget* widget(const char* name) const { return control<QWidget>(screen.get(), QLatin1String(name)); }
-    QString text(const char* name) const { return box(name)->text(); }
-    bool hasFocus(const char* name) const { return QApplication::focusWidget() == widget(name); }
-    bool enabled(const char* name) const { return button(name)->isEnabled(); }
-
-    void type(const char* name, const QString& keys) const
-    {
-        box(name)->setFocus();
-        QTest::keyClicks(box(name), keys);
-    }
-    // Starts a voucher of a type, picks a product from the list and types its quantity.
-    void keyLine(const QString& product, const QString& qty) const
-    {
-        type("Text9", product);
-        clickCell(grid("MSHFlexGrid2"), 1, 0);
-        type("Text15", qty);
-    }
-
-    VoucherShop shop;
-    const VoucherVariant& variant;
-    std::unique_ptr<VoucherScreen> screen;
-};
-
-} // namespace
 
 void screens()
 {
@@ -64,6 +26,8 @@ void screens()
     QTest::newRow("sales") << false;
     QTest::newRow("purchase") << true;
 }
+
+} // namespace
 
 class VoucherScreenTest : public QObject {
     Q_OBJECT

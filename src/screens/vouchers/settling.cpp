@@ -1,0 +1,56 @@
+#include "screens/vouchers/settling.h"
+
+#include "screens/vouchers/variant.h"
+#include "store/store.h"
+
+#include <QSqlQuery>
+
+namespace zelvor {
+
+namespace {
+
+std::optional<Rows> someRows(Rows rows)
+{
+    if (rows.rows.isEmpty())
+        return std::nullopt;
+    return rows;
+}
+
+} // namespace
+
+PartyVoucher partyVoucher(const Store& store, const VoucherVariant& variant, const QString& party,
+                          const VoucherKey& shown, PickKind kind)
+{
+    PartyVoucher found;
+    found.number = shown.number;
+    // The voucher posted first comes up first.
+    QSqlQuery open = store.query(QStringLiteral("select %1 from %2 where party=? and trans=? and status='u' "
+                                                "group by %1 order by min(rowid)")
+                                     .arg(variant.numberColumn, variant.lineTable),
+                                 {party, shown.trans});
+    if (open.next())
+        found.number = open.value(variant.numberColumn).toString();
+    const VoucherKey key{found.number, shown.trans};
+    const QStringList columns = kind == PickKind::Click ? variant.clickPickColumns : plainLineColumns();
+    found.lines = someRows(voucherLines(store, variant, key, columns, LineFilter::Unsettled));
+    const auto header = voucherHeader(store, variant, key, {QStringLiteral("netamt")});
+    found.total = header ? header->value(QStringLiteral("netamt")) : QString();
+    found.enableCancel = kind == PickKind::Click || variant.enterPickEnablesCancel;
+    return found;
+}
+
+QStringList settleVoucher(const Store& store, const VoucherVariant& variant, const VoucherKey& key)
+{
+    Transaction transaction(store);
+    store.exec(QStringLiteral("update %1 set status='p' where %2=? and trans=?").arg(variant.lineTable, variant.numberColumn),
+               {lineNumber(key.number), key.trans});
+    transaction.commit();
+    return {variant.settledMessage};
+}
+
+std::optional<Rows> detailedLines(const Store& store, const VoucherVariant& variant, const VoucherKey& key)
+{
+    return someRows(voucherLines(store, variant, key, detailedLineColumns()));
+}
+
+} // namespace zelvor

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "fixture.h"
+
+#include "screens/common/grid.h"
+#include "screens/common/textbox.h"
+#include "screens/vouchers/variant.h"
+#include "screens/vouchers/voucherscreen.h"
+#include "support/gui.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+namespace zelvor::test {
+
+// A voucher screen on the shop's database, shown and activated as the main window would.
+struct OnScreen {
+    explicit OnScreen(bool purchase)
+        : variant(purchase ? purchaseVariant() : salesVariant()),
+          screen(std::make_unique<VoucherScreen>(shop.context, variant))
+    {
+        screen->resize(screen->sizeHint());
+        showActive(screen.get());
+        screen->activate();
+    }
+
+    TextBox* box(const char* name) const { return control<TextBox>(screen.get(), QLatin1String(name)); }
+    Grid* grid(const char* name) const { return control<Grid>(screen.get(), QLatin1String(name)); }
+    QPushButton* button(const char* name) const { return control<QPushButton>(screen.get(), QLatin1String(name)); }
+    QWidget* widget(const char* name) const { return control<QWidget>(screen.get(), QLatin1String(name)); }
+    QString text(const char* name) const { return box(name)->text(); }
+    bool hasFocus(const char* name) const { return QApplication::focusWidget() == widget(name); }
+    bool enabled(const char* name) const { return button(name)->isEnabled(); }
+
+    void type(const char* name, const QString& keys) const
+    {
+        box(name)->setFocus();
+        QTest::keyClicks(box(name), keys);
+    }
+    // Picks a product from the list by the beginning of its name and types its quantity.
+    void keyLine(const QString& product, const QString& qty) const
+    {
+        type("Text9", product);
+        clickCell(grid("MSHFlexGrid2"), 1, 0);
+        type("Text15", qty);
+    }
+    // Recalls a voucher as Enter in the number box does.
+    void recall(const QString& number) const
+    {
+        box("txtpono")->setText(number);
+        box("txtpono")->setFocus();
+        QTest::keyClick(box("txtpono"), Qt::Key_Return);
+    }
+    QStringList headings(const char* name) const
+    {
+        QStringList texts;
+        for (int c = 0; c < grid(name)->columns(); ++c)
+            texts << grid(name)->text(0, c);
+        return texts;
+    }
+
+    VoucherShop shop;
+    const VoucherVariant& variant;
+    std::unique_ptr<VoucherScreen> screen;
+};
+
+} // namespace zelvor::test

@@ -1,0 +1,311 @@
+#include "onscreen.h"
+
+#include "screens/common/context.h"
+
+#include <QTemporaryDir>
+
+using namespace zelvor;
+using namespace zelvor::test;
+
+namespace {
+
+void screens()
+{
+    QTest::addColumn<bool>("purchase");
+    QTest::newRow("sales") << false;
+    QTest::newRow("purchase") << true;
+}
+
+const QStringList kDetailed{"cmpid", "code", "item", "qty", "rate", "amount"};
+const QStringList kPlain{"prodname", "qty", "rate", "amount"};
+
+// Voucher C 1 of RAVI (soap and tea, 70), C 2 of RAVI (soda, 30), both stored by posting.
+void postRavisVouchers(const OnScreen& s)
+{
+    s.shop.db.exec(QStringLiteral("insert into suppliermaster (ID, suppname) values (1, 'RAVI'), (2, 'MOHAN')"));
+    s.shop.post(s.variant, VoucherShop::line("1", "C", "SOAP", "2", "12.5"));
+    s.shop.post(s.variant, VoucherShop::line("1", "C", "TEA", "1", "45"));
+    s.shop.post(s.variant, VoucherShop::line("2", "C", "SODA", "3", "10"));
+    s.shop.db.exec(QStringLiteral("update salesmain set dis='5%', disamt=3.5, gd=66.5 where invoice=1"));
+    s.type("Text23", QStringLiteral("c"));
+}
+
+} // namespace
+
+class VoucherWiringTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void partyPick_data();
+    void partyPick();
+    void otherKeysInThePartyListOnlyMoveOn();
+    void leavingThePartyFieldLandsInItsList_data() { screens(); }
+    void leavingThePartyFieldLandsInItsList();
+    void settlingResetsTheScreen_data() { screens(); }
+    void settlingResetsTheScreen();
+    void cancellingResetsTheScreen_data() { screens(); }
+    void cancellingResetsTheScreen();
+    void recallByEnter_data() { screens(); }
+    void recallByEnter();
+    void escInTheNumberBox_data() { screens(); }
+    void escInTheNumberBox();
+    void discountOnEveryFocusLoss();
+    void linesGridClick_data() { screens(); }
+    void linesGridClick();
+    void printsTheBillShown_data() { screens(); }
+    void printsTheBillShown();
+    void printerThatCannotBeOpened();
+};
+
+void VoucherWiringTest::partyPick_data()
+{
+    QTest::addColumn<bool>("purchase");
+    QTest::addColumn<bool>("byEnter");
+    QTest::addColumn<QStringList>("headings");
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("sales click") << false << false << kPlain << true;
+    QTest::newRow("sales enter") << false << true << kPlain << false;
+    QTest::newRow("purchase click") << true << false << QStringList{"cmpid", "prodname", "model", "qty", "rate", "amount"}
+                                    << true;
+    QTest::newRow("purchase enter") << true << true << kPlain << true;
+}
+
+void VoucherWiringTest::partyPick()
+{
+    QFETCH(bool, purchase);
+    QFETCH(bool, byEnter);
+    QFETCH(QStringList, headings);
+    QFETCH(bool, cancel);
+    OnScreen s(purchase);
+    postRavisVouchers(s);
+    QCOMPARE(s.text("txtpono"), QStringLiteral("3"));
+    s.type("Text20", QStringLiteral("ra"));
+    Grid* parties = s.grid("MSHFlexGrid4");
+    QVERIFY(!parties->isHidden());
+    QCOMPARE(parties->columnWidthTwips(0), 3000);
+    if (byEnter) {
+        parties->setFocus();
+        QTest::keyClick(parties, Qt::Key_Return);
+        QVERIFY(s.hasFocus("Text9"));
+    } else {
+        clickCell(parties, 1, 0);
+    }
+    QVERIFY(s.shop.messages.shown.isEmpty());
+    QVERIFY(parties->isHidden());
+    QCOMPARE(s.text("Text20"), QStringLiteral("RAVI"));
+    QCOMPARE(s.text("txtpono"), QStringLiteral("1"));
+    QCOMPARE(s.headings("MSHFlexGrid1"), headings);
+    QCOMPARE(s.grid("MSHFlexGrid1")->dataRows(), 2);
+    QCOMPARE(s.text("Text6"), QStringLiteral("70"));
+    QVERIFY(s.enabled("Command2"));
+    QCOMPARE(s.enabled("Command4"), cancel);
+    QCOMPARE(s.grid("MSHFlexGrid1")->columnWidthTwips(0), 3000);
+}
+
+void VoucherWiringTest::otherKeysInThePartyListOnlyMoveOn()
+{
+    OnScreen s(false);
+    postRavisVouchers(s);
+    s.type("Text20", QStringLiteral("r"));
+    s.grid("MSHFlexGrid4")->setFocus();
+    QTest::keyClick(s.grid("MSHFlexGrid4"), Qt::Key_X);
+    QVERIFY(s.hasFocus("Text9"));
+    QCOMPARE(s.text("Text20"), QStringLiteral("R"));
+    QCOMPARE(s.text("txtpono"), QStringLiteral("3"));
+}
+
+void VoucherWiringTest::leavingThePartyFieldLandsInItsList()
+{
+    QFETCH(bool, purchase);
+    OnScreen s(purchase);
+    postRavisVouchers(s);
+    s.box("Text9")->setFocus();
+    QVERIFY(s.hasFocus("Text9"));
+    s.type("Text20", QStringLiteral("m"));
+    s.box("Text9")->setFocus();
+    QVERIFY(s.hasFocus("MSHFlexGrid4"));
+    QCOMPARE(s.grid("MSHFlexGrid4")->text(1, 0), QStringLiteral("MOHAN"));
+    QTest::keyClick(s.box("Text20"), Qt::Key_Escape);
+    QVERIFY(s.grid("MSHFlexGrid4")->isHidden());
+    s.box("Text20")->setFocus();
+    s.box("Text9")->setFocus();
+    QVERIFY(s.hasFocus("Text9"));
+}
+
+void VoucherWiringTest::settlingResetsTheScreen()
+{
+    QFETCH(bool, purchase);
+    OnScreen s(purchase);
+    postRavisVouchers(s);
+    s.recall(QStringLiteral("1"));
+    s.box("Text20")->setText(QStringLiteral("RAVI"));
+    s.box("Text16")->setText(QStringLiteral("S1"));
+    s.button("Command2")->click();
+    QCOMPARE(s.shop.messages.questions, QStringList{QStringLiteral("Are You Sure You Want To End Inventory")});
+    QCOMPARE(s.text("txtpono"), QStringLiteral("1"));
+    QCOMPARE(s.text("Text20"), QStringLiteral("RAVI"));
+    QCOMPARE(s.shop.db.rows(QStringLiteral("select distinct status from %1").arg(s.variant.lineTable)),
+             QStringList{"u"});
+
+    s.shop.messages.answer({true});
+    s.button("Command2")->click();
+    QCOMPARE(s.shop.messages.take(), QStringList{s.variant.settledMessage});
+    QCOMPARE(s.shop.db.rows(QStringLiteral("select %1, status from %2").arg(s.variant.numberColumn, s.variant.lineTable)),
+             (QStringList{"1|p", "1|p", "2|u"}));
+    for (const char* name : {"Text20", "txtpono", "Text16"})
+        QCOMPARE(s.text(name), QString());
+    QCOMPARE(s.text("Text23"), QStringLiteral("C"));
+    QVERIFY(s.hasFocus("Text23"));
+    QCOMPARE(s.grid("MSHFlexGrid1")->dataRows(), 2);
+    if (purchase) {
+        QCOMPARE(s.text("Text6"), QStringLiteral("70"));
+    } else {
+        for (const char* name : {"Text6", "Text5", "Text8", "Text7"})
+            QCOMPARE(s.text(name), QString());
+    }
+}
+
+void VoucherWiringTest::cancellingResetsTheScreen()
+{
+    QFETCH(bool, purchase);
+    OnScreen s(purchase);
+    postRavisVouchers(s);
+    s.recall(QStringLiteral("1"));
+    s.box("Text20")->setText(QStringLiteral("RAVI"));
+    s.box("Text15")->setText(QStringLiteral("4"));
+    s.button("Command4")->click();
+    QCOMPARE(s.shop.messages.questions, QStringList{QStringLiteral("Are You Sure You Want To Cancel Invoice")});
+    QCOMPARE(s.headings("MSHFlexGrid1"), kDetailed);
+    QCOMPARE(s.text("Text6"), QStringLiteral("70"));
+    QCOMPARE(s.shop.db.count(s.variant.lineTable), 3);
+
+    s.shop.messages.answer({true});
+    s.button("Command4")->click();
+    const QStringList shown = s.shop.messages.take();
+    QCOMPARE(shown.last(), QStringLiteral("Invoice Cancelled Successfully"));
+    // A sale returns soap only (tea was never bought in); a purchase gave both their stock rows.
+    QCOMPARE(shown.count(QStringLiteral("Stock Returned Successfully")), purchase ? 2 : 1);
+    QCOMPARE(s.shop.db.count(s.variant.lineTable), 1);
+    QCOMPARE(s.shop.stockOf(QStringLiteral("SOAP")), QStringLiteral("10|0|10"));
+    QCOMPARE(s.text("txtpono"), QString());
+    QCOMPARE(s.text("Text6"), QString());
+    QCOMPARE(s.text("Text20"), purchase ? QString() : QStringLiteral("RAVI"));
+    QCOMPARE(s.text("Text15"), purchase ? QString() : QStringLiteral("4"));
+    QCOMPARE(s.grid("MSHFlexGrid1")->dataRows(), purchase ? 2 : 0);
+    QVERIFY(!s.enabled("Command4"));
+    QVERIFY(!s.enabled("Command3"));
+    QCOMPARE(s.enabled("Command2"), !purchase);
+}
+
+void VoucherWiringTest::recallByEnter()
+{
+    QFETCH(bool, purchase);
+    OnScreen s(purchase);
+    postRavisVouchers(s);
+    s.recall(QStringLiteral("1"));
+    QVERIFY(s.shop.messages.shown.isEmpty());
+    QVERIFY(s.hasFocus("txtpono"));
+    QCOMPARE(s.headings("MSHFlexGrid1"), kPlain);
+    QCOMPARE(s.grid("MSHFlexGrid1")->dataRows(), 2);
+    QCOMPARE(s.grid("MSHFlexGrid1")->columnWidthTwips(0), 3000);
+    QCOMPARE(s.text("Text6"), QStringLiteral("70"));
+    if (!purchase) {
+        QCOMPARE(s.text("Text5"), QStringLiteral("5%"));
+        QCOMPARE(s.text("Text8"), QStringLiteral("3.5"));
+        QCOMPARE(s.text("Text7"), QStringLiteral("66.5"));
+    }
+    QVERIFY(s.enabled("Command2") && s.enabled("Command4"));
+
+    // A number that matches nothing keeps the grid and empties the totals.
+    s.recall(QStringLiteral("99"));
+    QCOMPARE(s.grid("MSHFlexGrid1")->dataRows(), 2);
+    QCOMPARE(s.text("Text6"), QString());
+    if (!purchase)
+        QCOMPARE(s.text("Text7") + s.text("Text5") + s.text("Text8"), QString());
+    QVERIFY(s.shop.messages.shown.isEmpty());
+}
+
+void VoucherWiringTest::escInTheNumberBox()
+{
+    QFETCH(bool, purchase);
+    OnScreen s(purchase);
+    s.type("Text9", QStringLiteral("s"));
+    QVERIFY(!s.widget("Picture1")->isHidden());
+    s.type("txtpono", QStringLiteral("12"));
+    QTest::keyClick(s.box("txtpono"), Qt::Key_Escape);
+    QCOMPARE(s.widget("Picture1")->isHidden(), purchase);
+    QCOMPARE(s.text("txtpono"), QStringLiteral("12"));
+}
+
+void VoucherWiringTest::discountOnEveryFocusLoss()
+{
+    OnScreen s(false);
+    s.type("Text23", QStringLiteral("c"));
+    s.keyLine(QStringLiteral("te"), QStringLiteral("2"));
+    s.button("cmdadd")->click();
+    s.shop.messages.take();
+    s.type("Text5", QStringLiteral("10"));
+    s.box("Text6")->setFocus();
+    QCOMPARE(s.text("Text8"), QStringLiteral("9"));
+    QCOMPARE(s.text("Text7"), QStringLiteral("81"));
+    QCOMPARE(s.shop.messages.take(), QStringList{QStringLiteral("Discount Calculated on invoice")});
+    s.box("Text6")->setText(QStringLiteral("200"));
+    s.box("Text5")->setFocus();
+    s.box("Text9")->setFocus();
+    QCOMPARE(s.text("Text7"), QStringLiteral("180"));
+    QCOMPARE(s.shop.messages.take(), QStringList{QStringLiteral("Discount Calculated on invoice")});
+    QCOMPARE(s.shop.db.rows(QStringLiteral("select dis, disamt, gd, netamt from salesmain")),
+             QStringList{QStringLiteral("10|20|180|90")});
+}
+
+void VoucherWiringTest::linesGridClick()
+{
+    QFETCH(bool, purchase);
+    OnScreen s(purchase);
+    postRavisVouchers(s);
+    s.recall(QStringLiteral("1"));
+    clickCell(s.grid("MSHFlexGrid1"), 1, 1);
+    QCOMPARE(s.headings("MSHFlexGrid1"), purchase ? kPlain : kDetailed);
+    QCOMPARE(s.grid("MSHFlexGrid1")->dataRows(), 2);
+}
+
+void VoucherWiringTest::printsTheBillShown()
+{
+    QFETCH(bool, purchase);
+    OnScreen s(purchase);
+    s.type("Text23", QStringLiteral("c"));
+    s.box("Text20")->setText(QStringLiteral("RAVI"));
+    s.box("txtdate")->setText(QStringLiteral("03/14/2026"));
+    s.keyLine(QStringLiteral("so"), QStringLiteral("2"));
+    s.button("cmdadd")->click();
+    s.button("Command3")->click();
+    const QByteArray rule(purchase ? 39 : 25, '=');
+    const QByteArray dashes(purchase ? 39 : 25, '-');
+    const QByteArray expected = "          COMPANY NAME\r\n          ADDRESS\r\n" + rule + "\r\n"
+                                + (purchase ? "Purchse Order No : 1   Date :03/14/2026\r\n"
+                                            : "Invoice No : 1   Date :   03/14/2026\r\n")
+                                + "Party:   RAVI\r\n" + rule + "\r\n" + "Item      qty   rate amount\r\n" + dashes
+                                + "\r\nSOAP            2   12.5  25     \r\n" + dashes
+                                + "\r\n        Total Amount      25\r\n" + rule + "\r\n";
+    QCOMPARE(s.shop.printed(), expected);
+    QCOMPARE(s.text("Text6"), QStringLiteral("25"));
+}
+
+void VoucherWiringTest::printerThatCannotBeOpened()
+{
+    VoucherShop shop;
+    QTemporaryDir dir;
+    const LinePrinter printer(dir.filePath(QStringLiteral("no such folder/lp0")));
+    AppContext context{shop.db.store(), shop.messages, shop.dates, printer, nullptr};
+    VoucherScreen screen(context, salesVariant());
+    screen.activate();
+    control<TextBox>(&screen, QStringLiteral("txtpono"))->setText(QStringLiteral("5"));
+    control<QPushButton>(&screen, QStringLiteral("Command3"))->setEnabled(true);
+    control<QPushButton>(&screen, QStringLiteral("Command3"))->click();
+    QCOMPARE(shop.messages.shown.size(), 1);
+    QVERIFY2(shop.messages.shown.first().contains(QLatin1String("no such folder/lp0")), qPrintable(shop.messages.shown.first()));
+    QVERIFY(shop.messages.shown.first().contains(QLatin1String("printer setting")));
+    QCOMPARE(control<TextBox>(&screen, QStringLiteral("txtpono"))->text(), QStringLiteral("5"));
+}
+
+QTEST_MAIN(VoucherWiringTest)
+#include "tst_voucherwiring.moc"

@@ -1,0 +1,69 @@
+// The road of a sales invoice through the real main window and screens, by keyboard and mouse.
+#include "screens/common/grid.h"
+#include "screens/common/screen.h"
+#include "screens/common/textbox.h"
+#include "shell/mainwindow.h"
+#include "support/gui.h"
+#include "support/testdb.h"
+
+#include <QPushButton>
+#include <QTest>
+
+using namespace zelvor;
+using namespace zelvor::test;
+
+class RoadTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void invoicePostedListedHandedBackAndRecalled();
+};
+
+void RoadTest::invoicePostedListedHandedBackAndRecalled()
+{
+    TestContext fixture;
+    fixture.db.exec(QStringLiteral("INSERT INTO productmaster (cmpid, psrno, prodname, model, rate) VALUES ('HUL', 1, 'SOAP', 'S1', '12.5')"));
+    fixture.db.exec(QStringLiteral("INSERT INTO stock (cmpid, psrno, prodname, totqty, usedqty, stk) VALUES ('HUL', 1, 'SOAP', 10, 0, 10)"));
+    MainWindow window(fixture.context, allScreens());
+    fixture.context.host = &window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    Screen* sales = window.showScreen(QStringLiteral("Form11"));
+    auto text = [](const Screen* screen, const char* name) { return control<TextBox>(screen, QString::fromLatin1(name)); };
+    QTest::keyClicks(text(sales, "Text23"), QStringLiteral("c"));
+    QCOMPARE(text(sales, "txtpono")->text(), QStringLiteral("1"));
+    QTest::keyClicks(text(sales, "Text20"), QStringLiteral("RAM"));
+    QTest::keyClicks(text(sales, "Text16"), QStringLiteral("s1"));
+    QTest::keyClick(text(sales, "Text16"), Qt::Key_Return);
+    QCOMPARE(text(sales, "Text9")->text(), QStringLiteral("SOAP"));
+    QTest::keyClicks(text(sales, "Text15"), QStringLiteral("2"));
+    QCOMPARE(text(sales, "Text1")->text(), QStringLiteral("25"));
+    control<QPushButton>(sales, QStringLiteral("cmdadd"))->click();
+    QCOMPARE(fixture.messages.take(), QStringList{QStringLiteral("Party transcation completed")});
+    QCOMPARE(fixture.db.rows(QStringLiteral("SELECT invoice, party, trans, netamt FROM salesmain")),
+             QStringList{QStringLiteral("1|RAM|C|25")});
+    QCOMPARE(fixture.db.rows(QStringLiteral("SELECT stk FROM stock")), QStringList{QStringLiteral("8")});
+
+    // The sale is today's, so today's date-wise register lists it; its number cell hands it back.
+    sales->closeScreen();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Screen* report = window.showScreen(QStringLiteral("Form5"));
+    control<QPushButton>(report, QStringLiteral("Command1"))->click();
+    auto* grid = control<Grid>(report, QStringLiteral("MSHFlexGrid1"));
+    QCOMPARE(grid->dataRows(), 1);
+    QCOMPARE(grid->text(1, 1), QStringLiteral("1"));
+    clickCell(grid, 1, 1);
+
+    Screen* reopened = window.openScreen(QStringLiteral("Form11"));
+    QVERIFY(reopened);
+    QCOMPARE(text(reopened, "txtpono")->text(), QStringLiteral("1"));
+    QCOMPARE(text(reopened, "Text23")->text(), QString());
+    text(reopened, "Text23")->setText(QStringLiteral("C"));
+    QTest::keyClick(text(reopened, "txtpono"), Qt::Key_Return);
+    QCOMPARE(text(reopened, "Text6")->text(), QStringLiteral("25"));
+    auto* lines = control<Grid>(reopened, QStringLiteral("MSHFlexGrid1"));
+    QCOMPARE(lines->dataRows(), 1);
+}
+
+QTEST_MAIN(RoadTest)
+#include "tst_road.moc"
