@@ -80,6 +80,18 @@ QStringList expectedDump(const QVector<crash::CrashAction>& actions)
         }
         const LineFields& l = action.line;
         const QString key = row({action.voucher, l.trans, l.number});
+        if (action.kind == crash::CrashAction::Kind::Cancel) {
+            vouchers.remove(key);
+            continue;
+        }
+        if (action.kind == crash::CrashAction::Kind::Settle) {
+            const auto settled = vouchers.find(key);
+            if (settled != vouchers.end()) {
+                for (QString& line : settled->lines)
+                    line.replace(line.size() - 1, 1, QStringLiteral("p"));
+            }
+            continue;
+        }
         Voucher& voucher = vouchers[key];
         if (voucher.lines.isEmpty()) {
             voucher.party = l.party;

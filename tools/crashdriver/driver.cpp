@@ -6,6 +6,8 @@
 #include "screens/masters/company.h"
 #include "screens/masters/party.h"
 #include "screens/masters/product.h"
+#include "screens/vouchers/cancelling.h"
+#include "screens/vouchers/settling.h"
 #include "screens/vouchers/variant.h"
 #include "store/store.h"
 
@@ -93,6 +95,25 @@ CrashAction postAction(const Store& store, const DateFormat& dates, QRandomGener
     return action;
 }
 
+const VoucherVariant& variantOf(const CrashAction& action)
+{
+    return action.voucher == QLatin1String("S") ? salesVariant() : purchaseVariant();
+}
+
+// Cancels or settles a stored voucher; posts a line when there is none yet.
+CrashAction voucherAction(CrashAction::Kind kind, const Store& store, const DateFormat& dates, QRandomGenerator& random)
+{
+    CrashAction action;
+    action.kind = kind;
+    action.voucher = random.bounded(2) ? QStringLiteral("S") : QStringLiteral("P");
+    action.line.trans = random.bounded(2) ? QStringLiteral("C") : QStringLiteral("D");
+    const std::optional<QString> number = storedVoucher(store, variantOf(action), action.line.trans, random);
+    if (!number)
+        return postAction(store, dates, random);
+    action.line.number = *number;
+    return action;
+}
+
 CrashAction receiptAction(const Store& store, QRandomGenerator& random)
 {
     CrashAction action;
@@ -128,8 +149,13 @@ void seedMasters(const Store& store)
 
 CrashAction nextAction(const Store& store, const DateFormat& dates, QRandomGenerator& random)
 {
-    if (random.bounded(100) < 15)
+    const int roll = random.bounded(100);
+    if (roll < 12)
         return receiptAction(store, random);
+    if (roll < 20)
+        return voucherAction(CrashAction::Kind::Cancel, store, dates, random);
+    if (roll < 30)
+        return voucherAction(CrashAction::Kind::Settle, store, dates, random);
     return postAction(store, dates, random);
 }
 
@@ -137,7 +163,13 @@ void perform(const Store& store, const DateFormat& dates, const CrashAction& act
 {
     switch (action.kind) {
     case CrashAction::Kind::Post:
-        postLine(store, action.voucher == QLatin1String("S") ? salesVariant() : purchaseVariant(), action.line);
+        postLine(store, variantOf(action), action.line);
+        return;
+    case CrashAction::Kind::Cancel:
+        cancelVoucher(store, variantOf(action), {action.line.number, action.line.trans});
+        return;
+    case CrashAction::Kind::Settle:
+        settleVoucher(store, variantOf(action), {action.line.number, action.line.trans});
         return;
     case CrashAction::Kind::Receipt:
         addReceipt(store, dates, {action.receiptNo, action.account, action.amount, action.account});

@@ -14,8 +14,8 @@ namespace zelvor::crash {
 // Puts the companies, products and parties that every action picks from into a new database.
 void seedMasters(const Store& store);
 
-// Picks the next action from what the database holds: a sale only of a product in stock,
-// a line for a new voucher or one already stored.
+// Picks the next action from what the database holds: a sale only of a product in stock, a line
+// for a new voucher or one already stored, a cancellation or settlement of a stored voucher, a receipt.
 CrashAction nextAction(const Store& store, const DateFormat& dates, QRandomGenerator& random);
 
 // Runs the action through the very function its screen calls.

@@ -26,8 +26,16 @@ QString decoded(const QString& text)
 QStringList actionFields(const CrashAction& action)
 {
     const LineFields& l = action.line;
-    if (action.kind == CrashAction::Kind::Receipt)
+    switch (action.kind) {
+    case CrashAction::Kind::Receipt:
         return {QStringLiteral("receipt"), action.receiptNo, action.account, action.amount};
+    case CrashAction::Kind::Cancel:
+        return {QStringLiteral("cancel"), action.voucher, l.number, l.trans};
+    case CrashAction::Kind::Settle:
+        return {QStringLiteral("settle"), action.voucher, l.number, l.trans};
+    case CrashAction::Kind::Post:
+        break;
+    }
     return {QStringLiteral("post"), action.voucher, l.number, l.trans, l.date, l.party, l.product,
             l.code, l.cmpid, l.psrno, l.qty, l.rate, l.amount};
 }
@@ -43,6 +51,12 @@ CrashAction actionOf(const QStringList& f)
         return action;
     }
     action.voucher = f.value(1);
+    if (f.value(0) == QLatin1String("cancel") || f.value(0) == QLatin1String("settle")) {
+        action.kind = f.value(0) == QLatin1String("cancel") ? CrashAction::Kind::Cancel : CrashAction::Kind::Settle;
+        action.line.number = f.value(2);
+        action.line.trans = f.value(3);
+        return action;
+    }
     action.line = {f.value(2), f.value(3), f.value(4), f.value(5), f.value(6), f.value(7),
                    f.value(8), f.value(9), f.value(10), f.value(11), f.value(12)};
     return action;

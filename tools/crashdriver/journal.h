@@ -10,11 +10,12 @@ namespace zelvor::crash {
 // One action of the crash driver, with every value it was given, so that a check can tell
 // what the database must hold once it has committed.
 struct CrashAction {
-    enum class Kind { Post, Receipt };
+    enum class Kind { Post, Cancel, Settle, Receipt };
 
     Kind kind = Kind::Post;
     // "S" for a sales invoice, "P" for a purchase voucher (posting, cancelling, settling).
     QString voucher;
+    // A posting's line; a cancellation or settlement uses its number and type only.
     LineFields line;
     // A receipt: its number, account and amount.
     QString receiptNo;
