@@ -8,7 +8,10 @@
 #include "screens/masters/company.h"
 #include "screens/masters/party.h"
 #include "screens/masters/product.h"
+#include "screens/vouchers/cancelling.h"
+#include "screens/vouchers/discount.h"
 #include "screens/vouchers/posting.h"
+#include "screens/vouchers/settling.h"
 #include "screens/vouchers/variant.h"
 #include "store/schema.h"
 #include "store/store.h"
@@ -75,6 +78,8 @@ void stockShop(const Store& store, const DateFormat& dates)
         names << products.value("prodname").toString();
     for (const QString& name : names)
         post(store, purchaseVariant(), QStringLiteral("C"), name, dates);
+    post(store, salesVariant(), QStringLiteral("C"), names.first(), dates);
+    post(store, salesVariant(), QStringLiteral("D"), names.last(), dates);
 }
 
 const std::vector<ShopAction>& shopActions()
@@ -116,6 +121,20 @@ const std::vector<ShopAction>& shopActions()
         {"party update", false,
          [](const Store& s, const DateFormat&, int serial) {
              updateParty(s, partyOf(QStringLiteral("1"), QStringLiteral("RAM & SONS %1").arg(serial)));
+         }},
+        {"purchase cancel", false,
+         [](const Store& s, const DateFormat&, int serial) {
+             cancelVoucher(s, purchaseVariant(), {QString::number(serial), QStringLiteral("C")});
+         }},
+        {"sale cancel", false,
+         [](const Store& s, const DateFormat&, int) { cancelVoucher(s, salesVariant(), {QStringLiteral("1"), QStringLiteral("D")}); }},
+        {"purchase settle", false,
+         [](const Store& s, const DateFormat&, int serial) {
+             settleVoucher(s, purchaseVariant(), {QString::number(serial), QStringLiteral("C")});
+         }},
+        {"discount", false,
+         [](const Store& s, const DateFormat&, int serial) {
+             applyDiscount(s, salesVariant(), {QStringLiteral("1"), QStringLiteral("C"), QString::number(serial * 5), QStringLiteral("5")});
          }},
         {"party delete", false, [](const Store& s, const DateFormat&, int) { deleteParty(s, QStringLiteral("2")); }},
     };
