@@ -1,6 +1,7 @@
 #include "store/store.h"
 
 #include "store/errors.h"
+#include "store/textmatch.h"
 
 #include <QSqlError>
 #include <QUuid>
@@ -29,6 +30,7 @@ Store::Store(const QString& path)
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (!db.open())
         throw DbError(db.lastError(), QStringLiteral("open ") + path);
+    matchLikeIgnoringCase(db);
 }
 
 Store::~Store()
