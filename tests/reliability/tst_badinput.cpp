@@ -8,6 +8,8 @@
 #include "screens/masters/company.h"
 #include "screens/masters/party.h"
 #include "screens/masters/product.h"
+#include "screens/vouchers/cancelling.h"
+#include "screens/vouchers/discount.h"
 #include "screens/vouchers/posting.h"
 #include "screens/vouchers/variant.h"
 #include "shell/mainwindow.h"
@@ -219,7 +221,37 @@ private Q_SLOTS:
     void searchesFindIt();
     void likeIgnoresTheCaseOfEveryLetter_data();
     void likeIgnoresTheCaseOfEveryLetter();
+    void numberThatIsNoWholeNumberTouchesNoVoucher_data();
+    void numberThatIsNoWholeNumberTouchesNoVoucher();
 };
+
+void BadInputTest::numberThatIsNoWholeNumberTouchesNoVoucher_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<bool>("cancel");
+    for (const char* number : {"1x", "1.5", "1,0", "1 x", "-1x"}) {
+        QTest::addRow("cancel %s", number) << number << true;
+        QTest::addRow("discount %s", number) << number << false;
+    }
+}
+
+void BadInputTest::numberThatIsNoWholeNumberTouchesNoVoucher()
+{
+    QFETCH(QString, number);
+    QFETCH(bool, cancel);
+    TestContext shop;
+    stockShop(shop.db.store(), shop.dates);
+    const QStringList before = everyRow(shop.db.store());
+    if (cancel) {
+        QCOMPARE(cancelVoucher(shop.db.store(), salesVariant(), {number, QStringLiteral("C")}),
+                 QStringList{QStringLiteral("Invoice Cancelled Successfully")});
+    } else {
+        QCOMPARE(applyDiscount(shop.db.store(), salesVariant(), {number, QStringLiteral("C"), QStringLiteral("10"), QStringLiteral("5")})
+                     .messages,
+                 QStringList());
+    }
+    QCOMPARE(everyRow(shop.db.store()), before);
+}
 
 void BadInputTest::likeIgnoresTheCaseOfEveryLetter_data()
 {
