@@ -1,5 +1,7 @@
 #include "shell/program.h"
 
+#include "sample/sampleshop.h"
+#include "screens/common/guard.h"
 #include "screens/common/messages.h"
 #include "shell/mainwindow.h"
 #include "store/backup.h"
@@ -33,6 +35,12 @@ std::unique_ptr<Store> createWhenWanted(const ProgramFiles& files, Messages& mes
     const bool wanted = messages.ask(
         QStringLiteral("There is no database %1 yet. Create a new, empty database there?").arg(files.database()));
     return wanted ? createDatabase(files.database()) : nullptr;
+}
+
+bool wantsSampleShop(Messages& messages)
+{
+    return messages.ask(QStringLiteral("Fill the new database with a sample shop, with companies, products, parties "
+                                       "and a week of purchases and sales, to try ZELVOR out?"));
 }
 
 } // namespace
@@ -74,16 +82,25 @@ void Program::backUp()
     }
 }
 
-Program::Started Program::start(const ProgramFiles& files, Messages& messages)
+void Program::addSampleShop()
+{
+    guarded(m_context.messages, [&] {
+        m_context.messages.show(fillSampleShop(*m_store, m_dates, QDate::currentDate()).summary());
+    });
+}
+
+Program::Started Program::start(const ProgramFiles& files, Messages& messages, StartOptions options)
 {
     try {
         Settings settings = loadSettings(files.settings());
         auto lock = lockDatabase(files);
-        auto store = QFile::exists(files.database()) ? openDatabase(files.database(), files.backups())
-                                                       : createWhenWanted(files, messages);
+        const bool existed = QFile::exists(files.database());
+        auto store = existed ? openDatabase(files.database(), files.backups()) : createWhenWanted(files, messages);
         if (!store)
             return {nullptr, 0};
         std::unique_ptr<Program> program(new Program(files, std::move(settings), std::move(lock), std::move(store), messages));
+        if (options.sampleShop || (!existed && wantsSampleShop(messages)))
+            program->addSampleShop();
         program->m_mainWindow->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
         program->m_mainWindow->showMaximized();
         program->m_mainWindow->showScreen(QStringLiteral("Form11"));

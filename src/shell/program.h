@@ -31,17 +31,26 @@ ProgramFiles chooseProgramFiles(const QString& programFolder, const QString& use
 // The folder this run uses, by the rule above.
 ProgramFiles locateProgramFiles();
 
+// How the program was asked to start.
+struct StartOptions {
+    // Fill the database with the sample shop (refused when it already holds data).
+    bool sampleShop = false;
+};
+
 // A running program: its settings, its one database connection and its main window.
 class Program {
 public:
     struct Started;
     // Starts on the files in folder. No program when the user declined a new database or the
     // start failed (the reason was shown); exitCode tells which.
-    static Started start(const ProgramFiles& files, Messages& messages);
+    // A database it creates is offered the sample shop.
+    static Started start(const ProgramFiles& files, Messages& messages, StartOptions options = {});
     ~Program();
 
     // Keeps a copy of the database in the backups folder; tells the user when it cannot.
     void backUp();
+    // Puts the sample shop into the database and says so, or says why not.
+    void addSampleShop();
 
     MainWindow& mainWindow() const { return *m_mainWindow; }
     const Store& store() const { return *m_store; }

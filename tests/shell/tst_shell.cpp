@@ -87,7 +87,7 @@ void ShellTest::startWithoutDatabaseAsksAndCreates()
     messages.answer({true});
     auto started = Program::start({dir.path()}, messages);
     QVERIFY(started.program);
-    QCOMPARE(messages.questions.size(), 1);
+    QCOMPARE(messages.questions.size(), 2); // the new database, then the sample shop (declined)
     QVERIFY(messages.questions.first().contains(QLatin1String("zelvor.db")));
     QVERIFY(QFile::exists(dir.filePath(QStringLiteral("zelvor.db"))));
     MainWindow& window = started.program->mainWindow();

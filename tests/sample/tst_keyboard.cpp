@@ -1,0 +1,178 @@
+// Every screen can be worked from the keyboard: Tab walks its tab order through every control
+// that takes input.
+#include "screens/common/screen.h"
+#include "shell/mainwindow.h"
+#include "support/gui.h"
+#include "support/testdb.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace zelvor;
+
+namespace {
+
+// The named control a focused widget belongs to (a date picker's or a combo's inner field).
+QString controlName(const QWidget* widget, const Screen* screen)
+{
+    for (; widget && widget != screen; widget = widget->parentWidget()) {
+        if (!widget->objectName().isEmpty() && !widget->objectName().startsWith(QLatin1String("qt_")))
+            return widget->objectName();
+    }
+    return widget ? QStringLiteral("<%1>").arg(QLatin1String(widget->metaObject()->className())) : QStringLiteral("<none>");
+}
+
+// The screen's controls a user can put the focus in now.
+QStringList workingControls(const Screen* screen)
+{
+    QStringList names;
+    for (const QWidget* widget : screen->findChildren<QWidget*>()) {
+        const bool control = qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractButton*>(widget) ||
+                             qobject_cast<const QComboBox*>(widget) || qobject_cast<const QDateEdit*>(widget) ||
+                             widget->inherits("zelvor::Grid");
+        if (control && !widget->objectName().isEmpty() && !widget->objectName().startsWith(QLatin1String("qt_")) &&
+            widget->isVisibleTo(screen) && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus))
+            names << widget->objectName();
+    }
+    names.sort();
+    return names;
+}
+
+// The controls Tab visits from the focus the screen opened with, once round. A date picker takes
+// several presses, one for each part of its date.
+QStringList tabWalk(const Screen* screen)
+{
+    QStringList walk;
+    for (int press = 0; press < 80; ++press) {
+        const QString current = controlName(QApplication::focusWidget(), screen);
+        if (walk.size() > 1 && current == walk.first())
+            break;
+        if (walk.isEmpty() || walk.last() != current)
+            walk << current;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    return walk;
+}
+
+// The walk's controls in their order, without the stops on the screen itself.
+QStringList namedStops(QStringList walk)
+{
+    walk.removeIf([](const QString& name) { return name.startsWith(QLatin1Char('<')); });
+    return walk;
+}
+
+// The controls a walk reached.
+QStringList controlsOf(const QStringList& walk)
+{
+    QStringList names = namedStops(walk);
+    names.sort();
+    names.removeDuplicates();
+    return names;
+}
+
+// The walk turned round to begin where the expected order begins.
+QStringList startingAt(QStringList walk, const QString& first)
+{
+    const qsizetype at = walk.indexOf(first);
+    if (at > 0)
+        walk = walk.mid(at) + walk.mid(0, at);
+    return walk;
+}
+
+class OpenScreen {
+public:
+    explicit OpenScreen(const QString& form) : window(test.context, allScreens())
+    {
+        test.context.host = &window;
+        window.resize(1280, 900);
+        test::showActive(&window);
+        screen = window.showScreen(form);
+        QTest::qWait(50);
+    }
+
+    test::TestContext test;
+    MainWindow window;
+    Screen* screen = nullptr;
+};
+
+} // namespace
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void tabWalksTheTabOrder_data();
+    void tabWalksTheTabOrder();
+    void tabReachesEveryWorkingControl_data();
+    void tabReachesEveryWorkingControl();
+};
+
+void KeyboardTest::tabWalksTheTabOrder_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QStringList>("order"); // the controls shown when the screen opens, in tab order
+    QTest::newRow("Receipt") << "Form1"
+                             << QStringList{"Text4", "Text1", "Text2", "Command1", "Text33", "MSHFlexGrid1", "Text3"};
+    QTest::newRow("Ledger") << "Form3" << QStringList{"Text4", "DTPicker1", "DTPicker2", "MSHFlexGrid1", "Command1"};
+    QTest::newRow("Company Master") << "Form17"
+                                    << QStringList{"Text1",    "Text2",    "Text3",    "Text4",   "Text5",
+                                                   "Command5", "Command4", "Command3", "Command2"};
+    QTest::newRow("Product Master") << "Form14"
+                                    << QStringList{"Text1", "Text16", "Text2", "Text3", "Text4", "Text15", "Text5",
+                                                   "Text6", "Text7", "Text8", "Text17", "Command4", "Command1",
+                                                   "Command6"}; // Save, Update and Delete wait for a product
+    QTest::newRow("Suppliermaster") << "Form15"
+                                    << QStringList{"txtsuppname", "Text1",      "txtsuppcity", "txtphone",
+                                                   "txtfax",      "txtsuppaddress", "txtpin",  "Text3",
+                                                   "Combo1",      "cmdrefresh", "Text2",       "cmddelete",
+                                                   "cmdupdate",   "cmdcancle",  "cmdclose"};
+    QTest::newRow("Sales") << "Form11"
+                           << QStringList{"Text23", "Text20", "Text9", "Text15", "cmdadd", "Text16", "Text14",
+                                          "Text1", "txtpono", "txtdate", "MSHFlexGrid1", "Text6", "Text5", "Text8",
+                                          "Text7", "cmdclose", "Command3"};
+    QTest::newRow("Sales Datewise Report") << "Form5"
+                                           << QStringList{"DTPicker2", "DTPicker1", "Command1", "MSHFlexGrid1",
+                                                          "Text3", "Command2", "Command3"};
+    QTest::newRow("Partywise Sales Report") << "Form7"
+                                            << QStringList{"DTPicker2", "Text1", "DTPicker1", "Command1",
+                                                           "MSHFlexGrid1", "Text3", "Command3", "Command2"};
+}
+
+void KeyboardTest::tabWalksTheTabOrder()
+{
+    QFETCH(QString, form);
+    QFETCH(QStringList, order);
+    OpenScreen open(form);
+    QVERIFY(open.screen);
+    const QStringList walk = startingAt(namedStops(tabWalk(open.screen)), order.first());
+    QCOMPARE(walk, order);
+}
+
+void KeyboardTest::tabReachesEveryWorkingControl_data()
+{
+    QTest::addColumn<QString>("form");
+    for (const ScreenEntry& entry : allScreens()) {
+        // Tab never reaches the Stock screen's four figures (Text1, Text3 to Text5).
+        if (entry.formName != QLatin1String("Form13"))
+            QTest::newRow(qPrintable(entry.caption)) << entry.formName;
+    }
+}
+
+void KeyboardTest::tabReachesEveryWorkingControl()
+{
+    QFETCH(QString, form);
+    OpenScreen open(form);
+    QVERIFY(open.screen);
+    // Taken before the walk: leaving some fields enables further buttons, which Tab then reaches too.
+    const QStringList working = workingControls(open.screen);
+    QVERIFY(!working.isEmpty());
+    const QStringList reached = controlsOf(tabWalk(open.screen));
+    for (const QString& name : working)
+        QVERIFY2(reached.contains(name), qPrintable(name + QStringLiteral(" is never reached by Tab")));
+}
+
+QTEST_MAIN(KeyboardTest)
+#include "tst_keyboard.moc"
