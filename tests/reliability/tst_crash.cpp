@@ -15,7 +15,7 @@ using namespace zelvor;
 namespace {
 
 // ./test kills the driver 200 times; ZELVOR_CRASH_KILLS asks for a longer run, ZELVOR_CRASH_SEED
-// replays one.
+// replays one (a round's seed: the first round's seed plus its number, counted from 0).
 int killsWanted()
 {
     bool ok = false;
@@ -40,6 +40,8 @@ QVector<crash::CrashAction> actionsOf(const QVector<crash::JournalEntry>& entrie
     return actions;
 }
 
+constexpr int kKillsPerRound = 200;
+
 struct Figures {
     int kills = 0;
     int committed = 0;
@@ -52,6 +54,7 @@ struct Figures {
 class CrashTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void everyKillLeavesWholeData_data();
     void everyKillLeavesWholeData();
 
 private:
@@ -116,10 +119,23 @@ bool CrashTest::check(const QString& database, const QString& journal, Figures& 
     return true;
 }
 
+// A long run goes in rounds of 200 kills, each on a database of its own, so that no round
+// outlasts the test's time limit and the checks stay quick.
+void CrashTest::everyKillLeavesWholeData_data()
+{
+    QTest::addColumn<int>("kills");
+    QTest::addColumn<quint32>("seed");
+    const quint32 seed = seedWanted();
+    for (int done = 0, round = 0; done < killsWanted(); done += kKillsPerRound, ++round) {
+        QTest::addRow("kills %d to %d", done + 1, std::min(done + kKillsPerRound, killsWanted()))
+            << std::min(kKillsPerRound, killsWanted() - done) << seed + quint32(round);
+    }
+}
+
 void CrashTest::everyKillLeavesWholeData()
 {
-    const int kills = killsWanted();
-    const quint32 seed = seedWanted();
+    QFETCH(int, kills);
+    QFETCH(quint32, seed);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString database = dir.filePath(QStringLiteral("zelvor.db"));
