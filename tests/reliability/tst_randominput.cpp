@@ -33,7 +33,8 @@ using namespace zelvor::test;
 
 namespace {
 
-// ./test drives 4,000 events; ZELVOR_FUZZ_EVENTS asks for more, ZELVOR_FUZZ_SEED replays a run.
+// ./test drives 4,000 events; ZELVOR_FUZZ_EVENTS asks for more, ZELVOR_FUZZ_SEED replays a run,
+// ZELVOR_FUZZ_VERBOSE lists every message the run showed.
 int eventsWanted()
 {
     bool ok = false;
