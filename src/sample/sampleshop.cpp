@@ -83,7 +83,7 @@ QString wholesaleRate(const QString& code)
 
 // Keys a voucher in as the counter does: each line's product found by its item code, its rate
 // taken from the product (a purchase at the wholesale rate), its amount worked out, then Add.
-void enterVoucher(const Store& store, const sample::Voucher& voucher, const QString& date)
+void enterVoucher(const Store& store, const sample::Voucher& voucher, const DateFormat& dates, const QString& date)
 {
     const bool sale = voucher.kind == sample::Kind::Sale;
     const VoucherVariant& variant = sale ? salesVariant() : purchaseVariant();
@@ -97,7 +97,7 @@ void enterVoucher(const Store& store, const sample::Voucher& voucher, const QStr
         const QString rate = sale ? product->rate : wholesaleRate(text(line.code));
         total = postLine(store, variant,
                          {number, trans, date, text(voucher.party), product->prodname, product->model, product->cmpid,
-                          product->psrno, text(line.qty), rate, lineAmount(text(line.qty), rate)})
+                          product->psrno, text(line.qty), rate, lineAmount(text(line.qty), rate), dates.key(date)})
                     .total;
     }
     if (*voucher.discount)
@@ -149,7 +149,7 @@ SampleShopFilled fillSampleShop(const Store& store, const DateFormat& dates, QDa
         enterProducts(store);
         enterParties(store);
         for (const sample::Voucher& voucher : sample::vouchers()) {
-            enterVoucher(store, voucher, dates.text(today.addDays(voucher.day - 6)));
+            enterVoucher(store, voucher, dates, dates.text(today.addDays(voucher.day - 6)));
             ++(voucher.kind == sample::Kind::Sale ? filled.sales : filled.purchases);
         }
         enterReceipts(store, dates);

@@ -62,18 +62,23 @@ Screen* MainWindow::openScreen(const QString& formName) const
 Screen* MainWindow::showScreen(const QString& formName)
 {
     Screen* screen = openScreen(formName);
-    if (!screen)
+    const bool created = !screen;
+    if (created)
         screen = createScreen(formName);
     if (!screen)
         return nullptr;
     auto* subWindow = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
     subWindow->show();
+    // A new screen placed partly outside the area moves to its top left, so all of it shows.
+    if (created && !m_area->viewport()->rect().contains(subWindow->geometry()))
+        subWindow->move(0, 0);
     subWindow->raise();
     m_area->setActiveSubWindow(subWindow);
     // The area does not report an activation while the main window itself is inactive.
     subWindowActivated(subWindow);
+    // A screen whose activation does not put the focus in one of its controls opens on its first one.
     if (!screen->isAncestorOf(QApplication::focusWidget()))
-        screen->setFocus(Qt::OtherFocusReason);
+        screen->focusFirstControl();
     return screen;
 }
 

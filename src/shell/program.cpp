@@ -6,9 +6,10 @@
 #include "shell/mainwindow.h"
 #include "store/backup.h"
 #include "store/database.h"
+#include "store/datekeys.h"
 #include "store/errors.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -98,6 +99,8 @@ Program::Started Program::start(const ProgramFiles& files, Messages& messages, S
         auto store = existed ? openDatabase(files.database(), files.backups()) : createWhenWanted(files, messages);
         if (!store)
             return {nullptr, 0};
+        const DateFormat dates(settings.dateFormat);
+        fillDateKeys(*store, [&dates](const QString& text) { return dates.key(text); });
         std::unique_ptr<Program> program(new Program(files, std::move(settings), std::move(lock), std::move(store), messages));
         if (options.sampleShop || (!existed && wantsSampleShop(messages)))
             program->addSampleShop();

@@ -62,6 +62,24 @@ const std::vector<std::vector<const char*>> kUpgrades = {
         "                      + CASE WHEN NEW.type = 'payment' COLLATE NOCASE THEN coalesce(NEW.debit, 0) ELSE 0 END;"
         " END",
     },
+    // 2 -> 3: a sortable key of each date (yyyymmdd) beside its text, so that a period is found by an
+    // index instead of reading every row back. The keys of existing rows are filled in by
+    // fillDateKeys, which knows the date pattern the texts were written with.
+    {
+        "ALTER TABLE salesmain ADD COLUMN datkey INTEGER",
+        "ALTER TABLE purchasemain ADD COLUMN datkey INTEGER",
+        "ALTER TABLE ledger ADD COLUMN datkey INTEGER",
+        "CREATE INDEX salesmain_datkey ON salesmain(datkey)",
+        "CREATE INDEX purchasemain_datkey ON purchasemain(datkey)",
+        "DROP INDEX salesmain_party",
+        "CREATE INDEX salesmain_party ON salesmain(party, datkey)",
+        "DROP INDEX purchasemain_party",
+        "CREATE INDEX purchasemain_party ON purchasemain(party, datkey)",
+        "DROP INDEX ledger_account",
+        "CREATE INDEX ledger_account ON ledger(ac, datkey)",
+        // Rows still without a key are found without reading the whole ledger.
+        "CREATE INDEX ledger_undated ON ledger(datkey) WHERE datkey IS NULL",
+    },
 };
 
 int storedVersion(const Store& store)
@@ -69,13 +87,13 @@ int storedVersion(const Store& store)
     return store.scalar(QStringLiteral("PRAGMA user_version")).toInt();
 }
 
-void runUpgrades(const Store& store, int from)
+void runUpgrades(const Store& store, int from, int to)
 {
-    for (int version = from; version < schemaVersion(); ++version) {
+    for (int version = from; version < to; ++version) {
         for (const char* statement : kUpgrades.at(std::size_t(version - 1)))
             store.exec(QLatin1String(statement));
     }
-    store.exec(QStringLiteral("PRAGMA user_version = %1").arg(schemaVersion()));
+    store.exec(QStringLiteral("PRAGMA user_version = %1").arg(to));
 }
 
 QString createStatement(const Table& table)
@@ -131,12 +149,17 @@ int schemaVersion()
 
 void createSchema(const Store& store)
 {
+    createSchema(store, schemaVersion());
+}
+
+void createSchema(const Store& store, int version)
+{
     Transaction transaction(store);
     for (const Table& table : schemaTables())
         store.exec(createStatement(table));
     for (const char* index : kIndexes)
         store.exec(QLatin1String(index));
-    runUpgrades(store, 1);
+    runUpgrades(store, 1, version);
     transaction.commit();
 }
 
@@ -153,7 +176,7 @@ bool needsUpgrade(const Store& store)
 void upgradeSchema(const Store& store)
 {
     Transaction transaction(store);
-    runUpgrades(store, std::max(storedVersion(store), 1));
+    runUpgrades(store, std::max(storedVersion(store), 1), schemaVersion());
     transaction.commit();
 }
 

@@ -26,6 +26,8 @@ int schemaVersion();
 
 // Creates every table and index; for a new, empty database only.
 void createSchema(const Store& store);
+// Creates the tables and indexes as an older schema version had them, for testing the upgrades.
+void createSchema(const Store& store, int version);
 
 // Whether an existing database has an older schema; refuses one written by a newer program.
 bool needsUpgrade(const Store& store);

@@ -154,11 +154,8 @@ void KeyboardTest::tabWalksTheTabOrder()
 void KeyboardTest::tabReachesEveryWorkingControl_data()
 {
     QTest::addColumn<QString>("form");
-    for (const ScreenEntry& entry : allScreens()) {
-        // Tab never reaches the Stock screen's four figures (Text1, Text3 to Text5).
-        if (entry.formName != QLatin1String("Form13"))
-            QTest::newRow(qPrintable(entry.caption)) << entry.formName;
-    }
+    for (const ScreenEntry& entry : allScreens())
+        QTest::newRow(qPrintable(entry.caption)) << entry.formName;
 }
 
 void KeyboardTest::tabReachesEveryWorkingControl()

@@ -84,6 +84,11 @@ void SampleShopTest::aWeekOfVouchersEndingToday()
     const QStringList days = {QStringLiteral("12/12/2026"), QStringLiteral("12/13/2026"), QStringLiteral("12/14/2026"), QStringLiteral("12/15/2026"),
                               QStringLiteral("12/16/2026"), QStringLiteral("12/17/2026"), QStringLiteral("12/18/2026")};
     QCOMPARE(m_shop.rows(QStringLiteral("select distinct dat from salesmain order by dat")), days);
+    // Each date carries its key, so the period reports find it by an index.
+    QCOMPARE(m_shop.rows(QStringLiteral("select distinct datkey from salesmain order by datkey")),
+             QStringList({"20261212", "20261213", "20261214", "20261215", "20261216", "20261217", "20261218"}));
+    for (const char* table : {"salesmain", "purchasemain", "ledger"})
+        QCOMPARE(m_shop.count(QStringLiteral("%1 where datkey is null").arg(QLatin1String(table))), 0);
     const QStringList purchaseDays = m_shop.rows(QStringLiteral("select distinct dat from purchasemain"));
     QVERIFY(purchaseDays.contains(days.first()));
     for (const QString& day : purchaseDays)

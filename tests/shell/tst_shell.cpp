@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -74,6 +75,9 @@ private Q_SLOTS:
     void everyCommandOpensItsScreenOnce();
     void activationRunsOnEverySwitch();
     void closeAndReopenGivesAFreshScreen();
+    void screensOpenWithinTheArea();
+    void altReachesTheMenus();
+    void accessKeysPressTheirButtons();
     void messageBoxDoesNotReactivate();
     void backUpOnClosingKeepsACopy();
     void filesLiveBesideTheProgramOrInTheUsersFolder_data();
@@ -278,6 +282,59 @@ void ShellTest::closeAndReopenGivesAFreshScreen()
     settle();
     QVERIFY(!first);
     QCOMPARE(window.area()->subWindowList().size(), 1);
+}
+
+void ShellTest::screensOpenWithinTheArea()
+{
+    test::TestContext fixture;
+    MainWindow window(fixture.context, allScreens());
+    window.resize(1280, 900);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    for (const Menu& menu : mainMenu()) {
+        for (const MenuCommand& c : menu.commands) {
+            Screen* screen = window.showScreen(QString::fromLatin1(c.formName));
+            const QRect placed = screen->parentWidget()->geometry();
+            QVERIFY2(window.area()->viewport()->rect().contains(placed), c.formName);
+        }
+    }
+}
+
+void ShellTest::altReachesTheMenus()
+{
+    QTemporaryDir dir;
+    createDatabase(dir.filePath(QStringLiteral("zelvor.db")));
+    RecordingMessages messages;
+    auto started = Program::start({dir.path()}, messages);
+    MainWindow& window = started.program->mainWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    // As the window system delivers it: Alt pressed and released alone.
+    QTest::keyPress(window.windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(window.windowHandle(), Qt::Key_Alt);
+    QTRY_VERIFY(window.menuBar()->activeAction());
+    QCOMPARE(window.menuBar()->activeAction()->text(), QStringLiteral("File"));
+    QTest::keyClick(window.menuBar(), Qt::Key_Right);
+    QTest::keyClick(window.menuBar(), Qt::Key_Down);
+    QMenu* transaction = window.menuBar()->activeAction()->menu();
+    QTRY_VERIFY(transaction->isVisible());
+    QTest::keyClick(transaction, Qt::Key_Down);
+    QTest::keyClick(transaction, Qt::Key_Return);
+    QTRY_VERIFY(window.openScreen(QStringLiteral("Form12")));
+}
+
+void ShellTest::accessKeysPressTheirButtons()
+{
+    QTemporaryDir dir;
+    createDatabase(dir.filePath(QStringLiteral("zelvor.db")));
+    RecordingMessages messages;
+    auto started = Program::start({dir.path()}, messages);
+    MainWindow& window = started.program->mainWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QPointer<Screen> sales = window.openScreen(QStringLiteral("Form11"));
+    QVERIFY(sales);
+    // "&Close" of the active screen; no other open screen shares the key.
+    QTest::keyClick(window.windowHandle(), Qt::Key_C, Qt::AltModifier);
+    QTRY_VERIFY(!window.openScreen(QStringLiteral("Form11")));
 }
 
 void ShellTest::messageBoxDoesNotReactivate()

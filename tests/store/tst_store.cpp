@@ -1,5 +1,6 @@
 #include "store/backup.h"
 #include "store/database.h"
+#include "store/datekeys.h"
 #include "store/errors.h"
 #include "store/ledger.h"
 #include "store/schema.h"
@@ -36,6 +37,7 @@ private Q_SLOTS:
     void ledgerTotalsFollowChangesAndDeletes();
     void olderSchemaIsUpgradedAfterABackup();
     void newerSchemaIsRefused();
+    void upgradedRowsGetTheKeysOfTheirDates();
     void backupRestoresEveryRow();
     void backupsKeepTheNewestThirty();
 };
@@ -259,11 +261,8 @@ void StoreTest::olderSchemaIsUpgradedAfterABackup()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("zelvor.db"));
     {
-        auto store = createDatabase(path);
-        for (const char* statement : {"DROP TRIGGER ledgertotals_insert", "DROP TRIGGER ledgertotals_update",
-                                      "DROP TRIGGER ledgertotals_delete", "DROP TABLE ledgertotals",
-                                      "PRAGMA user_version = 1"})
-            store->exec(QLatin1String(statement));
+        auto store = std::make_unique<Store>(path);
+        createSchema(*store, 1);
         store->exec(QStringLiteral("INSERT INTO ledger (refno, credit, type) VALUES (1, 800, 'Receipt')"));
         store->exec(QStringLiteral("INSERT INTO ledger (refno, debit, type) VALUES (1, 500, 'payment')"));
     }
@@ -278,6 +277,49 @@ void StoreTest::olderSchemaIsUpgradedAfterABackup()
     Store copy(QDir(backups).filePath(copies.first()));
     QCOMPARE(copy.scalar(QStringLiteral("PRAGMA user_version")).toInt(), 1);
     QCOMPARE(copy.scalar(QStringLiteral("SELECT count(*) FROM ledger")).toInt(), 2);
+}
+
+void StoreTest::upgradedRowsGetTheKeysOfTheirDates()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("zelvor.db"));
+    {
+        Store store(path);
+        createSchema(store, 2);
+        store.exec(QStringLiteral("INSERT INTO salesmain (invoice, dat, trans) VALUES (1, '18/12/2026', 'C')"));
+        store.exec(QStringLiteral("INSERT INTO salesmain (invoice, dat, trans) VALUES (2, 'yesterday', 'C')"));
+        store.exec(QStringLiteral("INSERT INTO purchasemain (pono, dat, trans) VALUES (1, '01/02/2025', 'C')"));
+        store.exec(QStringLiteral("INSERT INTO ledger (refno, dat, type) VALUES (1, '31/01/2025', 'payment')"));
+        store.exec(QStringLiteral("INSERT INTO ledger (refno, type) VALUES (2, 'payment')"));
+    }
+    auto store = openDatabase(path, dir.filePath(QStringLiteral("backups")));
+    // The key of a text in the dd/MM/yyyy pattern, as the program's date pattern reads it.
+    const auto keyOf = [](const QString& text) {
+        const QDate date = QDate::fromString(text, QStringLiteral("dd/MM/yyyy"));
+        return date.isValid() ? QVariant(date.year() * 10000 + date.month() * 100 + date.day()) : QVariant();
+    };
+    fillDateKeys(*store, keyOf);
+    const auto keys = [&store](const char* sql) {
+        QStringList texts;
+        QSqlQuery rows = store->query(QLatin1String(sql));
+        while (rows.next())
+            texts << (rows.value(0).isNull() ? QStringLiteral("NULL") : rows.value(0).toString());
+        return texts;
+    };
+    QCOMPARE(keys("SELECT datkey FROM salesmain ORDER BY invoice"), (QStringList{"20261218", "NULL"}));
+    QCOMPARE(keys("SELECT datkey FROM purchasemain"), QStringList{"20250201"});
+    QCOMPARE(keys("SELECT datkey FROM ledger ORDER BY refno"), (QStringList{"20250131", "NULL"}));
+    // A period is found by the key's index.
+    // A period, and the rows still without a key (looked for at every start), are found by an index.
+    for (const char* sql : {"EXPLAIN QUERY PLAN SELECT invoice FROM salesmain WHERE datkey BETWEEN 1 AND 2",
+                            "EXPLAIN QUERY PLAN SELECT rowid, dat FROM salesmain WHERE datkey IS NULL AND dat IS NOT NULL",
+                            "EXPLAIN QUERY PLAN SELECT rowid, dat FROM purchasemain WHERE datkey IS NULL AND dat IS NOT NULL",
+                            "EXPLAIN QUERY PLAN SELECT rowid, dat FROM ledger WHERE datkey IS NULL AND dat IS NOT NULL"}) {
+        QSqlQuery plan = store->query(QLatin1String(sql));
+        QVERIFY(plan.next());
+        QVERIFY2(plan.value(QStringLiteral("detail")).toString().contains(QLatin1String("USING INDEX")),
+                 qPrintable(plan.value(QStringLiteral("detail")).toString()));
+    }
 }
 
 void StoreTest::newerSchemaIsRefused()

@@ -51,7 +51,7 @@ LedgerScreen::LedgerScreen(AppContext& context, QWidget* parent)
             showLedger();
     });
     connect(m_controls.button(QStringLiteral("Command1")), &QPushButton::clicked, this, [this] { closeScreen(); });
-    setFocusProxy(m_controls.text(QStringLiteral("Text4")));
+    setOpeningControl(m_controls.text(QStringLiteral("Text4")));
 }
 
 void LedgerScreen::onActivated()

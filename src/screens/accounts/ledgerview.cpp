@@ -2,6 +2,7 @@
 
 #include "screens/common/dates.h"
 #include "screens/common/grid.h"
+#include "screens/common/period.h"
 #include "store/store.h"
 
 namespace zelvor {
@@ -9,21 +10,14 @@ namespace zelvor {
 LedgerPeriod ledgerInPeriod(const Store& store, const DateFormat& dates, const QString& account, QDate from,
                             QDate to)
 {
-    QSqlQuery query =
-        store.query(QStringLiteral("select dat, refno, credit, debit, balance from ledger where ac = ?"), {account});
+    const PeriodRows rows = rowsInPeriod(store, dates,
+                                         {QStringLiteral("dat, refno, credit, debit, balance"), QStringLiteral("ledger"),
+                                          QStringLiteral("ac = ?"), {account}, from, to});
     LedgerPeriod period;
-    period.rows.headers = gridHeaders(query);
-    if (from > to)
-        return period;
-    while (query.next()) {
-        const std::optional<QDate> date = dates.read(query.value(QStringLiteral("dat")).toString());
-        if (!date) {
-            ++period.unreadable;
-            continue;
-        }
-        if (*date >= from && *date <= to)
-            period.rows.rows << gridRowTexts(query);
-    }
+    period.rows.headers = rows.headers;
+    period.rows.rows = rows.rows;
+    // A period that holds no day says nothing about the rows it cannot hold.
+    period.unreadable = from > to ? 0 : rows.unreadable;
     return period;
 }
 

@@ -60,8 +60,9 @@ ReceiptAdded addReceipt(const Store& store, const DateFormat& dates, const Recei
     const double amount = requireNumber(entry.amount, QStringLiteral("Amount"));
 
     Transaction transaction(store);
-    store.exec(QStringLiteral("insert into ledger (refno, dat, ac, credit, accnm, type) values (?, ?, ?, ?, ?, ?)"),
-               {refno, dates.today(), entry.nameOfAccount, amount, entry.account, kReceiptType});
+    const QString today = dates.today();
+    store.exec(QStringLiteral("insert into ledger (refno, dat, datkey, ac, credit, accnm, type) values (?, ?, ?, ?, ?, ?, ?)"),
+               {refno, today, dates.key(today), entry.nameOfAccount, amount, entry.account, kReceiptType});
     store.exec(QStringLiteral("update ledger set balance = ? where refno = ? and type = 'receipt'"),
                {ledgerBalance(store), refno});
     transaction.commit();

@@ -53,7 +53,7 @@ ReceiptScreen::ReceiptScreen(AppContext& context, QWidget* parent)
     connectAccountList();
     connectNameList();
     connect(m_controls.button(QStringLiteral("Command1")), &QPushButton::clicked, this, [this] { add(); });
-    setFocusProxy(m_controls.text(QStringLiteral("Text4")));
+    setOpeningControl(m_controls.text(QStringLiteral("Text4")));
 
     guarded(context.messages, [&] {
         m_controls.text(QStringLiteral("Text3"))->setText(QString::number(nextReceiptNumber(context.store)));

@@ -47,4 +47,15 @@ std::optional<QDate> DateFormat::read(const QString& text) const
     return date;
 }
 
+QVariant DateFormat::key(const QString& text) const
+{
+    const std::optional<QDate> date = read(text);
+    return date ? QVariant(dateKey(*date)) : QVariant();
+}
+
+qint64 dateKey(QDate date)
+{
+    return qint64(date.year()) * 10000 + date.month() * 100 + date.day();
+}
+
 } // namespace zelvor

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QLocale>
 #include <QString>
+#include <QVariant>
 #include <optional>
 
 namespace zelvor {
@@ -18,9 +19,14 @@ public:
     QString today() const;
     // The date a stored text names, when it can be read with the pattern.
     std::optional<QDate> read(const QString& text) const;
+    // The sortable key stored beside a date text (dateKey of the date it names); null when it names none.
+    QVariant key(const QString& text) const;
 
 private:
     QString m_pattern;
 };
+
+// A date as the number kept beside each stored date text (yyyymmdd): periods are found by it.
+qint64 dateKey(QDate date);
 
 } // namespace zelvor

@@ -2,6 +2,8 @@
 
 #include "screens/common/numbers.h"
 #include "screens/common/textbox.h"
+#include "store/errors.h"
+#include "store/store.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -13,6 +15,15 @@ namespace zelvor {
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
+
+QStringList rowTexts(const QSqlQuery& query, int columns)
+{
+    QStringList values;
+    values.reserve(columns);
+    for (int c = 0; c < columns; ++c)
+        values << gridText(query.value(c));
+    return values;
+}
 
 } // namespace
 
@@ -36,21 +47,47 @@ QStringList gridHeaders(const QSqlQuery& query)
 
 QStringList gridRowTexts(const QSqlQuery& query)
 {
-    const int columns = query.record().count();
-    QStringList values;
-    values.reserve(columns);
-    for (int c = 0; c < columns; ++c)
-        values << gridText(query.value(c));
-    return values;
+    return rowTexts(query, query.record().count());
 }
 
-void GridModel::setRows(QStringList headers, QVector<QStringList> rows, bool fixedColumn)
+void GridModel::setRows(QStringList headers, QVector<QStringList> rows, bool fixedColumn, GridPage nextPage)
 {
     beginResetModel();
     m_headers = std::move(headers);
     m_rows = std::move(rows);
     m_fixedColumn = fixedColumn;
+    m_nextPage = std::move(nextPage);
     endResetModel();
+}
+
+bool GridModel::canFetchMore(const QModelIndex& parent) const
+{
+    return !parent.isValid() && m_nextPage;
+}
+
+void GridModel::fetchMore(const QModelIndex& parent)
+{
+    if (!canFetchMore(parent))
+        return;
+    QVector<QStringList> page;
+    try {
+        page = m_nextPage(m_rows.size(), kPageRows);
+    } catch (const UserError&) {
+        // The list cannot be read further (the database went away): it ends with the rows it has.
+    }
+    if (page.size() < kPageRows)
+        m_nextPage = {};
+    if (page.isEmpty())
+        return;
+    beginInsertRows({}, int(m_rows.size()), int(m_rows.size() + page.size() - 1));
+    m_rows += page;
+    endInsertRows();
+}
+
+void GridModel::fetchUpTo(qsizetype row)
+{
+    while (row >= m_rows.size() && canFetchMore({}))
+        fetchMore({});
 }
 
 QString GridModel::header(int column) const
@@ -119,10 +156,34 @@ void Grid::setFixedColumn(bool fixed)
 void Grid::bind(QSqlQuery& query)
 {
     QStringList headers = gridHeaders(query);
+    const int columns = int(headers.size());
     QVector<QStringList> rows;
     while (query.next())
-        rows << gridRowTexts(query);
+        rows << rowTexts(query, columns);
     replaceRows(std::move(headers), std::move(rows));
+}
+
+void Grid::bindPaged(const Store& store, const QString& statement, const QVariantList& values)
+{
+    const QString sliced = statement + QStringLiteral(" limit ? offset ?");
+    const auto slice = [&store, sliced, values](qsizetype offset, int count, QStringList* headers) {
+        QVariantList bound = values;
+        bound << count << qint64(offset);
+        QSqlQuery query = store.query(sliced, bound);
+        const int columns = query.record().count();
+        if (headers)
+            *headers = gridHeaders(query);
+        QVector<QStringList> rows;
+        while (query.next())
+            rows << rowTexts(query, columns);
+        return rows;
+    };
+    QStringList headers;
+    QVector<QStringList> first = slice(0, GridModel::kPageRows, &headers);
+    GridPage nextPage;
+    if (first.size() == GridModel::kPageRows)
+        nextPage = [slice](qsizetype offset, int count) { return slice(offset, count, nullptr); };
+    replaceRows(std::move(headers), std::move(first), std::move(nextPage));
 }
 
 void Grid::setRows(const QStringList& headers, const QVector<QStringList>& rows)
@@ -135,9 +196,9 @@ void Grid::clear()
     replaceRows({}, {});
 }
 
-void Grid::replaceRows(QStringList headers, QVector<QStringList> rows)
+void Grid::replaceRows(QStringList headers, QVector<QStringList> rows, GridPage nextPage)
 {
-    m_model.setRows(std::move(headers), std::move(rows), m_fixedColumn);
+    m_model.setRows(std::move(headers), std::move(rows), m_fixedColumn, std::move(nextPage));
     // Widths set by the screen belong to the grid's columns, not to one set of rows.
     for (auto width = m_widths.cbegin(); width != m_widths.cend(); ++width)
         setColumnWidth(width.key(), width.value() / kTwipsPerPixel);
@@ -157,7 +218,11 @@ int Grid::columns() const
 
 QString Grid::text(int row, int column) const
 {
-    return row == 0 ? m_model.header(column) : m_model.cell(row - 1, column);
+    if (row == 0)
+        return m_model.header(column);
+    // A row not fetched yet is fetched: a paged list reads as the whole list would.
+    m_model.fetchUpTo(row - 1);
+    return m_model.cell(row - 1, column);
 }
 
 int Grid::row() const

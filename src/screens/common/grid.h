@@ -5,11 +5,14 @@
 #include <QStringList>
 #include <QTableView>
 #include <QVector>
+#include <functional>
 
 class QSqlQuery;
 class QVariant;
 
 namespace zelvor {
+
+class Store;
 
 // How a grid shows a stored value: nulls empty, doubles in their shortest form.
 QString gridText(const QVariant& value);
@@ -18,20 +21,32 @@ QStringList gridHeaders(const QSqlQuery& query);
 // The query's current row, each value as a grid shows it.
 QStringList gridRowTexts(const QSqlQuery& query);
 
-// The rows a grid holds: its own copy, headed by the query's column names.
+// The next rows of a list that is fetched a page at a time: the rows from `offset` on, at most
+// `count` of them; fewer when the list ends there.
+using GridPage = std::function<QVector<QStringList>(qsizetype offset, int count)>;
+
+// The rows a grid holds: its own copy, headed by the query's column names. A paged model holds
+// the rows fetched so far and fetches the next page when its view scrolls to the end of them.
 class GridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    void setRows(QStringList headers, QVector<QStringList> rows, bool fixedColumn);
+    // nextPage: where further rows come from; none when rows are all there is.
+    void setRows(QStringList headers, QVector<QStringList> rows, bool fixedColumn, GridPage nextPage = {});
     QString header(int column) const;
     QString cell(int row, int column) const;
+    // Fetches pages until the row (from 0) is there or the list has ended.
+    void fetchUpTo(qsizetype row);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
+
+    static constexpr int kPageRows = 256;
 
 private:
     int offset() const { return m_fixedColumn ? 1 : 0; }
@@ -39,6 +54,7 @@ private:
     QStringList m_headers;
     QVector<QStringList> m_rows;
     bool m_fixedColumn = false;
+    GridPage m_nextPage;
 };
 
 // A display-only grid with one fixed header row (row 0, the column names) and data rows from 1.
@@ -52,6 +68,10 @@ public:
     void setFixedColumn(bool fixed);
     // Copies the query's column names and every row it returns; nulls become empty texts.
     void bind(QSqlQuery& query);
+    // The same rows as binding statement's result, fetched a page at a time as they are
+    // scrolled into view: for lists of tens of thousands of rows. The statement must list its
+    // rows in a fixed order (order by); a page is its rows from an offset on.
+    void bindPaged(const Store& store, const QString& statement, const QVariantList& values);
     void setRows(const QStringList& headers, const QVector<QStringList>& rows);
     // Detaches the grid from its rows: no header, no data rows.
     void clear();
@@ -81,9 +101,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void replaceRows(QStringList headers, QVector<QStringList> rows);
+    void replaceRows(QStringList headers, QVector<QStringList> rows, GridPage nextPage = {});
 
-    GridModel m_model;
+    mutable GridModel m_model; // a paged list fetches rows when they are read
     bool m_fixedColumn = false;
     QMap<int, int> m_widths; // twips, by column
 };

@@ -1,6 +1,7 @@
 #include "screens/common/screen.h"
 
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QMdiSubWindow>
 
 namespace zelvor {
@@ -18,7 +19,8 @@ Screen::Screen(const QString& formName, const QString& caption, QWidget* parent)
     setObjectName(formName);
     setWindowTitle(caption);
     setAttribute(Qt::WA_DeleteOnClose);
-    setFocusPolicy(Qt::StrongFocus);
+    // The child window hands its focus to the screen (and so to its focus proxy), but Tab passes it by.
+    setFocusPolicy(Qt::ClickFocus);
     QFont small = font();
     small.setPointSizeF(kLayoutPointSize);
     setFont(small);
@@ -28,6 +30,28 @@ void Screen::activate()
 {
     onActivated();
     Q_EMIT activated();
+}
+
+void Screen::focusFirstControl()
+{
+    if (m_openingControl) {
+        m_openingControl->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+void Screen::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    // The child window gives its screen the focus when no control of it had the focus yet.
+    if (event->reason() != Qt::MouseFocusReason)
+        focusFirstControl();
 }
 
 void Screen::closeScreen()

@@ -17,6 +17,10 @@ public:
 
     // Called by the main window each time this screen becomes the active child window.
     void activate();
+    // The control the screen opens on when its activation puts the focus nowhere else.
+    void setOpeningControl(QWidget* control) { m_openingControl = control; }
+    // Puts the focus in the opening control, or else in the first control along the tab order.
+    void focusFirstControl();
     // The screen's Close: destroys it at once, without asking anything.
     void closeScreen();
     // Large enough for the whole layout, hidden controls included.
@@ -30,9 +34,11 @@ Q_SIGNALS:
 protected:
     virtual void onActivated() {}
     void closeEvent(QCloseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     bool m_closing = false;
+    QWidget* m_openingControl = nullptr;
 };
 
 // The screen a widget lies on, or none.

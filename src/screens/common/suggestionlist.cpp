@@ -64,6 +64,10 @@ void SuggestionList::search(int releasedKey)
     if (typed.isEmpty())
         return;
     const bool found = guarded(m_context.messages, [&] {
+        if (m_setup.paged) {
+            m_setup.list->bindPaged(m_context.store, m_setup.statement, m_setup.prefixValues(typed));
+            return;
+        }
         QSqlQuery rows = m_context.store.query(m_setup.statement, m_setup.prefixValues(typed));
         m_setup.list->bind(rows);
     });

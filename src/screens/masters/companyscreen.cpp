@@ -45,7 +45,7 @@ CompanyMasterScreen::CompanyMasterScreen(AppContext& context, QWidget* parent)
     connect(m_controls.button(QStringLiteral("Command5")), &QPushButton::clicked, this, [this] { save(); });
     connect(m_controls.button(QStringLiteral("Command4")), &QPushButton::clicked, this, [this] { closeScreen(); });
     // The screen opens in its first field, and Tab runs round its fields without stopping on the screen itself.
-    setFocusProxy(m_controls.text(QStringLiteral("Text1")));
+    setOpeningControl(m_controls.text(QStringLiteral("Text1")));
 }
 
 void CompanyMasterScreen::save()

@@ -82,7 +82,7 @@ PartyMasterScreen::PartyMasterScreen(AppContext& context, QWidget* parent)
     connectButtons();
     upperCaseTyping(this);
     // The screen opens in its first field, and Tab runs round its fields without stopping on the screen itself.
-    setFocusProxy(m_controls.text(QStringLiteral("txtsuppname")));
+    setOpeningControl(m_controls.text(QStringLiteral("txtsuppname")));
 }
 
 void PartyMasterScreen::makeList()

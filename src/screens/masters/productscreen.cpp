@@ -74,7 +74,7 @@ ProductMasterScreen::ProductMasterScreen(AppContext& context, QWidget* parent)
     for (const char* button : {"Command5", "Command2", "Command3"})
         enable(button, false);
     // The screen opens in its first field, and Tab runs round its fields without stopping on the screen itself.
-    setFocusProxy(m_controls.text(QStringLiteral("Text1")));
+    setOpeningControl(m_controls.text(QStringLiteral("Text1")));
 }
 
 void ProductMasterScreen::makeLists()

@@ -1,22 +1,10 @@
 #include "screens/reports/register.h"
 
 #include "screens/common/dates.h"
-#include "screens/common/grid.h"
+#include "screens/common/period.h"
 #include "store/store.h"
 
 namespace zelvor {
-
-namespace {
-
-QString registerStatement(const VoucherBook& book, bool forParty)
-{
-    QString sql = QStringLiteral("select %1, dat as Date, party, trans, netamt from %2").arg(book.numberColumn, book.table);
-    if (forParty)
-        sql += QStringLiteral(" where party = ?");
-    return sql;
-}
-
-} // namespace
 
 QStringList registerHeadings(const VoucherBook& book)
 {
@@ -27,27 +15,25 @@ QStringList registerHeadings(const VoucherBook& book)
 RegisterListing listRegister(const Store& store, const DateFormat& dates, const VoucherBook& book,
                              const RegisterQuery& query)
 {
-    QVariantList values;
-    if (query.party)
-        values << *query.party;
-    QSqlQuery rows = store.query(registerStatement(book, query.party.has_value()), values);
+    PeriodQuery period;
+    period.columns = QStringLiteral("%1, dat as Date, party, trans, netamt").arg(book.numberColumn);
+    period.table = book.table;
+    if (query.party) {
+        period.condition = QStringLiteral("party = ?");
+        period.values << *query.party;
+    }
+    period.from = query.from;
+    period.to = query.to;
+    std::optional<double> sum;
+    PeriodRows rows = rowsInPeriod(store, dates, period, [&sum](const QSqlQuery& row) {
+        sum = sum.value_or(0) + row.value(QStringLiteral("netamt")).toDouble();
+    });
 
     RegisterListing result;
-    Listing& listing = result.listing;
-    listing.headers = gridHeaders(rows);
-    std::optional<double> sum;
-    while (rows.next()) {
-        const std::optional<QDate> date = dates.read(rows.value(QStringLiteral("Date")).toString());
-        if (!date) {
-            ++result.unreadableDates;
-            continue;
-        }
-        if (*date < query.from || *date > query.to)
-            continue;
-        listing.rows << gridRowTexts(rows);
-        sum = sum.value_or(0) + rows.value(QStringLiteral("netamt")).toDouble();
-    }
-    listing.total = totalText(sum);
+    result.listing.headers = std::move(rows.headers);
+    result.listing.rows = std::move(rows.rows);
+    result.listing.total = totalText(sum);
+    result.unreadableDates = rows.unreadable;
     return result;
 }
 

@@ -79,7 +79,7 @@ StockScreen::StockScreen(AppContext& context, QWidget* parent)
     connect(itemCodes, &Grid::clicked, this, [this] { pickItemCode(); });
     connect(m_controls.button(QStringLiteral("Command1")), &QPushButton::clicked, this, [this] { closeScreen(); });
     // The user comes here to type a product's name.
-    setFocusProxy(m_controls.text(QStringLiteral("Text6")));
+    setOpeningControl(m_controls.text(QStringLiteral("Text6")));
 }
 
 void StockScreen::onActivated()

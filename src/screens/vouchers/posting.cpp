@@ -50,8 +50,8 @@ void insertLine(const Store& store, const VoucherVariant& variant, const LineFie
 void postPayment(const Store& store, const LineFields& fields, const CheckedLine& line, QStringList& messages)
 {
     const qint64 refno = nextLedgerRefno(store, QStringLiteral("payment"));
-    store.exec(QStringLiteral("insert into ledger (refno, dat, ac, debit, type) values (?, ?, ?, ?, 'payment')"),
-               {refno, fields.date, fields.party, line.amount});
+    store.exec(QStringLiteral("insert into ledger (refno, dat, datkey, ac, debit, type) values (?, ?, ?, ?, ?, 'payment')"),
+               {refno, fields.date, fields.dateKey, fields.party, line.amount});
     store.exec(QStringLiteral("update ledger set balance=? where refno=? and type='payment'"),
                {numberText(ledgerBalance(store)).toDouble(), refno});
     messages << QStringLiteral("balance counted");
@@ -103,9 +103,9 @@ void writeHeader(const Store& store, const VoucherVariant& variant, const LineFi
                          .arg(variant.headerTable, variant.numberColumn),
                      {line.headerNumber, fields.trans});
     if (stored.toInt() == 0) {
-        store.exec(QStringLiteral("insert into %1 (%2, dat, party, trans, netamt) values (?, ?, ?, ?, ?)")
+        store.exec(QStringLiteral("insert into %1 (%2, dat, datkey, party, trans, netamt) values (?, ?, ?, ?, ?, ?)")
                        .arg(variant.headerTable, variant.numberColumn),
-                   {line.headerNumber, fields.date, fields.party, fields.trans, total});
+                   {line.headerNumber, fields.date, fields.dateKey, fields.party, fields.trans, total});
         messages << QStringLiteral("Party transcation completed");
     } else {
         store.exec(QStringLiteral("update %1 set netamt=? where %2=? and trans=?")

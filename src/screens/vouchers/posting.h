@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 namespace zelvor {
 
@@ -26,6 +27,8 @@ struct LineFields {
     QString qty;     // Text15
     QString rate;    // Text14
     QString amount;  // Text1
+    // The date's sortable key (DateFormat::key of date), stored beside it; null when it names no date.
+    QVariant dateKey = {};
 };
 
 // What the screen shows after an Add.

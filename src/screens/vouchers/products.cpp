@@ -33,18 +33,21 @@ std::optional<Product> productByCode(const Store& store, const QString& model)
     return productWhere(store, QStringLiteral("model"), model);
 }
 
+// Both lists are read a page at a time (the grid fetches as it is scrolled), so each lists its
+// rows in the order of an index and sums a product's stock in a subquery: the first page comes
+// straight off the index, however many products there are.
 QString productSearchStatement()
 {
-    return QStringLiteral("select p.prodname,sum(s.stk) as stk,p.boxno,p.cmpid,p.psrno from productmaster p "
-                          "left join stock s on p.cmpid=s.cmpid and p.psrno=s.psrno where p.prodname like ? "
-                          "group by p.cmpid,p.psrno,p.prodname,p.boxno");
+    return QStringLiteral("select p.prodname,(select sum(s.stk) from stock s where s.cmpid=p.cmpid and "
+                          "s.psrno=p.psrno) as stk,p.boxno,p.cmpid,p.psrno from productmaster p "
+                          "where p.prodname like ? order by p.prodname");
 }
 
 QString productRefillStatement()
 {
-    return QStringLiteral("select p.prodname,sum(s.stk) as stk,p.cmpid,p.psrno from productmaster p "
-                          "left join stock s on p.cmpid=s.cmpid and p.psrno=s.psrno "
-                          "group by p.cmpid,p.psrno,p.prodname");
+    return QStringLiteral("select p.prodname,(select sum(s.stk) from stock s where s.cmpid=p.cmpid and "
+                          "s.psrno=p.psrno) as stk,p.cmpid,p.psrno from productmaster p "
+                          "order by p.cmpid,p.psrno");
 }
 
 QString lineAmount(const QString& qty, const QString& rate)

@@ -21,9 +21,10 @@ std::optional<Product> productByName(const Store& store, const QString& prodname
 std::optional<Product> productByCode(const Store& store, const QString& model);
 
 // The product list while a name is typed: every product whose name begins with the typed
-// text, with its stock summed over its stock rows (empty when it has none) and its box number.
+// text, with its stock summed over its stock rows (empty when it has none) and its box number,
+// in the order of the names.
 QString productSearchStatement();
-// The product list after an Add: every product with its stock.
+// The product list after an Add: every product with its stock, by company and serial number.
 QString productRefillStatement();
 
 // The line amount shown as the quantity is typed: quantity times rate, read forgivingly.

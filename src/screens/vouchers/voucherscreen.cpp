@@ -42,6 +42,7 @@ VoucherScreen::VoucherScreen(AppContext& context, const VoucherVariant& variant)
                                      .list = m_controls.grid(QStringLiteral("MSHFlexGrid2")),
                                      .shownPart = m_controls.widget(QStringLiteral("Picture1")),
                                      .statement = productSearchStatement(),
+                                     .paged = true,
                                      .pickColumn = 0,
                                      .onPicked = [this](int) { productPicked(); }},
                                     this);
@@ -150,8 +151,7 @@ void VoucherScreen::computeAmount()
 void VoucherScreen::fillProductList()
 {
     guarded(m_context.messages, [&] {
-        QSqlQuery rows = m_context.store.query(productRefillStatement());
-        m_controls.grid(QStringLiteral("MSHFlexGrid2"))->bind(rows);
+        m_controls.grid(QStringLiteral("MSHFlexGrid2"))->bindPaged(m_context.store, productRefillStatement(), {});
     });
 }
 

@@ -87,7 +87,8 @@ LineFields VoucherScreen::lineFields() const
             .psrno = textOf("Text18"),
             .qty = textOf("Text15"),
             .rate = textOf("Text14"),
-            .amount = textOf("Text1")};
+            .amount = textOf("Text1"),
+            .dateKey = m_context.dates.key(textOf("txtdate"))};
 }
 
 VoucherKey VoucherScreen::voucherKey() const

@@ -113,6 +113,8 @@ void ReceiptTest::addStoresTheReceiptRow()
         addReceipt(db.store(), dates, entry(QStringLiteral("1"), QStringLiteral("1234567.89")));
     QCOMPARE(db.rows(QStringLiteral("SELECT refno, dat, ac, debit, credit, accnm, type, balance FROM ledger")),
              QStringList{QStringLiteral("1|%1|Ram Traders|NULL|1234567.89|Cash|Receipt|1234567.89").arg(dates.today())});
+    QCOMPARE(db.rows(QStringLiteral("SELECT datkey FROM ledger")),
+             QStringList{QString::number(dateKey(QDate::currentDate()))});
     QCOMPARE(added.notices.size(), 2);
     QCOMPARE(added.notices.at(0).text, QStringLiteral("balance counted"));
     QCOMPARE(added.notices.at(0).icon, Messages::Icon::None);

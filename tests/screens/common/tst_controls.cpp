@@ -53,6 +53,9 @@ private Q_SLOTS:
     void upperCasingIsOptIn();
     void gridCopiesHeaderAndRows();
     void gridKeepsWidthsAcrossBinds();
+    void pagedGridReadsAsTheWholeList_data();
+    void pagedGridReadsAsTheWholeList();
+    void pagedGridFetchesAsItIsScrolled();
     void gridWithFixedColumn();
     void gridClickMovesTheCurrentCell();
     void datePickerStartsTodayWithFourDigitYear();
@@ -181,6 +184,60 @@ void ControlsTest::gridCopiesHeaderAndRows()
     QCOMPARE(grid.row(), 0);
     grid.clear();
     QCOMPARE(grid.columns(), 0);
+}
+
+void ControlsTest::pagedGridReadsAsTheWholeList_data()
+{
+    QTest::addColumn<int>("products");
+    QTest::newRow("fewer than a page") << 3;
+    QTest::newRow("exactly two pages") << 2 * GridModel::kPageRows;
+    QTest::newRow("two pages and a bit") << 2 * GridModel::kPageRows + 7;
+}
+
+void ControlsTest::pagedGridReadsAsTheWholeList()
+{
+    QFETCH(int, products);
+    TestDb db;
+    for (int p = 0; p < products; ++p)
+        db.exec(QStringLiteral("INSERT INTO productmaster (prodname, psrno) VALUES (?, ?)"),
+                {QStringLiteral("P%1").arg(products - p, 4, 10, QLatin1Char('0')), p});
+    const QString statement = QStringLiteral("select prodname, psrno from productmaster where prodname like ? order by prodname");
+    Grid whole;
+    QSqlQuery all = db.store().query(statement, {QStringLiteral("p%")});
+    whole.bind(all);
+    Grid paged;
+    paged.bindPaged(db.store(), statement, {QStringLiteral("p%")});
+    QCOMPARE(paged.columns(), 2);
+    QCOMPARE(paged.text(0, 1), QStringLiteral("psrno"));
+    QCOMPARE(paged.dataRows(), std::min(products, int(GridModel::kPageRows)));
+    QCOMPARE(paged.row(), 1);
+    // Reading any row reads it as the whole list holds it; rows past the end are empty.
+    for (int row = 1; row <= products + 1; ++row) {
+        QCOMPARE(paged.text(row, 0), whole.text(row, 0));
+        QCOMPARE(paged.text(row, 1), whole.text(row, 1));
+    }
+    QCOMPARE(paged.dataRows(), products);
+    QCOMPARE(paged.text(1, 0), QStringLiteral("P0001"));
+}
+
+void ControlsTest::pagedGridFetchesAsItIsScrolled()
+{
+    TestDb db;
+    for (int p = 0; p < 3 * GridModel::kPageRows; ++p)
+        db.exec(QStringLiteral("INSERT INTO productmaster (prodname, psrno) VALUES (?, ?)"),
+                {QStringLiteral("P%1").arg(p, 4, 10, QLatin1Char('0')), p});
+    Grid grid;
+    grid.resize(300, 200);
+    grid.bindPaged(db.store(), QStringLiteral("select prodname from productmaster order by prodname"), {});
+    showActive(&grid);
+    QCOMPARE(grid.dataRows(), GridModel::kPageRows);
+    grid.scrollToBottom();
+    QTRY_VERIFY(grid.dataRows() > GridModel::kPageRows);
+    QCOMPARE(grid.text(GridModel::kPageRows + 1, 0), QStringLiteral("P0256"));
+    // A new binding starts from its own first page.
+    grid.bindPaged(db.store(), QStringLiteral("select prodname from productmaster order by prodname desc"), {});
+    QCOMPARE(grid.dataRows(), GridModel::kPageRows);
+    QCOMPARE(grid.text(1, 0), QStringLiteral("P0767"));
 }
 
 void ControlsTest::gridKeepsWidthsAcrossBinds()

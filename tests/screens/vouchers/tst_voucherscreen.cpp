@@ -370,6 +370,10 @@ void VoucherScreenTest::addShowsTheLinesAndResets()
     QCOMPARE(s.grid("MSHFlexGrid2")->columns(), 4);
     QCOMPARE(s.shop.db.rows(QStringLiteral("select party, trans from %1").arg(s.variant.headerTable)),
              QStringList{QStringLiteral("RAVI|D")});
+    // The date's key is kept beside its text, so the period reports find the voucher by an index.
+    const QStringList today{QString::number(dateKey(QDate::currentDate()))};
+    QCOMPARE(s.shop.db.rows(QStringLiteral("select datkey from %1").arg(s.variant.headerTable)), today);
+    QCOMPARE(s.shop.db.rows(QStringLiteral("select datkey from ledger")), purchase ? QStringList() : today);
 }
 
 void VoucherScreenTest::failedAddKeepsTheLine()

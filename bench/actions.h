@@ -1,0 +1,54 @@
+#pragma once
+
+#include "trial.h"
+
+#include <QDate>
+#include <QString>
+#include <utility>
+
+namespace zelvor::bench {
+
+// The measured actions, each run through the same functions its screen calls.
+
+// One keystroke in a search box: the suggestion list's typing step, from the query to the rows
+// in the grid's model, set up as the screen sets it up (paged or not). Fails when the list
+// receives no row.
+Trial typeAhead(Shop& shop, const QString& statement, bool paged, const QString& prefix);
+// The running balance a "D" sale and a receipt store.
+Trial runningBalance(Shop& shop);
+// The program started on the shop's folder until the Sales screen is shown.
+Trial startUp(Shop& shop);
+
+// Add of a line to a "D" sale, posted as the Sales screen posts it; vouchers of three lines,
+// cancelled (with their payment rows removed) once complete.
+Trial addSaleLine(Shop& shop);
+// The product list refilled with every product, as the Sales screen does after each Add (its
+// first page; the rest is fetched as it is scrolled).
+Trial refillProductList(Shop& shop);
+// Cancelling a three-line "D" sale: the lines loaded for the question, then the cancellation.
+Trial cancelSale(Shop& shop);
+// Recalling a stored "D" sale by its number.
+Trial recallSale(Shop& shop);
+
+// The sales day book of today, into its grid.
+Trial dayBookToday(Shop& shop);
+// The date-wise sales register of last month, into its grid.
+Trial monthRegister(Shop& shop);
+// The ledger view of the busiest account for last month, into its grid.
+Trial monthLedger(Shop& shop);
+// A product picked on the Stock screen: its totals and its item codes' list.
+Trial stockPick(Shop& shop);
+
+// Last month, first to last day: the period the register and the ledger view list.
+std::pair<QDate, QDate> lastMonth();
+// The invoice number of a stored "D" sale from the middle of the shop's history.
+QString storedSaleNumber(Shop& shop);
+// The product whose stock the Stock screen is asked for.
+struct Product;
+Product pickedProduct(Shop& shop);
+
+// A prefix of `length` characters of a product's or a party's name beginning with "S", the busiest letter.
+QString productPrefix(Shop& shop, int length);
+QString partyPrefix(Shop& shop, int length);
+
+} // namespace zelvor::bench

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "trial.h"
+
+#include <QString>
+#include <vector>
+
+namespace zelvor::bench {
+
+// A limit a figure must stay within, on one size of shop.
+struct Target {
+    enum class Kind {
+        Milliseconds, // the action's median time
+        Ratio,        // the action's time over its reference's
+        Growth,       // the action's time on this size over its time on the small shop
+    };
+    Kind kind;
+    double limit;
+    QString size;
+};
+
+// One action the counter depends on, measured beside its reference.
+struct Measurement {
+    QString key;       // short name of the benchmark
+    QString action;    // what the user does, as the table shows it
+    QString reference; // what the action is divided by
+    TrialMaker measured; // none while the action is not built yet: only its reference runs
+    TrialMaker bare;
+    std::vector<Target> targets = {};
+    // Sizes it runs on; empty for every size.
+    std::vector<QString> sizes = {};
+};
+
+// Every action measured, in the order of the table.
+std::vector<Measurement> measurements();
+
+} // namespace zelvor::bench

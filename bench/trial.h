@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+
+namespace zelvor::bench {
+
+class Shop;
+
+// One measured step, run once per benchmark iteration: only `timed` is timed. `before` sets up
+// (a voucher to cancel, the text typed), `after` puts the shop back as it was, so a reused
+// database stays the same from run to run.
+struct Trial {
+    std::function<void()> before = [] {};
+    std::function<void()> timed;
+    std::function<void()> after = [] {};
+};
+
+// Makes the trial of one action on one shop; called once per benchmark run.
+using TrialMaker = std::function<Trial(Shop&)>;
+
+} // namespace zelvor::bench

@@ -1,0 +1,163 @@
+// The measured voucher actions: Add, the product list refill, cancellation, recall.
+#include "actions.h"
+
+#include "catalogue.h"
+#include "shop.h"
+
+#include "screens/common/grid.h"
+#include "screens/vouchers/cancelling.h"
+#include "screens/vouchers/posting.h"
+#include "screens/vouchers/products.h"
+#include "screens/vouchers/recall.h"
+#include "screens/vouchers/variant.h"
+#include "store/errors.h"
+#include "store/ledger.h"
+#include "store/store.h"
+
+#include <memory>
+
+namespace zelvor::bench {
+
+namespace {
+
+// A "D" sale of three lines to one party, as the counter keys it.
+class SaleInProgress {
+public:
+    explicit SaleInProgress(Shop& shop) : m_shop(shop)
+    {
+        int index = shop.size.products / 4;
+        for (int l = 0; l < 3; ++l) {
+            index = stockedProductFrom(shop.size, index + 1);
+            m_products.push_back(productAt(shop.size, index));
+        }
+        m_party = partyAt(shop.size.parties / 4).name;
+    }
+
+    // Starts a new voucher: its number, and where its payment rows begin.
+    void start()
+    {
+        m_number = nextVoucherNumber(*m_shop.store, salesVariant(), QStringLiteral("D"));
+        m_firstPayment = nextLedgerRefno(*m_shop.store, QStringLiteral("payment"));
+    }
+
+    LineFields line(int l) const
+    {
+        const Product& item = m_products.at(std::size_t(l));
+        const QString rate = QString::number(item.rate);
+        const QString date = m_shop.dates.today();
+        return {m_number, QStringLiteral("D"), date, m_party, item.name, item.model, item.cmpid,
+                QString::number(item.psrno), QStringLiteral("2"), rate, lineAmount(QStringLiteral("2"), rate),
+                m_shop.dates.key(date)};
+    }
+
+    void post(int l) const
+    {
+        postLine(*m_shop.store, salesVariant(), line(l));
+    }
+
+    VoucherKey key() const
+    {
+        return {m_number, QStringLiteral("D")};
+    }
+
+    // The stock given back and the voucher gone, as cancelling does; its payment rows, which
+    // cancelling keeps, removed so that the shop stays as generated.
+    void undo() const
+    {
+        cancelVoucher(*m_shop.store, salesVariant(), key());
+        m_shop.store->exec(QStringLiteral("delete from ledger where type = 'payment' and refno >= ?"), {m_firstPayment});
+    }
+
+private:
+    Shop& m_shop;
+    std::vector<Product> m_products;
+    QString m_party;
+    QString m_number;
+    qint64 m_firstPayment = 0;
+};
+
+} // namespace
+
+Trial addSaleLine(Shop& shop)
+{
+    auto sale = std::make_shared<SaleInProgress>(shop);
+    auto line = std::make_shared<int>(0);
+    Trial trial;
+    trial.before = [sale, line] {
+        if (*line == 0)
+            sale->start();
+    };
+    trial.timed = [sale, line] { sale->post(*line); };
+    trial.after = [sale, line] {
+        if (++*line < 3)
+            return;
+        sale->undo();
+        *line = 0;
+    };
+    return trial;
+}
+
+Trial refillProductList(Shop& shop)
+{
+    auto list = std::make_shared<Grid>();
+    const Store& store = *shop.store;
+    Trial trial;
+    trial.timed = [list, &store] { list->bindPaged(store, productRefillStatement(), {}); };
+    trial.after = [list, &shop] {
+        // The first page; the rest comes as the list is scrolled.
+        if (list->dataRows() != std::min(shop.size.products, int(GridModel::kPageRows)))
+            throw UserError(QStringLiteral("the product list holds %1 rows").arg(list->dataRows()));
+    };
+    return trial;
+}
+
+Trial cancelSale(Shop& shop)
+{
+    auto sale = std::make_shared<SaleInProgress>(shop);
+    const Store& store = *shop.store;
+    Trial trial;
+    trial.before = [sale] {
+        sale->start();
+        for (int l = 0; l < 3; ++l)
+            sale->post(l);
+    };
+    trial.timed = [sale, &store] {
+        voucherToCancel(store, salesVariant(), sale->key());
+        cancelVoucher(store, salesVariant(), sale->key());
+    };
+    trial.after = [sale, &store] {
+        if (store.scalar(QStringLiteral("select count(*) from sales where invoice = ? and trans = 'D'"),
+                         {sale->key().number})
+                .toInt() != 0)
+            throw UserError(QStringLiteral("the cancelled voucher's lines are still there"));
+        sale->undo(); // nothing left to cancel; removes the payment rows
+    };
+    return trial;
+}
+
+QString storedSaleNumber(Shop& shop)
+{
+    const qint64 highest =
+        shop.store->scalar(QStringLiteral("select max(invoice) from salesmain where trans = 'D'")).toLongLong();
+    return QString::number(std::max<qint64>(1, highest / 2));
+}
+
+Trial recallSale(Shop& shop)
+{
+    const VoucherKey key{storedSaleNumber(shop), QStringLiteral("D")};
+    auto lines = std::make_shared<Grid>();
+    const Store& store = *shop.store;
+    Trial trial;
+    trial.timed = [key, lines, &store] {
+        const RecalledVoucher recalled = recallVoucher(store, salesVariant(), key);
+        if (recalled.lines)
+            lines->setRows(recalled.lines->headers, recalled.lines->rows);
+    };
+    trial.after = [lines] {
+        if (lines->dataRows() != 3)
+            throw UserError(QStringLiteral("the recalled voucher shows %1 lines").arg(lines->dataRows()));
+    };
+    return trial;
+}
+
+} // namespace zelvor::bench

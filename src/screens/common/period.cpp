@@ -1,0 +1,64 @@
+#include "screens/common/period.h"
+
+#include "screens/common/dates.h"
+#include "screens/common/grid.h"
+#include "store/store.h"
+
+#include <QSqlRecord>
+
+namespace zelvor {
+
+namespace {
+
+// Read after the shown columns, which the rows do not copy.
+const QString kKeyColumn = QStringLiteral("period_datkey");
+const QString kTextColumn = QStringLiteral("period_dat");
+const QString kRowColumn = QStringLiteral("period_row");
+constexpr int kHiddenColumns = 3;
+
+bool inPeriod(const QSqlQuery& row, const DateFormat& dates, const PeriodQuery& period, int& unreadable)
+{
+    if (!row.value(kKeyColumn).isNull())
+        return true; // the statement found it by its key
+    const std::optional<QDate> date = dates.read(row.value(kTextColumn).toString());
+    if (!date) {
+        ++unreadable;
+        return false;
+    }
+    return *date >= period.from && *date <= period.to;
+}
+
+} // namespace
+
+PeriodRows rowsInPeriod(const Store& store, const DateFormat& dates, const PeriodQuery& period,
+                        const std::function<void(const QSqlQuery& row)>& alsoRead)
+{
+    // Two searches, so that each uses an index that starts with the condition's columns and goes
+    // on with the key (the engine would take one "or" of both for the condition alone).
+    const QString condition = period.condition.isEmpty() ? QString() : period.condition + QStringLiteral(" and ");
+    const QString select = QStringLiteral("select %1, datkey as %2, dat as %3, rowid as %4 from %5 where %6")
+                               .arg(period.columns, kKeyColumn, kTextColumn, kRowColumn, period.table, condition);
+    QVariantList values = period.values;
+    values << dateKey(period.from) << dateKey(period.to);
+    values << period.values;
+    QSqlQuery query = store.query(select + QStringLiteral("datkey between ? and ? union all ") + select +
+                                      QStringLiteral("datkey is null order by %1").arg(kRowColumn),
+                                  values);
+    PeriodRows result;
+    const int shown = query.record().count() - kHiddenColumns;
+    result.headers = gridHeaders(query).mid(0, shown);
+    while (query.next()) {
+        if (!inPeriod(query, dates, period, result.unreadable))
+            continue;
+        QStringList texts;
+        texts.reserve(shown);
+        for (int c = 0; c < shown; ++c)
+            texts << gridText(query.value(c));
+        result.rows << texts;
+        if (alsoRead)
+            alsoRead(query);
+    }
+    return result;
+}
+
+} // namespace zelvor
