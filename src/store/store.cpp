@@ -1,7 +1,6 @@
 #include "store/store.h"
 
 #include "store/errors.h"
-#include "store/textmatch.h"
 
 #include <QSqlError>
 #include <QUuid>
@@ -30,7 +29,6 @@ Store::Store(const QString& path)
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (!db.open())
         throw DbError(db.lastError(), QStringLiteral("open ") + path);
-    matchLikeIgnoringCase(db);
 }
 
 Store::~Store()
