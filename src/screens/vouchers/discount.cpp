@@ -16,7 +16,7 @@ DiscountResult applyDiscount(const Store& store, const VoucherVariant& variant, 
     const double discount = leadingNumber(result.discountAmount);
     result.grandTotal = numberText(total - discount);
 
-    const double number = headerNumber(fields.number);
+    const QVariant number = headerNumber(fields.number);
     Transaction transaction(store);
     const QVariant stored = store.scalar(
         QStringLiteral("select count(*) from %1 where %2=? and trans=?").arg(variant.headerTable, variant.numberColumn),

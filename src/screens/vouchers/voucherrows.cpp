@@ -34,9 +34,16 @@ QString lineNumber(const QString& number)
     return number;
 }
 
-double headerNumber(const QString& number)
+QVariant headerNumber(const QString& number)
 {
-    return leadingNumber(number);
+    if (number.trimmed().isEmpty())
+        return 0;
+    // The header of a number is the header of the lines that number finds, and "7abc" finds
+    // none: reading it as 7 let a cancellation delete voucher 7's header and leave its lines.
+    const std::optional<double> value = strictNumber(number);
+    if (value && *value == std::trunc(*value))
+        return *value;
+    return QVariant();
 }
 
 Rows voucherLines(const Store& store, const VoucherVariant& variant, const VoucherKey& key,

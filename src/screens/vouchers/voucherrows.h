@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QVector>
 #include <optional>
 
@@ -30,8 +31,9 @@ struct VoucherKey {
 
 // The number as the line rows hold it: a whole number in plain digits, any other text as typed.
 QString lineNumber(const QString& number);
-// The number as the header rows are looked up by: its leading-number value, 0 for an empty box.
-double headerNumber(const QString& number);
+// The number as the header rows are looked up by: the whole number the line rows hold, 0 for an
+// empty box; null, which matches no header, for a text that is no whole number.
+QVariant headerNumber(const QString& number);
 
 enum class LineFilter { All, Unsettled };
 

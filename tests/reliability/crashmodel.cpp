@@ -1,0 +1,116 @@
+#include "crashmodel.h"
+
+#include "screens/common/numbers.h"
+#include "store/store.h"
+
+#include <QMap>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace zelvor::test {
+
+namespace {
+
+QString cell(const QVariant& value)
+{
+    if (value.isNull())
+        return {};
+    if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::LongLong)
+        return numberText(value.toDouble());
+    return value.toString();
+}
+
+void dumpRows(const Store& store, const QString& tag, const QString& sql, QStringList& dump)
+{
+    QSqlQuery q = store.query(sql);
+    const int columns = q.record().count();
+    while (q.next()) {
+        QStringList cells{tag};
+        for (int c = 0; c < columns; ++c)
+            cells << cell(q.value(c));
+        dump << cells.join(QLatin1Char('|'));
+    }
+}
+
+QString row(const QStringList& cells)
+{
+    return cells.join(QLatin1Char('|'));
+}
+
+QString number(const QString& text)
+{
+    return numberText(text.toDouble());
+}
+
+struct Voucher {
+    QString party;
+    QString date;
+    QStringList lines;
+    double total = 0;
+};
+
+} // namespace
+
+QStringList storedDump(const Store& store)
+{
+    QStringList dump;
+    dumpRows(store, QStringLiteral("H|S"), QStringLiteral("select trans, invoice, party, dat, netamt from salesmain"), dump);
+    dumpRows(store, QStringLiteral("H|P"), QStringLiteral("select trans, pono, party, dat, netamt from purchasemain"), dump);
+    dumpRows(store, QStringLiteral("L|S"),
+             QStringLiteral("select trans, invoice, cmpid, psrno, prodname, party, model, qty, rate, amount, status from sales"),
+             dump);
+    dumpRows(store, QStringLiteral("L|P"),
+             QStringLiteral("select trans, pono, cmpid, psrno, prodname, party, model, qty, rate, amount, status from purchase"),
+             dump);
+    dumpRows(store, QStringLiteral("G"), QStringLiteral("select type, refno, ac, accnm, debit, credit from ledger"), dump);
+    dump.sort();
+    return dump;
+}
+
+QStringList expectedDump(const QVector<crash::CrashAction>& actions)
+{
+    QMap<QString, Voucher> vouchers;
+    QStringList ledger;
+    int payments = 0;
+    for (const crash::CrashAction& action : actions) {
+        if (action.kind == crash::CrashAction::Kind::Receipt) {
+            ledger << row({QStringLiteral("G"), QStringLiteral("Receipt"), action.receiptNo, action.account,
+                           action.account, QString(), number(action.amount)});
+            continue;
+        }
+        const LineFields& l = action.line;
+        const QString key = row({action.voucher, l.trans, l.number});
+        if (action.kind == crash::CrashAction::Kind::Cancel) {
+            vouchers.remove(key);
+            continue;
+        }
+        if (action.kind == crash::CrashAction::Kind::Settle) {
+            const auto settled = vouchers.find(key);
+            if (settled != vouchers.end()) {
+                for (QString& line : settled->lines)
+                    line.replace(line.size() - 1, 1, QStringLiteral("p"));
+            }
+            continue;
+        }
+        Voucher& voucher = vouchers[key];
+        if (voucher.lines.isEmpty()) {
+            voucher.party = l.party;
+            voucher.date = l.date;
+        }
+        voucher.lines << row({QStringLiteral("L"), key, l.cmpid, number(l.psrno), l.product, l.party, l.code, number(l.qty),
+                              number(l.rate), number(l.amount), QStringLiteral("u")});
+        voucher.total += l.amount.toDouble();
+        if (action.voucher == QLatin1String("S") && l.trans == QLatin1String("D"))
+            ledger << row({QStringLiteral("G"), QStringLiteral("payment"), QString::number(++payments), l.party,
+                           QString(), number(l.amount), QString()});
+    }
+    QStringList dump = ledger;
+    for (auto v = vouchers.cbegin(); v != vouchers.cend(); ++v) {
+        dump << row({QStringLiteral("H"), v.key(), v->party, v->date, numberText(v->total)});
+        dump << v->lines;
+    }
+    dump.sort();
+    return dump;
+}
+
+} // namespace zelvor::test

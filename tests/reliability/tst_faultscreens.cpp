@@ -1,0 +1,135 @@
+#include "invariants.h"
+#include "shop.h"
+
+#include "screens/common/screen.h"
+#include "screens/common/textbox.h"
+#include "screens/vouchers/entries.h"
+#include "store/errors.h"
+#include "store/store.h"
+#include "support/gui.h"
+#include "support/testdb.h"
+
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QTest>
+
+using namespace zelvor;
+using namespace zelvor::test;
+
+namespace {
+
+enum class Fault { ReadOnly, DiskFull, Locked };
+
+void reopen(const Store& store, const QString& options)
+{
+    QSqlDatabase db = store.database();
+    db.close();
+    db.setConnectOptions(options);
+    QVERIFY(db.open());
+}
+
+// Posts sales lines until the disk holds no more: the shop's state when the disk fills up.
+void fillDisk(const TestContext& shop)
+{
+    const Store& store = shop.db.store();
+    store.exec(QStringLiteral("PRAGMA max_page_count=%1").arg(store.scalar(QStringLiteral("PRAGMA page_count")).toInt()));
+    for (int serial = 0; serial < 5000; ++serial) {
+        try {
+            shopActions().front().run(store, shop.dates, serial);
+        } catch (const DbError&) {
+            return;
+        }
+    }
+    QFAIL("the disk never filled");
+}
+
+struct SalesScreen {
+    explicit SalesScreen(TestContext& shop) : screen(voucherScreens().front().make(shop.context))
+    {
+        screen->resize(screen->sizeHint());
+        showActive(screen.get());
+        screen->activate();
+    }
+    TextBox* box(const char* name) const { return control<TextBox>(screen.get(), QLatin1String(name)); }
+
+    // Keys a line of bolts as the product pick and the quantity would fill it.
+    void keyLine() const
+    {
+        box("Text23")->setFocus();
+        QTest::keyClicks(box("Text23"), QStringLiteral("c"));
+        box("Text20")->setText(QStringLiteral("RAM & SONS"));
+        box("Text9")->setText(QStringLiteral("BOLT 10MM"));
+        box("Text16")->setText(QStringLiteral("B10"));
+        box("Text17")->setText(QStringLiteral("C1"));
+        box("Text18")->setText(QStringLiteral("1"));
+        box("Text14")->setText(QStringLiteral("2.5"));
+        box("Text15")->setText(QStringLiteral("4"));
+    }
+    void add() const { control<QPushButton>(screen.get(), QStringLiteral("cmdadd"))->click(); }
+
+    std::unique_ptr<Screen> screen;
+};
+
+} // namespace
+
+class FaultScreenTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void salesScreenShowsTheFaultAndPostsOnceItIsGone_data();
+    void salesScreenShowsTheFaultAndPostsOnceItIsGone();
+};
+
+void FaultScreenTest::salesScreenShowsTheFaultAndPostsOnceItIsGone_data()
+{
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("read-only file") << Fault::ReadOnly << "Database error 8: attempt to write a readonly database";
+    QTest::newRow("disk full") << Fault::DiskFull << "Database error 13: database or disk is full";
+    // The store's own busy timeout, waited out once.
+    QTest::newRow("locked by another writer") << Fault::Locked << "Database error 5: database is locked";
+}
+
+void FaultScreenTest::salesScreenShowsTheFaultAndPostsOnceItIsGone()
+{
+    QFETCH(Fault, fault);
+    QFETCH(QString, message);
+    TestContext shop;
+    stockShop(shop.db.store(), shop.dates);
+    const Store& store = shop.db.store();
+    std::unique_ptr<Store> otherWriter;
+    if (fault == Fault::DiskFull)
+        fillDisk(shop);
+    const QStringList before = everyRow(store);
+    SalesScreen sales(shop);
+    sales.keyLine();
+    const QString number = sales.box("txtpono")->text();
+    if (fault == Fault::ReadOnly)
+        reopen(store, QStringLiteral("QSQLITE_OPEN_READONLY"));
+    if (fault == Fault::Locked) {
+        otherWriter = std::make_unique<Store>(shop.db.path());
+        otherWriter->exec(QStringLiteral("BEGIN IMMEDIATE"));
+    }
+    shop.messages.take();
+
+    sales.add();
+    QCOMPARE(shop.messages.take(), QStringList{message});
+    QCOMPARE(everyRow(store), before);
+    // The line stays on the screen to be posted again.
+    QCOMPARE(sales.box("Text9")->text(), QStringLiteral("BOLT 10MM"));
+    QCOMPARE(sales.box("Text1")->text(), QStringLiteral("10"));
+    QCOMPARE(sales.box("txtpono")->text(), number);
+
+    if (fault == Fault::ReadOnly)
+        reopen(store, QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    if (fault == Fault::DiskFull)
+        store.exec(QStringLiteral("PRAGMA max_page_count=1073741823"));
+    otherWriter.reset();
+    sales.add();
+    QCOMPARE(shop.messages.take(), QStringList{QStringLiteral("Party transcation completed")});
+    QCOMPARE(shop.db.rows(QStringLiteral("select prodname, qty, amount from sales where invoice=? and trans='C'"), {number}),
+             QStringList{QStringLiteral("BOLT 10MM|4|10")});
+    QCOMPARE(storedProblems(store, StockRule::MatchesLines), QStringList());
+}
+
+QTEST_MAIN(FaultScreenTest)
+#include "tst_faultscreens.moc"

@@ -1,0 +1,180 @@
+#include "driver.h"
+
+#include "screens/accounts/receipts.h"
+#include "screens/common/dates.h"
+#include "screens/common/numbers.h"
+#include "screens/masters/company.h"
+#include "screens/masters/party.h"
+#include "screens/masters/product.h"
+#include "screens/vouchers/cancelling.h"
+#include "screens/vouchers/settling.h"
+#include "screens/vouchers/variant.h"
+#include "store/store.h"
+
+#include <QSqlQuery>
+
+namespace zelvor::crash {
+
+namespace {
+
+struct SeedProduct {
+    const char* name;
+    const char* code;
+    const char* rate;
+};
+
+// Names with quotes, pattern characters and letters beyond ASCII, as a shop may type them.
+// Rates are fractions a binary number holds exactly, so totals compare exactly.
+const SeedProduct kProducts[] = {
+    {"BOLT 10MM", "B10", "2.5"},         {"O'NEIL GLUE 50%", "G50", "12.25"},
+    {"PIPE_ELBOW", "PE1", "8"},          {"ÉCROU ß", "EC1", "0.75"},
+    {"देवनागरी तेल", "DT1", "120.5"}, {"TAPE \"WIDE\"", "TW1", "30"},
+};
+
+const char* const kParties[] = {"RAM & SONS", "D'SOUZA TRADERS", "50%_DISCOUNT HOUSE", "MÜLLER GMBH", "शर्मा स्टोर"};
+
+template <class T, std::size_t n>
+const T& pick(QRandomGenerator& random, const T (&items)[n])
+{
+    return items[random.bounded(int(n))];
+}
+
+QString text(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+// A stored voucher number of the variant and type, or none.
+std::optional<QString> storedVoucher(const Store& store, const VoucherVariant& variant, const QString& trans,
+                                     QRandomGenerator& random)
+{
+    const int count = store.scalar(QStringLiteral("select count(*) from %1 where trans=?").arg(variant.headerTable),
+                                   {trans})
+                          .toInt();
+    if (count == 0)
+        return std::nullopt;
+    return store
+        .scalar(QStringLiteral("select %1 from %2 where trans=? order by %1 limit 1 offset ?")
+                    .arg(variant.numberColumn, variant.headerTable),
+                {trans, random.bounded(count)})
+        .toString();
+}
+
+bool inStock(const Store& store, const QString& prodname)
+{
+    return store.scalar(QStringLiteral("select count(*) from stock where prodname=?"), {prodname}).toInt() > 0;
+}
+
+CrashAction postAction(const Store& store, const DateFormat& dates, QRandomGenerator& random)
+{
+    const bool sale = random.bounded(100) < 60;
+    const VoucherVariant& variant = sale ? salesVariant() : purchaseVariant();
+    const QString trans = random.bounded(2) ? QStringLiteral("C") : QStringLiteral("D");
+    const SeedProduct& product = pick(random, kProducts);
+    if (sale && !inStock(store, text(product.name)))
+        return postAction(store, dates, random);
+
+    CrashAction action;
+    action.voucher = sale ? QStringLiteral("S") : QStringLiteral("P");
+    LineFields& line = action.line;
+    const std::optional<QString> stored =
+        random.bounded(3) == 0 ? storedVoucher(store, variant, trans, random) : std::nullopt;
+    line.number = stored ? *stored : nextVoucherNumber(store, variant, trans);
+    line.trans = trans;
+    line.date = dates.today();
+    line.party = text(pick(random, kParties));
+    const std::optional<ProductFields> master = findProduct(store, text(product.name));
+    line.product = master->prodname;
+    line.code = master->model;
+    line.cmpid = master->cmpid;
+    line.psrno = master->psrno;
+    const int qty = 1 + random.bounded(9);
+    line.qty = QString::number(qty);
+    line.rate = master->rate;
+    line.amount = numberText(qty * master->rate.toDouble());
+    return action;
+}
+
+const VoucherVariant& variantOf(const CrashAction& action)
+{
+    return action.voucher == QLatin1String("S") ? salesVariant() : purchaseVariant();
+}
+
+// Cancels or settles a stored voucher; posts a line when there is none yet.
+CrashAction voucherAction(CrashAction::Kind kind, const Store& store, const DateFormat& dates, QRandomGenerator& random)
+{
+    CrashAction action;
+    action.kind = kind;
+    action.voucher = random.bounded(2) ? QStringLiteral("S") : QStringLiteral("P");
+    action.line.trans = random.bounded(2) ? QStringLiteral("C") : QStringLiteral("D");
+    const std::optional<QString> number = storedVoucher(store, variantOf(action), action.line.trans, random);
+    if (!number)
+        return postAction(store, dates, random);
+    action.line.number = *number;
+    return action;
+}
+
+CrashAction receiptAction(const Store& store, QRandomGenerator& random)
+{
+    CrashAction action;
+    action.kind = CrashAction::Kind::Receipt;
+    action.receiptNo = QString::number(nextReceiptNumber(store));
+    action.account = text(pick(random, kParties));
+    action.amount = numberText((1 + random.bounded(400)) * 0.25);
+    return action;
+}
+
+} // namespace
+
+void seedMasters(const Store& store)
+{
+    saveCompany(store, {QStringLiteral("C1"), QStringLiteral("ACME & CO"), QStringLiteral("ACME"), {}, {}});
+    for (const SeedProduct& product : kProducts) {
+        ProductFields fields;
+        fields.cmpid = QStringLiteral("C1");
+        fields.mfgName = QStringLiteral("ACME & CO");
+        fields.psrno = QString::number(nextProductSerial(store, fields.cmpid));
+        fields.prodname = text(product.name);
+        fields.model = text(product.code);
+        fields.rate = text(product.rate);
+        saveProduct(store, fields);
+    }
+    for (const char* party : kParties) {
+        PartyFields fields;
+        fields.id = QString::number(nextPartyId(store));
+        fields.name = text(party);
+        saveParty(store, fields, true);
+    }
+}
+
+CrashAction nextAction(const Store& store, const DateFormat& dates, QRandomGenerator& random)
+{
+    const int roll = random.bounded(100);
+    if (roll < 12)
+        return receiptAction(store, random);
+    if (roll < 20)
+        return voucherAction(CrashAction::Kind::Cancel, store, dates, random);
+    if (roll < 30)
+        return voucherAction(CrashAction::Kind::Settle, store, dates, random);
+    return postAction(store, dates, random);
+}
+
+void perform(const Store& store, const DateFormat& dates, const CrashAction& action)
+{
+    switch (action.kind) {
+    case CrashAction::Kind::Post:
+        postLine(store, variantOf(action), action.line);
+        return;
+    case CrashAction::Kind::Cancel:
+        cancelVoucher(store, variantOf(action), {action.line.number, action.line.trans});
+        return;
+    case CrashAction::Kind::Settle:
+        settleVoucher(store, variantOf(action), {action.line.number, action.line.trans});
+        return;
+    case CrashAction::Kind::Receipt:
+        addReceipt(store, dates, {action.receiptNo, action.account, action.amount, action.account});
+        return;
+    }
+}
+
+} // namespace zelvor::crash
