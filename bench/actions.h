@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QVariantList>
+#include <functional>
+
 #include "trial.h"
 
 #include <QDate>
@@ -13,7 +16,8 @@ namespace zelvor::bench {
 // One keystroke in a search box: the suggestion list's typing step, from the query to the rows
 // in the grid's model, set up as the screen sets it up (paged or not). Fails when the list
 // receives no row.
-Trial typeAhead(Shop& shop, const QString& statement, bool paged, const QString& prefix);
+Trial typeAhead(Shop& shop, const QString& statement, bool paged, const QString& prefix,
+                std::function<QVariantList(const QString&)> prefixValues = {});
 // The running balance a "D" sale and a receipt store.
 Trial runningBalance(Shop& shop);
 // The program started on the shop's folder until the Sales screen is shown.

@@ -5,7 +5,7 @@
 #include "catalogue.h"
 #include "shop.h"
 
-#include "screens/accounts/lists.h"
+#include "screens/common/suggestionlist.h"
 #include "screens/common/dates.h"
 #include "screens/vouchers/products.h"
 
@@ -34,7 +34,9 @@ Measurement partyTypeAhead(int length)
     return {QStringLiteral("party_typeahead_%1").arg(length),
             QStringLiteral("party type-ahead, %1 character%2").arg(length).arg(length > 1 ? "s" : ""),
             QStringLiteral("bare indexed prefix query"),
-            [length](Shop& shop) { return typeAhead(shop, QLatin1String(kPartyNameSearch), false, partyPrefix(shop, length)); },
+            [length](Shop& shop) {
+                return typeAhead(shop, kPartyNameSearch, false, partyPrefix(shop, length), typedOrCapitals);
+            },
             [length](Shop& shop) {
                 return barePrefixQuery(shop, QStringLiteral("suppliermaster"), QStringLiteral("suppname"),
                                        partyPrefix(shop, length));

@@ -199,15 +199,6 @@ void typeText(QWidget* box, const QString& text)
     }
 }
 
-bool hasLowerCaseBeyondAscii(const QString& text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() > 127 && QString(c).toUpper() != QString(c))
-            return true;
-    }
-    return false;
-}
-
 bool listHolds(const Grid* list, const QString& text)
 {
     for (int row = 1; row <= list->dataRows(); ++row) {
@@ -362,9 +353,6 @@ void BadInputTest::searchesFindIt()
         QTest::keyClick(box, Qt::Key_End);
     }
     const Grid* list = control<Grid>(screen, QLatin1String(s.list));
-    if (!s.upperCases && hasLowerCaseBeyondAscii(text))
-        QEXPECT_FAIL("", "open: the engine's LIKE ignores the case of ASCII letters only, so lower-case letters "
-                         "beyond ASCII typed here miss the capitals stored by the masters", Continue);
     QVERIFY2(listHolds(list, stored), qPrintable(QStringLiteral("searching %1 did not find %2 (%3 rows)")
                                                      .arg(box->text().left(60), stored.left(60))
                                                      .arg(list->dataRows())));

@@ -41,7 +41,8 @@ LedgerScreen::LedgerScreen(AppContext& context, QWidget* parent)
     m_accounts = new SuggestionList(context,
                                     {.searchBox = m_controls.text(QStringLiteral("Text4")),
                                      .list = list,
-                                     .statement = QLatin1String(kPartyNameSearch),
+                                     .statement = kPartyNameSearch,
+                                     .prefixValues = typedOrCapitals,
                                      .handlesPicks = false,
                                      .showOnClick = false},
                                     this);

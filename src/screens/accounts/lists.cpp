@@ -6,8 +6,6 @@
 
 namespace zelvor {
 
-const char* const kPartyNameSearch = "select suppname from suppliermaster where suppname like ?";
-
 void showRows(Grid* grid, const TableRows& rows)
 {
     grid->setRows(rows.headers, rows.rows);

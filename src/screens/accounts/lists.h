@@ -9,9 +9,6 @@ namespace zelvor {
 class Grid;
 class TextBox;
 
-// The names of the parties that begin with the typed text, for the accounts' type-ahead fields.
-extern const char* const kPartyNameSearch;
-
 // Rows as a grid shows them: headed by the query's column names, each value as its cell text.
 struct TableRows {
     QStringList headers;

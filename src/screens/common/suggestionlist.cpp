@@ -7,6 +7,14 @@
 
 namespace zelvor {
 
+const QString kPartyNameSearch =
+    QStringLiteral("select suppname from suppliermaster where suppname like ? or suppname like ?");
+
+QVariantList typedOrCapitals(const QString& typed)
+{
+    return {typed + QLatin1Char('%'), typed.toUpper() + QLatin1Char('%')};
+}
+
 SuggestionList::SuggestionList(AppContext& context, SuggestionSetup setup, QObject* parent)
     : QObject(parent), m_context(context), m_setup(std::move(setup))
 {

@@ -40,6 +40,13 @@ struct SuggestionSetup {
     std::function<void(int row)> onPicked = {};
 };
 
+// The party list's query: the parties whose name begins with the typed text, taking the text as
+// typed and in capitals (values from typedOrCapitals), so that a screen which keeps lower case also
+// finds the names the party master stored in capitals, accented letters included.
+extern const QString kPartyNameSearch;
+// The typed text and its capitals (é gives É, ß gives SS), each followed by "%".
+QVariantList typedOrCapitals(const QString& typed);
+
 // A search box with the list that drops down under it and lists the rows whose name begins
 // with what has been typed. One piece for every such list of the program.
 class SuggestionList : public QObject {
