@@ -19,28 +19,28 @@ int pixelsFromTwips(int twips)
 
 Controls::Controls(QWidget* screen, const DateFormat& dates, std::span<const ControlSpec> table)
 {
-    for (const ControlSpec& spec : table) {
-        const QString parentName = QString::fromLatin1(spec.parent);
+    for (const ControlSpec& entry : table) {
+        const QString parentName = QString::fromLatin1(entry.parent);
         QWidget* parent = parentName.isEmpty() ? screen : m_byName.value(parentName);
-        Q_ASSERT_X(parent, spec.name, "a control's parent must come earlier in its table");
-        QWidget* control = make(spec, parent, dates);
-        control->setObjectName(QString::fromLatin1(spec.name));
-        control->move(pixelsFromTwips(spec.left), pixelsFromTwips(spec.top));
-        if (spec.width > 0)
-            control->resize(pixelsFromTwips(spec.width), pixelsFromTwips(spec.height));
+        Q_ASSERT_X(parent, entry.name, "a control's parent must come earlier in its table");
+        QWidget* control = make(entry, parent, dates);
+        control->setObjectName(QString::fromLatin1(entry.name));
+        control->move(pixelsFromTwips(entry.left), pixelsFromTwips(entry.top));
+        if (entry.width > 0)
+            control->resize(pixelsFromTwips(entry.width), pixelsFromTwips(entry.height));
         else
             control->adjustSize();
-        if (*spec.tip)
-            control->setToolTip(QString::fromUtf8(spec.tip));
-        control->setVisible(!spec.hidden);
+        if (*entry.tip)
+            control->setToolTip(QString::fromUtf8(entry.tip));
+        control->setVisible(!entry.hidden);
         m_byName.insert(control->objectName(), control);
     }
 }
 
-QWidget* Controls::make(const ControlSpec& spec, QWidget* parent, const DateFormat& dates) const
+QWidget* Controls::make(const ControlSpec& entry, QWidget* parent, const DateFormat& dates) const
 {
-    const QString caption = QString::fromUtf8(spec.caption);
-    switch (spec.kind) {
+    const QString caption = QString::fromUtf8(entry.caption);
+    switch (entry.kind) {
     case ControlKind::Label:
         return new QLabel(caption, parent);
     case ControlKind::Text: {

@@ -64,7 +64,7 @@ public:
     void setTabOrder(std::initializer_list<const char*> names) const;
 
 private:
-    QWidget* make(const ControlSpec& spec, QWidget* parent, const DateFormat& dates) const;
+    QWidget* make(const ControlSpec& entry, QWidget* parent, const DateFormat& dates) const;
     template <class T>
     T* find(const QString& name) const;
 
