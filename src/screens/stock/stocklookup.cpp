@@ -7,7 +7,7 @@ namespace zelvor {
 
 const char* const kProductSearch =
     "select p.prodname, p.psrno, c.companyname, p.cmpid from productmaster p "
-    "join companymaster c on c.cmpid = p.cmpid where p.prodname like ?";
+    "join companymaster c on c.cmpid = p.cmpid where p.prodname like ? order by p.prodname";
 
 namespace {
 

@@ -63,6 +63,7 @@ StockScreen::StockScreen(AppContext& context, QWidget* parent)
                                     {.searchBox = m_controls.text(QStringLiteral("Text6")),
                                      .list = products,
                                      .statement = QLatin1String(kProductSearch),
+                                     .paged = true,
                                      .handlesPicks = false,
                                      .showOnClick = false,
                                      .escapeHides = false},
