@@ -61,4 +61,32 @@ PeriodRows rowsInPeriod(const Store& store, const DateFormat& dates, const Perio
     return result;
 }
 
+PeriodStatement periodStatement(const Store& store, const DateFormat& dates, const PeriodQuery& period)
+{
+    const QString condition = period.condition.isEmpty() ? QString() : period.condition + QStringLiteral(" and ");
+    QSqlQuery keyless = store.query(QStringLiteral("select rowid as %1, dat as %2 from %3 where %4datkey is null")
+                                        .arg(kRowColumn, kTextColumn, period.table, condition),
+                                    period.values);
+    PeriodStatement result;
+    QStringList listed;
+    while (keyless.next()) {
+        const std::optional<QDate> date = dates.read(keyless.value(kTextColumn).toString());
+        if (!date)
+            ++result.unreadable;
+        else if (*date >= period.from && *date <= period.to)
+            listed << keyless.value(kRowColumn).toString();
+    }
+    result.values = period.values;
+    result.values << dateKey(period.from) << dateKey(period.to);
+    QString inPeriod = QStringLiteral("datkey between ? and ?");
+    if (!listed.isEmpty()) {
+        // One bound text however many there are: a list of "?" would meet the engine's limit.
+        inPeriod = QStringLiteral("(%1 or rowid in (select value from json_each(?)))").arg(inPeriod);
+        result.values << QStringLiteral("[%1]").arg(listed.join(QLatin1Char(',')));
+    }
+    result.source = QStringLiteral("from %1 where %2%3").arg(period.table, condition, inPeriod);
+    result.order = QStringLiteral("order by datkey, rowid");
+    return result;
+}
+
 } // namespace zelvor

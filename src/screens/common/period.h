@@ -38,4 +38,16 @@ struct PeriodRows {
 PeriodRows rowsInPeriod(const Store& store, const DateFormat& dates, const PeriodQuery& period,
                         const std::function<void(const QSqlQuery& row)>& alsoRead = {});
 
+// The same rows as one statement in date key order (rows without a key first, in the order they
+// were stored), for a grid fetched a page at a time. Rows without a key are read back from their
+// text once, here: those in the period are named by their rowid.
+struct PeriodStatement {
+    QString source; // "from <table> where ...": the rows, for a statement or a sum over them
+    QString order;  // "order by ...", fixed, so that pages follow one another
+    QVariantList values;
+    int unreadable = 0; // as PeriodRows::unreadable
+};
+
+PeriodStatement periodStatement(const Store& store, const DateFormat& dates, const PeriodQuery& period);
+
 } // namespace zelvor
