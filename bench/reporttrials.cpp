@@ -62,7 +62,7 @@ Trial monthRegister(Shop& shop)
     trial.timed = [grid, &shop, from = from, to = to] {
         const RegisterListing month =
             listRegister(*shop.store, shop.dates, salesDatewiseRegister().book, {from, to, std::nullopt});
-        grid->setRows(month.listing.headers, month.listing.rows);
+        grid->bindPaged(*shop.store, month.statement, month.values);
     };
     trial.after = expectRows(grid, QStringLiteral("the register"));
     return trial;

@@ -2,6 +2,7 @@
 
 #include "screens/common/dates.h"
 #include "screens/common/period.h"
+#include "screens/reports/listing.h"
 #include "store/store.h"
 
 namespace zelvor {
@@ -24,16 +25,14 @@ RegisterListing listRegister(const Store& store, const DateFormat& dates, const 
     }
     period.from = query.from;
     period.to = query.to;
-    std::optional<double> sum;
-    PeriodRows rows = rowsInPeriod(store, dates, period, [&sum](const QSqlQuery& row) {
-        sum = sum.value_or(0) + row.value(QStringLiteral("netamt")).toDouble();
-    });
+    const PeriodStatement vouchers = periodStatement(store, dates, period);
 
     RegisterListing result;
-    result.listing.headers = std::move(rows.headers);
-    result.listing.rows = std::move(rows.rows);
-    result.listing.total = totalText(sum);
-    result.unreadableDates = rows.unreadable;
+    result.statement = QStringLiteral("select %1 %2 %3").arg(period.columns, vouchers.source, vouchers.order);
+    result.values = vouchers.values;
+    const QVariant sum = store.scalar(QStringLiteral("select sum(netamt) %1").arg(vouchers.source), vouchers.values);
+    result.total = totalText(sum.isNull() ? std::nullopt : std::optional<double>(sum.toDouble()));
+    result.unreadableDates = vouchers.unreadable;
     return result;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "screens/reports/listing.h"
+#include <QStringList>
+#include <QVariantList>
 
 #include <QDate>
 #include <optional>
@@ -23,8 +24,12 @@ struct RegisterQuery {
     std::optional<QString> party;
 };
 
+// What a register shows: its vouchers as one statement, for a grid that fetches them a page at a
+// time (Grid::bindPaged), and their total.
 struct RegisterListing {
-    Listing listing;
+    QString statement; // in date order
+    QVariantList values;
+    QString total;
     // Vouchers left out because their date text cannot be read as a date.
     int unreadableDates = 0;
 };
@@ -32,7 +37,8 @@ struct RegisterListing {
 // The grid's headings of a register, before anything is listed.
 QStringList registerHeadings(const VoucherBook& book);
 
-// The vouchers dated in the period (read back with the program's date pattern) and their total.
+// The vouchers dated in the period (read back with the program's date pattern) and their total,
+// summed by the database over the same vouchers.
 RegisterListing listRegister(const Store& store, const DateFormat& dates, const VoucherBook& book,
                              const RegisterQuery& query);
 

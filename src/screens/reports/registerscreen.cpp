@@ -91,8 +91,8 @@ void RegisterScreen::listVouchers()
         query.party = m_controls.text(QStringLiteral("Text1"))->text();
     guarded(m_context.messages, [&] {
         const RegisterListing result = listRegister(m_context.store, m_context.dates, m_variant.book, query);
-        m_controls.grid(QStringLiteral("MSHFlexGrid1"))->setRows(result.listing.headers, result.listing.rows);
-        m_controls.text(QStringLiteral("Text3"))->setText(result.listing.total);
+        m_controls.grid(QStringLiteral("MSHFlexGrid1"))->bindPaged(m_context.store, result.statement, result.values);
+        m_controls.text(QStringLiteral("Text3"))->setText(result.total);
         if (result.unreadableDates > 0)
             m_context.messages.show(unreadableDatesMessage(result.unreadableDates, m_context.dates));
     });
@@ -113,10 +113,14 @@ RegisterSheet RegisterScreen::sheet() const
     sheet.to = m_context.dates.text(m_controls.date(QStringLiteral("DTPicker2"))->date());
     for (int c = 1; c <= kRegisterColumns; ++c)
         sheet.headings << grid->text(0, c);
-    for (int r = 1; r <= grid->dataRows(); ++r) {
+    // The grid holds the pages scrolled into view so far; reading a row past them fetches the next
+    // page, so the printout has every row.
+    for (int r = 1;; ++r) {
         QStringList cells;
         for (int c = 1; c <= kRegisterColumns; ++c)
             cells << grid->text(r, c);
+        if (r > grid->dataRows())
+            break;
         sheet.rows << cells;
     }
     sheet.dateHeadingGap = m_variant.dateHeadingGap;

@@ -1,8 +1,11 @@
 #include "screens/reports/daybook.h"
 #include "screens/reports/register.h"
 #include "screens/reports/registervariant.h"
+#include "screens/common/grid.h"
+#include "store/store.h"
 #include "support/testdb.h"
 
+#include <QSqlQuery>
 #include <QTest>
 
 using namespace zelvor;
@@ -21,6 +24,21 @@ QStringList joinedRows(const QVector<QStringList>& rows)
     for (const QStringList& row : rows)
         lines << joined(row);
     return lines;
+}
+
+// A register's rows as its grid reads them, every page of them.
+struct ListedRows {
+    QStringList headers;
+    QVector<QStringList> rows;
+};
+
+ListedRows listedRows(const TestDb& db, const RegisterListing& listing)
+{
+    QSqlQuery query = db.store().query(listing.statement, listing.values);
+    ListedRows listed{gridHeaders(query), {}};
+    while (query.next())
+        listed.rows << gridRowTexts(query);
+    return listed;
 }
 
 // Sales headers around January 2014, one with a date nobody can read.
@@ -136,12 +154,13 @@ void ReportQueriesTest::registerPeriods()
     if (byParty)
         query.party = party;
     const RegisterListing result = listRegister(f.db.store(), f.dates, salesDatewiseRegister().book, query);
-    QCOMPARE(joined(result.listing.headers), QStringLiteral("invoice|Date|party|trans|netamt"));
+    const ListedRows rows = listedRows(f.db, result);
+    QCOMPARE(joined(rows.headers), QStringLiteral("invoice|Date|party|trans|netamt"));
     QStringList listed;
-    for (const QStringList& row : result.listing.rows)
+    for (const QStringList& row : rows.rows)
         listed << row.first();
     QCOMPARE(listed, numbers);
-    QCOMPARE(result.listing.total, total);
+    QCOMPARE(result.total, total);
 }
 
 void ReportQueriesTest::registerOfPurchases()
@@ -153,10 +172,11 @@ void ReportQueriesTest::registerOfPurchases()
                              "(5, '03/12/2014', 'OTHER', 'C', 0.1)"));
     const RegisterListing result = listRegister(f.db.store(), f.dates, purchasePartywiseRegister().book,
                                                 {QDate(2014, 3, 1), QDate(2014, 3, 31), QStringLiteral("SUPPLIER")});
-    QCOMPARE(joined(result.listing.headers), QStringLiteral("pono|Date|party|trans|netamt"));
-    QCOMPARE(joinedRows(result.listing.rows), (QStringList{QStringLiteral("3|03/10/2014|SUPPLIER|C|1000000"),
+    const ListedRows rows = listedRows(f.db, result);
+    QCOMPARE(joined(rows.headers), QStringLiteral("pono|Date|party|trans|netamt"));
+    QCOMPARE(joinedRows(rows.rows), (QStringList{QStringLiteral("3|03/10/2014|SUPPLIER|C|1000000"),
                                                            QStringLiteral("4|03/11/2014|SUPPLIER|D|")}));
-    QCOMPARE(result.listing.total, QStringLiteral("1000000"));
+    QCOMPARE(result.total, QStringLiteral("1000000"));
     QCOMPARE(result.unreadableDates, 0);
 }
 
@@ -169,7 +189,7 @@ void ReportQueriesTest::unreadableDatesAreCounted()
     const VoucherBook& sales = salesDatewiseRegister().book;
     const RegisterListing all = listRegister(f.db.store(), f.dates, sales, {QDate(2000, 1, 1), QDate(2100, 1, 1), std::nullopt});
     QCOMPARE(all.unreadableDates, 4);
-    QCOMPARE(all.listing.rows.size(), 7);
+    QCOMPARE(listedRows(f.db, all).rows.size(), 7);
     // Only the party's own vouchers count for a party-wise register.
     const RegisterListing ramesh =
         listRegister(f.db.store(), f.dates, sales, {QDate(2000, 1, 1), QDate(2100, 1, 1), QStringLiteral("RAMESH")});
