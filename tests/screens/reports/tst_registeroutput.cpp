@@ -1,6 +1,7 @@
 #include "reportsfixture.h"
 
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 
 using namespace zelvor;
@@ -62,6 +63,7 @@ private Q_SLOTS:
     void printouts_data();
     void printouts();
     void printerFailureIsShown();
+    void longRegisterListsInDateOrderAndPrintsEveryVoucher();
     void gridClickHandsOver_data();
     void gridClickHandsOver();
 };
@@ -134,6 +136,56 @@ void RegisterOutputTest::printouts()
     r.print();
     QCOMPARE(r.fixture.printed(), expected);
     QVERIFY(r.fixture.messages.shown.isEmpty());
+}
+
+// More vouchers than one page of the grid, stored out of date order, with keys and without.
+void RegisterOutputTest::longRegisterListsInDateOrderAndPrintsEveryVoucher()
+{
+    Reports r(QStringLiteral("Form5"));
+    TestDb& db = r.fixture.db;
+    db.exec(QStringLiteral("DELETE FROM salesmain"));
+    const int keyed = 3 * GridModel::kPageRows;
+    for (int n = 1; n <= keyed; ++n) {
+        const QDate day = QDate(2014, 3, 31).addDays(-(n % 28)); // later vouchers stored first
+        db.exec(QStringLiteral("INSERT INTO salesmain (invoice, dat, datkey, party, trans, netamt) "
+                               "VALUES (%1, '%2', %3, 'RAMESH', 'C', 0.5)")
+                    .arg(n)
+                    .arg(day.toString(QStringLiteral("MM/dd/yyyy")))
+                    .arg(dateKey(day)));
+    }
+    db.exec(QStringLiteral("INSERT INTO salesmain (invoice, dat, party, trans, netamt) VALUES "
+                           "(9001, '03/20/2014', 'OLD', 'D', 7), (9002, '04/01/2014', 'OLD', 'D', 100),"
+                           "(9003, 'soon', 'OLD', 'D', 1000), (9004, '03/05/2014', 'OLD', 'D', 11)"));
+    r.setPeriod(QDate(2014, 3, 1), QDate(2014, 3, 31));
+    r.ok();
+
+    QCOMPARE(r.total(), QString::number(keyed * 0.5 + 7 + 11));
+    QCOMPARE(r.fixture.messages.take(),
+             QStringList{QStringLiteral("1 voucher is not listed: its date cannot be read as a date of the form MM/dd/yyyy.")});
+    // Print before the grid was scrolled: the printout still has every voucher, each once.
+    r.print();
+    const QList<QByteArray> lines = r.fixture.printed().split('\n');
+    QStringList invoices;
+    for (const QByteArray& line : lines) {
+        const QList<QByteArray> words = line.simplified().split(' ');
+        if (words.size() == 5 && words.at(1).count('/') == 2)
+            invoices << QString::fromLatin1(words.first());
+    }
+    QCOMPARE(invoices.size(), keyed + 2);
+    QCOMPARE(invoices.mid(0, 2), (QStringList{"9001", "9004"}));
+    QCOMPARE(QSet<QString>(invoices.begin(), invoices.end()).size(), keyed + 2);
+
+    // The vouchers without a key, as stored, then the others by date.
+    QCOMPARE(r.grid()->text(1, 1), QStringLiteral("9001"));
+    QCOMPARE(r.grid()->text(2, 1), QStringLiteral("9004"));
+    QStringList dates;
+    for (int row = 3; row <= keyed + 2; ++row)
+        dates << QDate::fromString(r.grid()->text(row, 2), QStringLiteral("MM/dd/yyyy")).toString(Qt::ISODate);
+    QStringList sorted = dates;
+    std::sort(sorted.begin(), sorted.end());
+    QCOMPARE(dates, sorted);
+    QCOMPARE(r.grid()->text(keyed + 3, 1), QString());
+
 }
 
 void RegisterOutputTest::printerFailureIsShown()
