@@ -117,6 +117,8 @@ const Qt::Key kKeys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_
 
 class Monkey {
 public:
+    static constexpr int kEventsPerFlush = 50;
+
     Monkey(MainWindow& window, QRandomGenerator& random) : m_window(window), m_random(random)
     {
         for (QAction* action : window.findChildren<QAction*>()) {
@@ -153,6 +155,11 @@ public:
             QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(target->width() / 2, target->height() / 2));
         }
         // A Close asks for the screen's deletion; it happens before the next event, as in the event loop.
+        // The other posted events (layouts, repaints) are handled every few events: left alone they pile
+        // up and Qt scans all of them for each new one, and repainting after every event would cost more
+        // than the run itself.
+        if (++m_events % kEventsPerFlush == 0)
+            QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -240,6 +247,7 @@ private:
     MainWindow& m_window;
     QRandomGenerator& m_random;
     QList<QAction*> m_commands;
+    int m_events = 0;
 };
 
 } // namespace
