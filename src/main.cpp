@@ -1,5 +1,4 @@
 #include "screens/common/messages.h"
-#include "shell/mainwindow.h"
 #include "shell/program.h"
 
 #include <QApplication>
