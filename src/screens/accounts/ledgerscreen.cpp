@@ -38,14 +38,10 @@ LedgerScreen::LedgerScreen(AppContext& context, QWidget* parent)
     m_controls.setTabOrder({"Text4", "MSHFlexGrid3", "DTPicker1", "DTPicker2", "MSHFlexGrid1", "Command1"});
     m_controls.grid(QStringLiteral("MSHFlexGrid1"))->setFixedColumn(true);
     Grid* list = m_controls.grid(QStringLiteral("MSHFlexGrid3"));
-    m_accounts = new SuggestionList(context,
-                                    {.searchBox = m_controls.text(QStringLiteral("Text4")),
-                                     .list = list,
-                                     .statement = kPartyNameSearch,
-                                     .prefixValues = typedOrCapitals,
-                                     .handlesPicks = false,
-                                     .showOnClick = false},
-                                    this);
+    SuggestionSetup accounts = partyNameList(m_controls.text(QStringLiteral("Text4")), list);
+    accounts.handlesPicks = false;
+    accounts.showOnClick = false;
+    m_accounts = new SuggestionList(context, accounts, this);
     connect(list, &Grid::clicked, this, [this] { showLedger(); });
     connect(list, &Grid::keyPressed, this, [this](int code) {
         if (code == 13)

@@ -70,19 +70,22 @@ void ReceiptScreen::onActivated()
     m_controls.label(QStringLiteral("Label6"))->setText(m_context.dates.today());
 }
 
+// Both lists of this screen: their picks are the screen's own, a click in the box shows nothing,
+// and Esc leaves them shown.
+SuggestionList* ReceiptScreen::receiptPartyList(TextBox* box, Grid* list)
+{
+    SuggestionSetup setup = partyNameList(box, list);
+    setup.handlesPicks = false;
+    setup.showOnClick = false;
+    setup.escapeHides = false;
+    return new SuggestionList(m_context, setup, this);
+}
+
 void ReceiptScreen::connectAccountList()
 {
     TextBox* account = m_controls.text(QStringLiteral("Text4"));
     Grid* list = m_controls.grid(QStringLiteral("MSHFlexGrid3"));
-    m_accounts = new SuggestionList(m_context,
-                                    {.searchBox = account,
-                                     .list = list,
-                                     .statement = kPartyNameSearch,
-                                     .prefixValues = typedOrCapitals,
-                                     .handlesPicks = false,
-                                     .showOnClick = false,
-                                     .escapeHides = false},
-                                    this);
+    m_accounts = receiptPartyList(account, list);
     // After the search: Esc or Enter in a non-empty Account closes both lists.
     connect(account, &TextBox::keyReleased, this, [this, account](int key) {
         if (!account->text().isEmpty() && isEscOrEnter(key)) {
@@ -108,15 +111,7 @@ void ReceiptScreen::connectNameList()
 {
     TextBox* name = m_controls.text(QStringLiteral("Text1"));
     Grid* list = m_controls.grid(QStringLiteral("MSHFlexGrid2"));
-    m_names = new SuggestionList(m_context,
-                                 {.searchBox = name,
-                                  .list = list,
-                                  .statement = kPartyNameSearch,
-                                     .prefixValues = typedOrCapitals,
-                                  .handlesPicks = false,
-                                  .showOnClick = false,
-                                  .escapeHides = false},
-                                 this);
+    m_names = receiptPartyList(name, list);
     // A pick here lists the receipts of the Account, not of the picked name.
     auto listAccountReceipts = [this] {
         const QString account = field("Text4");

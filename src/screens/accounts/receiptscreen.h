@@ -6,7 +6,9 @@
 
 namespace zelvor {
 
+class Grid;
 class SuggestionList;
+class TextBox;
 
 // The Receipt screen: books money received into the ledger and lists an account's receipts.
 class ReceiptScreen : public Screen {
@@ -27,6 +29,8 @@ private:
 
     AppContext& m_context;
     Controls m_controls;
+    SuggestionList* receiptPartyList(TextBox* box, Grid* list);
+
     SuggestionList* m_accounts = nullptr;
     SuggestionList* m_names = nullptr;
 };

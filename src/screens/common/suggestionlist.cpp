@@ -15,6 +15,16 @@ QVariantList typedOrCapitals(const QString& typed)
     return {typed + QLatin1Char('%'), typed.toUpper() + QLatin1Char('%')};
 }
 
+SuggestionSetup partyNameList(TextBox* searchBox, Grid* list)
+{
+    SuggestionSetup setup;
+    setup.searchBox = searchBox;
+    setup.list = list;
+    setup.statement = kPartyNameSearch;
+    setup.prefixValues = typedOrCapitals;
+    return setup;
+}
+
 SuggestionList::SuggestionList(AppContext& context, SuggestionSetup setup, QObject* parent)
     : QObject(parent), m_context(context), m_setup(std::move(setup))
 {

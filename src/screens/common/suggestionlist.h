@@ -47,6 +47,9 @@ extern const QString kPartyNameSearch;
 // The typed text and its capitals (é gives É, ß gives SS), each followed by "%".
 QVariantList typedOrCapitals(const QString& typed);
 
+// The setup of a party list: search box and list with the party list's query and its values.
+SuggestionSetup partyNameList(TextBox* searchBox, Grid* list);
+
 // A search box with the list that drops down under it and lists the rows whose name begins
 // with what has been typed. One piece for every such list of the program.
 class SuggestionList : public QObject {

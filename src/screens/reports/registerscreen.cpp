@@ -46,15 +46,11 @@ void RegisterScreen::setUpPartyList()
 {
     Grid* list = m_controls.grid(QStringLiteral("MSHFlexGrid2"));
     list->setFixedColumn(true);
-    m_parties = new SuggestionList(m_context,
-                                   {.searchBox = m_controls.text(QStringLiteral("Text1")),
-                                    .list = list,
-                                    .statement = kPartyNameSearch,
-                                    .prefixValues = typedOrCapitals,
-                                    .handlesPicks = false,
-                                    .showOnClick = false,
-                                    .escapeHides = m_variant.escapeHidesPartyList},
-                                   this);
+    SuggestionSetup parties = partyNameList(m_controls.text(QStringLiteral("Text1")), list);
+    parties.handlesPicks = false;
+    parties.showOnClick = false;
+    parties.escapeHides = m_variant.escapeHidesPartyList;
+    m_parties = new SuggestionList(m_context, parties, this);
     connect(list, &Grid::clicked, this, &RegisterScreen::pickParty);
     connect(list, &Grid::keyPressed, this, [this](int code) {
         if (code == 13)

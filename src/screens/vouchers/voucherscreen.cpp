@@ -28,16 +28,11 @@ VoucherScreen::VoucherScreen(AppContext& context, const VoucherVariant& variant)
     : Screen(variant.formName, variant.caption), m_context(context), m_variant(variant),
       m_controls(this, context.dates, variant.layout)
 {
-    m_parties = new SuggestionList(
-        context,
-        {.searchBox = box(QStringLiteral("Text20")),
-         .list = m_controls.grid(QStringLiteral("MSHFlexGrid4")),
-         .statement = kPartyNameSearch,
-         .prefixValues = typedOrCapitals,
-         .pickColumn = -1,
-         .handlesPicks = false,
-         .focusListOnLeave = true},
-        this);
+    SuggestionSetup parties = partyNameList(box(QStringLiteral("Text20")), m_controls.grid(QStringLiteral("MSHFlexGrid4")));
+    parties.pickColumn = -1;
+    parties.handlesPicks = false;
+    parties.focusListOnLeave = true;
+    m_parties = new SuggestionList(context, parties, this);
     m_products = new SuggestionList(context,
                                     {.searchBox = box(QStringLiteral("Text9")),
                                      .list = m_controls.grid(QStringLiteral("MSHFlexGrid2")),
