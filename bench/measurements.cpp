@@ -105,6 +105,8 @@ std::vector<Measurement> measurements()
          }},
         {QStringLiteral("start_up"), QStringLiteral("start-up to the Sales screen shown"),
          QStringLiteral("bare QMdiArea window"), startUp, bareMdiWindow, {{Kind::Ratio, 1.5, kLarge}}},
+        {QStringLiteral("sales_controls"), QStringLiteral("Sales screen's controls alone, shown"),
+         QStringLiteral("bare QMdiArea window"), salesControlsWindow, bareMdiWindow},
     };
 }
 

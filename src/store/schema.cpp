@@ -3,6 +3,7 @@
 #include "store/errors.h"
 #include "store/store.h"
 
+#include <QHash>
 #include <QSet>
 
 namespace zelvor {
@@ -182,19 +183,23 @@ void upgradeSchema(const Store& store)
 
 QStringList schemaProblems(const Store& store)
 {
+    // One statement for every table's columns: opening a shop is on the way to its first screen.
+    QSqlQuery info = store.query(QStringLiteral("SELECT lower(t.name) AS tablename, lower(c.name) AS columnname"
+                                                " FROM sqlite_schema AS t JOIN pragma_table_info(t.name) AS c"
+                                                " WHERE t.type = 'table'"));
+    QHash<QString, QSet<QString>> present;
+    while (info.next())
+        present[info.value(QStringLiteral("tablename")).toString()].insert(
+            info.value(QStringLiteral("columnname")).toString());
     QStringList problems;
     for (const Table& table : schemaTables()) {
-        QSqlQuery info = store.query(QStringLiteral("SELECT name FROM pragma_table_info(?)"),
-                                     {QLatin1String(table.name)});
-        QSet<QString> present;
-        while (info.next())
-            present.insert(info.value(QStringLiteral("name")).toString().toLower());
-        if (present.isEmpty()) {
+        const QString name = QString::fromLatin1(table.name).toLower();
+        if (!present.contains(name)) {
             problems << QStringLiteral("table %1 is missing").arg(QLatin1String(table.name));
             continue;
         }
         for (const Column& column : table.columns) {
-            if (!present.contains(QString::fromLatin1(column.name).toLower()))
+            if (!present[name].contains(QString::fromLatin1(column.name).toLower()))
                 problems << QStringLiteral("table %1 has no column %2")
                                 .arg(QLatin1String(table.name), QLatin1String(column.name));
         }
