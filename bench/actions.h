@@ -5,6 +5,8 @@
 
 #include "trial.h"
 
+#include "screens/common/suggestionlist.h"
+
 #include <QDate>
 #include <QString>
 #include <utility>
@@ -14,10 +16,9 @@ namespace zelvor::bench {
 // The measured actions, each run through the same functions its screen calls.
 
 // One keystroke in a search box: the suggestion list's typing step, from the query to the rows
-// in the grid's model, set up as the screen sets it up (paged or not). Fails when the list
-// receives no row.
-Trial typeAhead(Shop& shop, const QString& statement, bool paged, const QString& prefix,
-                std::function<QVariantList(const QString&)> prefixValues = {});
+// in the grid's model, set up as the screen sets it up (its statement, values and paging; the
+// search box and list are the trial's own). Fails when the list receives no row.
+Trial typeAhead(Shop& shop, SuggestionSetup setup, const QString& prefix);
 // The running balance a "D" sale and a receipt store.
 Trial runningBalance(Shop& shop);
 // The program started on the shop's folder until the Sales screen is shown.

@@ -54,16 +54,11 @@ QString partyPrefix(Shop& shop, int length)
     return busiestPrefix(shop.size.parties, length, [](int index) { return partyAt(index).name; });
 }
 
-Trial typeAhead(Shop& shop, const QString& statement, bool paged, const QString& prefix,
-                std::function<QVariantList(const QString&)> prefixValues)
+Trial typeAhead(Shop& shop, SuggestionSetup setup, const QString& prefix)
 {
     auto parts = std::make_shared<SearchParts>();
-    SuggestionSetup setup;
     setup.searchBox = parts->box;
     setup.list = parts->list;
-    setup.statement = statement;
-    setup.paged = paged;
-    setup.prefixValues = std::move(prefixValues);
     parts->suggestions = std::make_unique<SuggestionList>(shop.context, setup);
     Trial trial;
     trial.before = [parts, prefix] {

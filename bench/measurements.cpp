@@ -21,7 +21,9 @@ Measurement productTypeAhead(int length, std::vector<Target> targets)
     return {QStringLiteral("product_typeahead_%1").arg(length),
             QStringLiteral("product type-ahead, %1 character%2").arg(length).arg(length > 1 ? "s" : ""),
             QStringLiteral("bare indexed prefix query"),
-            [length](Shop& shop) { return typeAhead(shop, productSearchStatement(), true, productPrefix(shop, length)); },
+            [length](Shop& shop) {
+                return typeAhead(shop, {.statement = productSearchStatement(), .paged = true}, productPrefix(shop, length));
+            },
             [length](Shop& shop) {
                 return barePrefixQuery(shop, QStringLiteral("productmaster"), QStringLiteral("prodname"),
                                        productPrefix(shop, length));
@@ -34,9 +36,7 @@ Measurement partyTypeAhead(int length)
     return {QStringLiteral("party_typeahead_%1").arg(length),
             QStringLiteral("party type-ahead, %1 character%2").arg(length).arg(length > 1 ? "s" : ""),
             QStringLiteral("bare indexed prefix query"),
-            [length](Shop& shop) {
-                return typeAhead(shop, kPartyNameSearch, false, partyPrefix(shop, length), typedOrCapitals);
-            },
+            [length](Shop& shop) { return typeAhead(shop, partyNameList(nullptr, nullptr), partyPrefix(shop, length)); },
             [length](Shop& shop) {
                 return barePrefixQuery(shop, QStringLiteral("suppliermaster"), QStringLiteral("suppname"),
                                        partyPrefix(shop, length));

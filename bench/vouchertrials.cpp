@@ -105,7 +105,7 @@ Trial refillProductList(Shop& shop)
     trial.timed = [list, &store] { list->bindPaged(store, productRefillStatement(), {}); };
     trial.after = [list, &shop] {
         // The first page; the rest comes as the list is scrolled.
-        if (list->dataRows() != std::min(shop.size.products, int(GridModel::kPageRows)))
+        if (list->dataRows() != std::min(shop.size.products, GridModel::kFirstPageRows))
             throw UserError(QStringLiteral("the product list holds %1 rows").arg(list->dataRows()));
     };
     return trial;

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <algorithm>
 
 namespace zelvor {
 
@@ -69,19 +70,25 @@ void GridModel::fetchMore(const QModelIndex& parent)
 {
     if (!canFetchMore(parent))
         return;
+    const int count = pageRowsAfter(m_rows.size());
     QVector<QStringList> page;
     try {
-        page = m_nextPage(m_rows.size(), kPageRows);
+        page = m_nextPage(m_rows.size(), count);
     } catch (const UserError&) {
         // The list cannot be read further (the database went away): it ends with the rows it has.
     }
-    if (page.size() < kPageRows)
+    if (page.size() < count)
         m_nextPage = {};
     if (page.isEmpty())
         return;
     beginInsertRows({}, int(m_rows.size()), int(m_rows.size() + page.size() - 1));
     m_rows += page;
     endInsertRows();
+}
+
+int GridModel::pageRowsAfter(qsizetype fetched)
+{
+    return int(std::clamp<qsizetype>(fetched, kFirstPageRows, kLongestPageRows));
 }
 
 void GridModel::fetchUpTo(qsizetype row)
@@ -179,9 +186,9 @@ void Grid::bindPaged(const Store& store, const QString& statement, const QVarian
         return rows;
     };
     QStringList headers;
-    QVector<QStringList> first = slice(0, GridModel::kPageRows, &headers);
+    QVector<QStringList> first = slice(0, GridModel::kFirstPageRows, &headers);
     GridPage nextPage;
-    if (first.size() == GridModel::kPageRows)
+    if (first.size() == GridModel::kFirstPageRows)
         nextPage = [slice](qsizetype offset, int count) { return slice(offset, count, nullptr); };
     replaceRows(std::move(headers), std::move(first), std::move(nextPage));
 }

@@ -46,7 +46,12 @@ public:
     bool canFetchMore(const QModelIndex& parent) const override;
     void fetchMore(const QModelIndex& parent) override;
 
-    static constexpr int kPageRows = 256;
+    // The first page fills any view of a grid and is quick to read off a large table; each later
+    // page is as long as the rows fetched before it, up to the longest, so reading a long list
+    // through (a printout) takes few statements.
+    static constexpr int kFirstPageRows = 64;
+    static constexpr int kLongestPageRows = 4096;
+    static int pageRowsAfter(qsizetype fetched);
 
 private:
     int offset() const { return m_fixedColumn ? 1 : 0; }

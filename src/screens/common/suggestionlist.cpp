@@ -7,8 +7,12 @@
 
 namespace zelvor {
 
-const QString kPartyNameSearch =
-    QStringLiteral("select suppname from suppliermaster where suppname like ? or suppname like ?");
+namespace {
+
+const QString kPartyNameSearch = QStringLiteral(
+    "select suppname from suppliermaster where suppname like ? or suppname like ? order by suppname");
+
+} // namespace
 
 QVariantList typedOrCapitals(const QString& typed)
 {
@@ -22,6 +26,7 @@ SuggestionSetup partyNameList(TextBox* searchBox, Grid* list)
     setup.list = list;
     setup.statement = kPartyNameSearch;
     setup.prefixValues = typedOrCapitals;
+    setup.paged = true;
     return setup;
 }
 

@@ -40,14 +40,13 @@ struct SuggestionSetup {
     std::function<void(int row)> onPicked = {};
 };
 
-// The party list's query: the parties whose name begins with the typed text, taking the text as
-// typed and in capitals (values from typedOrCapitals), so that a screen which keeps lower case also
-// finds the names the party master stored in capitals, accented letters included.
-extern const QString kPartyNameSearch;
 // The typed text and its capitals (é gives É, ß gives SS), each followed by "%".
 QVariantList typedOrCapitals(const QString& typed);
 
-// The setup of a party list: search box and list with the party list's query and its values.
+// The setup of a party list: the parties whose name begins with the typed text, taking the text
+// as typed and in capitals (values from typedOrCapitals), so that a screen which keeps lower case
+// also finds the names the party master stored in capitals, accented letters included. Listed in
+// name order a page at a time, as a shop can have a hundred thousand parties.
 SuggestionSetup partyNameList(TextBox* searchBox, Grid* list);
 
 // A search box with the list that drops down under it and lists the rows whose name begins

@@ -56,6 +56,7 @@ private Q_SLOTS:
     void pagedGridReadsAsTheWholeList_data();
     void pagedGridReadsAsTheWholeList();
     void pagedGridFetchesAsItIsScrolled();
+    void pagesGrowUpToTheLongest();
     void gridWithFixedColumn();
     void gridClickMovesTheCurrentCell();
     void datePickerStartsTodayWithFourDigitYear();
@@ -189,9 +190,11 @@ void ControlsTest::gridCopiesHeaderAndRows()
 void ControlsTest::pagedGridReadsAsTheWholeList_data()
 {
     QTest::addColumn<int>("products");
+    // Pages of 64, 64 and 128 rows end at 256.
     QTest::newRow("fewer than a page") << 3;
-    QTest::newRow("exactly two pages") << 2 * GridModel::kPageRows;
-    QTest::newRow("two pages and a bit") << 2 * GridModel::kPageRows + 7;
+    QTest::newRow("exactly the first page") << GridModel::kFirstPageRows;
+    QTest::newRow("exactly three pages") << 4 * GridModel::kFirstPageRows;
+    QTest::newRow("three pages and a bit") << 4 * GridModel::kFirstPageRows + 7;
 }
 
 void ControlsTest::pagedGridReadsAsTheWholeList()
@@ -209,7 +212,7 @@ void ControlsTest::pagedGridReadsAsTheWholeList()
     paged.bindPaged(db.store(), statement, {QStringLiteral("p%")});
     QCOMPARE(paged.columns(), 2);
     QCOMPARE(paged.text(0, 1), QStringLiteral("psrno"));
-    QCOMPARE(paged.dataRows(), std::min(products, int(GridModel::kPageRows)));
+    QCOMPARE(paged.dataRows(), std::min(products, GridModel::kFirstPageRows));
     QCOMPARE(paged.row(), 1);
     // Reading any row reads it as the whole list holds it; rows past the end are empty.
     for (int row = 1; row <= products + 1; ++row) {
@@ -223,21 +226,42 @@ void ControlsTest::pagedGridReadsAsTheWholeList()
 void ControlsTest::pagedGridFetchesAsItIsScrolled()
 {
     TestDb db;
-    for (int p = 0; p < 3 * GridModel::kPageRows; ++p)
+    const int products = 12 * GridModel::kFirstPageRows;
+    for (int p = 0; p < products; ++p)
         db.exec(QStringLiteral("INSERT INTO productmaster (prodname, psrno) VALUES (?, ?)"),
                 {QStringLiteral("P%1").arg(p, 4, 10, QLatin1Char('0')), p});
     Grid grid;
     grid.resize(300, 200);
     grid.bindPaged(db.store(), QStringLiteral("select prodname from productmaster order by prodname"), {});
     showActive(&grid);
-    QCOMPARE(grid.dataRows(), GridModel::kPageRows);
+    QCOMPARE(grid.dataRows(), GridModel::kFirstPageRows);
     grid.scrollToBottom();
-    QTRY_VERIFY(grid.dataRows() > GridModel::kPageRows);
-    QCOMPARE(grid.text(GridModel::kPageRows + 1, 0), QStringLiteral("P0256"));
+    QTRY_VERIFY(grid.dataRows() > GridModel::kFirstPageRows);
+    QCOMPARE(grid.text(GridModel::kFirstPageRows + 1, 0), QStringLiteral("P0064"));
     // A new binding starts from its own first page.
     grid.bindPaged(db.store(), QStringLiteral("select prodname from productmaster order by prodname desc"), {});
-    QCOMPARE(grid.dataRows(), GridModel::kPageRows);
-    QCOMPARE(grid.text(1, 0), QStringLiteral("P0767"));
+    QCOMPARE(grid.dataRows(), GridModel::kFirstPageRows);
+    QCOMPARE(grid.text(1, 0), QStringLiteral("P%1").arg(products - 1, 4, 10, QLatin1Char('0')));
+}
+
+// A printout reads a long list through: pages grow with the rows fetched, so it takes few statements.
+void ControlsTest::pagesGrowUpToTheLongest()
+{
+    QList<int> asked;
+    const qsizetype listed = 20000;
+    GridModel model;
+    model.setRows({QStringLiteral("n")}, {}, false, [&](qsizetype offset, int count) {
+        asked << count;
+        QVector<QStringList> page;
+        for (qsizetype n = offset; n < std::min(listed, offset + count); ++n)
+            page << QStringList{QString::number(n)};
+        return page;
+    });
+    model.fetchUpTo(listed);
+    QCOMPARE(model.rowCount(), int(listed));
+    QCOMPARE(model.cell(int(listed) - 1, 0), QString::number(listed - 1));
+    QCOMPARE(asked, (QList<int>{64, 64, 128, 256, 512, 1024, 2048, 4096, 4096, 4096, 4096}));
+    QVERIFY(!model.canFetchMore({}));
 }
 
 void ControlsTest::gridKeepsWidthsAcrossBinds()

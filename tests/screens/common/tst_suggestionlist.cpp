@@ -68,6 +68,7 @@ private Q_SLOTS:
     void enterPicks();
     void quotesAndPatternCharactersAreSafe();
     void leavingTheBoxMovesFocusIntoTheShownList();
+    void partyListReadsInNameOrderPastItsFirstPage();
 };
 
 void SuggestionListTest::typingListsThePrefixInEitherCase()
@@ -198,6 +199,30 @@ void SuggestionListTest::leavingTheBoxMovesFocusIntoTheShownList()
     p.box()->setFocus();
     qty->setFocus();
     QTRY_VERIFY(p.grid()->hasFocus());
+}
+
+// Parties stored in no order, more than a page of them, some in lower case; typed in lower case
+// as the receipt screen keeps it.
+void SuggestionListTest::partyListReadsInNameOrderPastItsFirstPage()
+{
+    ProductList p;
+    const int parties = GridModel::kFirstPageRows + 10;
+    QStringList names;
+    for (int n = parties; n >= 1; --n) {
+        const QString name = QStringLiteral("%1 %2").arg(n % 2 ? "RAM" : "ram").arg(n, 3, 10, QLatin1Char('0'));
+        p.fixture.db.exec(QStringLiteral("INSERT INTO suppliermaster (ID, suppname) VALUES (?, ?)"), {n, name});
+        names.prepend(name);
+    }
+    p.fixture.db.exec(QStringLiteral("INSERT INTO suppliermaster (ID, suppname) VALUES (900, 'RAVI')"));
+    Grid* list = p.grid();
+    SuggestionList partyList(p.fixture.context, partyNameList(p.controls.text(QStringLiteral("Text15")), list));
+    p.controls.text(QStringLiteral("Text15"))->setText(QStringLiteral("ram"));
+    partyList.search('M');
+    QCOMPARE(list->dataRows(), GridModel::kFirstPageRows);
+    QStringList listed;
+    for (int row = 1; !list->text(row, 0).isEmpty(); ++row)
+        listed << list->text(row, 0);
+    QCOMPARE(listed, names);
 }
 
 QTEST_MAIN(SuggestionListTest)
