@@ -70,7 +70,7 @@ void GridModel::fetchMore(const QModelIndex& parent)
 {
     if (!canFetchMore(parent))
         return;
-    const int count = pageRowsAfter(m_rows.size());
+    const int count = int(std::clamp<qsizetype>(m_rows.size(), kFirstPageRows, kLongestPageRows));
     QVector<QStringList> page;
     try {
         page = m_nextPage(m_rows.size(), count);
@@ -84,11 +84,6 @@ void GridModel::fetchMore(const QModelIndex& parent)
     beginInsertRows({}, int(m_rows.size()), int(m_rows.size() + page.size() - 1));
     m_rows += page;
     endInsertRows();
-}
-
-int GridModel::pageRowsAfter(qsizetype fetched)
-{
-    return int(std::clamp<qsizetype>(fetched, kFirstPageRows, kLongestPageRows));
 }
 
 void GridModel::fetchUpTo(qsizetype row)

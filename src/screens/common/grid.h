@@ -51,7 +51,6 @@ public:
     // through (a printout) takes few statements.
     static constexpr int kFirstPageRows = 64;
     static constexpr int kLongestPageRows = 4096;
-    static int pageRowsAfter(qsizetype fetched);
 
 private:
     int offset() const { return m_fixedColumn ? 1 : 0; }
