@@ -28,20 +28,17 @@ VoucherScreen::VoucherScreen(AppContext& context, const VoucherVariant& variant)
     : Screen(variant.formName, variant.caption), m_context(context), m_variant(variant),
       m_controls(this, context.dates, variant.layout)
 {
-    SuggestionSetup parties = partyNameList(box(QStringLiteral("Text20")), m_controls.grid(QStringLiteral("MSHFlexGrid4")));
+    SuggestionSetup parties =
+        partyNameList(box(QStringLiteral("Text20")), m_controls.grid(QStringLiteral("MSHFlexGrid4")));
     parties.pickColumn = -1;
     parties.handlesPicks = false;
     parties.focusListOnLeave = true;
     m_parties = new SuggestionList(context, parties, this);
-    m_products = new SuggestionList(context,
-                                    {.searchBox = box(QStringLiteral("Text9")),
-                                     .list = m_controls.grid(QStringLiteral("MSHFlexGrid2")),
-                                     .shownPart = m_controls.widget(QStringLiteral("Picture1")),
-                                     .statement = productSearchStatement(),
-                                     .paged = true,
-                                     .pickColumn = 0,
-                                     .onPicked = [this](int) { productPicked(); }},
-                                    this);
+    SuggestionSetup products =
+        productNameList(box(QStringLiteral("Text9")), m_controls.grid(QStringLiteral("MSHFlexGrid2")));
+    products.shownPart = m_controls.widget(QStringLiteral("Picture1"));
+    products.onPicked = [this](int) { productPicked(); };
+    m_products = new SuggestionList(context, products, this);
     connectHeader();
     connectLineFields();
     connectVoucherActions();
