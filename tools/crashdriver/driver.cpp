@@ -166,7 +166,7 @@ void perform(const Store& store, const DateFormat& dates, const CrashAction& act
         postLine(store, variantOf(action), action.line);
         return;
     case CrashAction::Kind::Cancel:
-        cancelVoucher(store, variantOf(action), {action.line.number, action.line.trans});
+        cancelVoucher(store, variantOf(action), {action.line.number, action.line.trans}, dates);
         return;
     case CrashAction::Kind::Settle:
         settleVoucher(store, variantOf(action), {action.line.number, action.line.trans});

@@ -1,6 +1,8 @@
 #include "screens/vouchers/settling.h"
 
+#include "screens/vouchers/posting.h"
 #include "screens/vouchers/variant.h"
+#include "store/errors.h"
 #include "store/store.h"
 
 #include <QSqlQuery>
@@ -22,14 +24,19 @@ PartyVoucher partyVoucher(const Store& store, const VoucherVariant& variant, con
                           const VoucherKey& shown, PickKind kind)
 {
     PartyVoucher found;
-    found.number = shown.number;
     // The voucher posted first comes up first.
     QSqlQuery open = store.query(QStringLiteral("select %1 from %2 where party=? and trans=? and status='u' "
                                                 "group by %1 order by min(rowid)")
                                      .arg(variant.numberColumn, variant.lineTable),
                                  {party, shown.trans});
-    if (open.next())
-        found.number = open.value(variant.numberColumn).toString();
+    if (!open.next()) {
+        // Nothing of the voucher shown before may stay cancellable under this party: the screen
+        // goes on with a new voucher's number instead.
+        found.number = nextVoucherNumber(store, variant, shown.trans);
+        return found;
+    }
+    found.number = open.value(variant.numberColumn).toString();
+    found.open = true;
     const VoucherKey key{found.number, shown.trans};
     const QStringList columns = kind == PickKind::Click ? variant.clickPickColumns : plainLineColumns();
     found.lines = someRows(voucherLines(store, variant, key, columns, LineFilter::Unsettled));
@@ -42,6 +49,11 @@ PartyVoucher partyVoucher(const Store& store, const VoucherVariant& variant, con
 QStringList settleVoucher(const Store& store, const VoucherVariant& variant, const VoucherKey& key)
 {
     Transaction transaction(store);
+    const QVariant lines = store.scalar(
+        QStringLiteral("select count(*) from %1 where %2=? and trans=?").arg(variant.lineTable, variant.numberColumn),
+        {lineNumber(key.number), key.trans});
+    if (lines.toInt() == 0)
+        throw UserError(noVoucher(variant, key.number));
     store.exec(QStringLiteral("update %1 set status='p' where %2=? and trans=?").arg(variant.lineTable, variant.numberColumn),
                {lineNumber(key.number), key.trans});
     transaction.commit();

@@ -26,6 +26,13 @@ Rows readRows(QSqlQuery& query)
     return result;
 }
 
+QString noVoucher(const VoucherVariant& variant, const QString& number)
+{
+    if (number.trimmed().isEmpty())
+        return QStringLiteral("No %1 number was given").arg(variant.voucherName);
+    return QStringLiteral("No %1 %2").arg(variant.voucherName, number.trimmed());
+}
+
 QString lineNumber(const QString& number)
 {
     const std::optional<double> value = strictNumber(number);
