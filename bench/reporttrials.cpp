@@ -61,7 +61,7 @@ Trial monthRegister(Shop& shop)
     trial.timed = [grid, &shop, from = from, to = to] {
         const RegisterListing month =
             listRegister(*shop.store, shop.dates, salesBook(), {from, to, std::nullopt});
-        grid->bindPaged(*shop.store, month.statement, month.values);
+        grid->bindPaged(*shop.store, month.vouchers);
     };
     trial.after = expectRows(grid, QStringLiteral("the register"));
     return trial;

@@ -102,7 +102,7 @@ Trial refillProductList(Shop& shop)
     auto list = std::make_shared<Grid>();
     const Store& store = *shop.store;
     Trial trial;
-    trial.timed = [list, &store] { list->bindPaged(store, productRefillStatement(), {}); };
+    trial.timed = [list, &store] { list->bindPaged(store, productRefill()); };
     trial.after = [list, &shop] {
         // The first page; the rest comes as the list is scrolled.
         if (list->dataRows() != std::min(shop.size.products, GridModel::kFirstPageRows))
