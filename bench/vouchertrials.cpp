@@ -60,11 +60,16 @@ public:
         return {m_number, QStringLiteral("D")};
     }
 
-    // The stock given back and the voucher gone, as cancelling does; its payment rows, which
-    // cancelling keeps, removed so that the shop stays as generated.
+    // The stock given back and the voucher gone, as cancelling does; its payment rows and the one
+    // that reverses them removed, so that the shop stays as generated.
     void undo() const
     {
-        cancelVoucher(*m_shop.store, salesBook(), key());
+        cancelVoucher(*m_shop.store, salesBook(), key(), m_shop.dates);
+        removePayments();
+    }
+
+    void removePayments() const
+    {
         m_shop.store->exec(QStringLiteral("delete from ledger where type = 'payment' and refno >= ?"), {m_firstPayment});
     }
 
@@ -123,16 +128,16 @@ Trial cancelSale(Shop& shop)
         for (int l = 0; l < 3; ++l)
             sale->post(l);
     };
-    trial.timed = [sale, &store] {
+    trial.timed = [sale, &store, &shop] {
         voucherToCancel(store, salesBook(), sale->key());
-        cancelVoucher(store, salesBook(), sale->key());
+        cancelVoucher(store, salesBook(), sale->key(), shop.dates);
     };
     trial.after = [sale, &store] {
         if (store.scalar(QStringLiteral("select count(*) from sales where invoice = ? and trans = 'D'"),
                          {sale->key().number})
                 .toInt() != 0)
             throw UserError(QStringLiteral("the cancelled voucher's lines are still there"));
-        sale->undo(); // nothing left to cancel; removes the payment rows
+        sale->removePayments();
     };
     return trial;
 }
