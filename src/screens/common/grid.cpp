@@ -128,7 +128,7 @@ void Grid::bind(QSqlQuery& query)
 
 void Grid::bindPaged(const Store& store, const PagedQuery& query)
 {
-    PagedRows paged = pagedRows(store, query, GridModel::kFirstPageRows);
+    PagedRows paged = pagedRows(store, query, kFirstPageRows);
     replaceRows(std::move(paged.first.headers), std::move(paged.first.rows), std::move(paged.next));
 }
 
