@@ -36,12 +36,6 @@ public:
     bool canFetchMore(const QModelIndex& parent) const override;
     void fetchMore(const QModelIndex& parent) override;
 
-    // The first page fills any view of a grid and is quick to read off a large table; each later
-    // page is as long as the rows fetched before it, up to the longest, so reading a long list
-    // through (a printout) takes few statements.
-    static constexpr int kFirstPageRows = 64;
-    static constexpr int kLongestPageRows = 4096;
-
 private:
     int offset() const { return m_fixedColumn ? 1 : 0; }
 
@@ -62,10 +56,9 @@ public:
     void setFixedColumn(bool fixed);
     // Copies the query's column names and every row it returns; nulls become empty texts.
     void bind(QSqlQuery& query);
-    // The same rows as binding statement's result, fetched a page at a time as they are
-    // scrolled into view: for lists of tens of thousands of rows. The statement must list its
-    // rows in a fixed order (order by); a page is its rows from an offset on.
-    void bindPaged(const Store& store, const QString& statement, const QVariantList& values);
+    // The query's rows, fetched a page at a time as they are scrolled into view: for lists of
+    // tens of thousands of rows.
+    void bindPaged(const Store& store, const PagedQuery& query);
     void setRows(const QStringList& headers, const QVector<QStringList>& rows);
     void setRows(const TextRows& rows);
     // Detaches the grid from its rows: no header, no data rows.

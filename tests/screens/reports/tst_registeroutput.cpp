@@ -144,7 +144,7 @@ void RegisterOutputTest::longRegisterListsInDateOrderAndPrintsEveryVoucher()
     Reports r(QStringLiteral("Form5"));
     TestDb& db = r.fixture.db;
     db.exec(QStringLiteral("DELETE FROM salesmain"));
-    const int keyed = 12 * GridModel::kFirstPageRows;
+    const int keyed = 12 * kFirstPageRows;
     for (int n = 1; n <= keyed; ++n) {
         const QDate day = QDate(2014, 3, 31).addDays(-(n % 28)); // later vouchers stored first
         db.exec(QStringLiteral("INSERT INTO salesmain (invoice, dat, datkey, party, trans, netamt) "
