@@ -23,7 +23,7 @@ QStringList QuietMessages::take()
 Shop::Shop(const ShopSize& shopSize, const ShopFolder& shopFolder)
     : size(shopSize), folder(shopFolder),
       store(openDatabase(shopFolder.database(), shopFolder.folder + QStringLiteral("/backups"))),
-      dates(generatedDatePattern()), printer(shopFolder.folder + QStringLiteral("/printer.txt")),
+      dates(generatedDatePattern()), printer(PrintSetup(shopFolder.folder + QStringLiteral("/printer.txt")), messages),
       context{*store, messages, dates, printer, nullptr}
 {
 }

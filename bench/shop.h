@@ -3,7 +3,6 @@
 #include "generator.h"
 #include "shopsize.h"
 
-#include "print/lineprinter.h"
 #include "screens/common/context.h"
 #include "screens/common/dates.h"
 #include "screens/common/messages.h"
@@ -37,7 +36,7 @@ public:
     std::unique_ptr<Store> store;
     DateFormat dates;
     QuietMessages messages;
-    LinePrinter printer;
+    PrintDesk printer;
     AppContext context;
 };
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "print/lineprinter.h"
 #include "screens/common/context.h"
 #include "screens/common/dates.h"
 #include "store/store.h"
@@ -45,11 +44,11 @@ public:
     RecordingMessages messages;
     DateFormat dates{QStringLiteral("MM/dd/yyyy")};
     QString printerFile;
-    LinePrinter printer;
+    PrintDesk printer;
     AppContext context;
 
-    // What the printer wrote, as bytes.
-    QByteArray printed() const;
+    // What the printer wrote, as bytes, once every printout given so far is out.
+    QByteArray printed();
 };
 
 } // namespace zelvor::test

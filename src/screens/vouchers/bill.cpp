@@ -20,14 +20,16 @@ QString itemLine(const QStringList& row)
 
 } // namespace
 
-QStringList billLines(const VoucherVariant& variant, const BillSource& source)
+Printout billPrintout(const VoucherVariant& variant, const BillSource& source)
 {
     const QString equals(variant.ruleWidth, QLatin1Char('='));
     const QString hyphens(variant.ruleWidth, QLatin1Char('-'));
     const QString spaces10(10, QLatin1Char(' '));
-    QStringList lines{
-        spaces10 + QStringLiteral("COMPANY NAME"),
-        spaces10 + QStringLiteral("ADDRESS"),
+    Printout bill;
+    bill.title = variant.caption + QLatin1Char(' ') + source.number;
+    bill.heading = QStringList{
+        spaces10 + source.shop.name,
+        spaces10 + source.shop.address,
         equals,
         source.numberCaption + QLatin1Char(' ') + source.number + QStringLiteral("   ") + source.dateCaption
             + variant.dateGap + source.date,
@@ -38,10 +40,12 @@ QStringList billLines(const VoucherVariant& variant, const BillSource& source)
         hyphens,
     };
     for (const QStringList& row : source.rows)
-        lines << itemLine(row);
-    lines << hyphens << QString(8, QLatin1Char(' ')) + QStringLiteral("Total Amount") + QString(6, QLatin1Char(' ')) + source.total
-          << equals;
-    return lines;
+        bill.rows << itemLine(row);
+    bill.closing = QStringList{hyphens,
+                               QString(8, QLatin1Char(' ')) + QStringLiteral("Total Amount") + QString(6, QLatin1Char(' '))
+                                   + source.total,
+                               equals};
+    return bill;
 }
 
 } // namespace zelvor

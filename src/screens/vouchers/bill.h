@@ -1,5 +1,7 @@
 #pragma once
 
+#include "print/printout.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -20,9 +22,11 @@ struct BillSource {
     QStringList headings;
     QVector<QStringList> rows;
     QString total;
+    ShopHeader shop;
 };
 
-// The lines of the printed bill, without line endings.
-QStringList billLines(const VoucherVariant& variant, const BillSource& source);
+// The printed bill: the shop, the voucher and the headings above the item lines, the total
+// below them. Its job is titled by the screen and the voucher number.
+Printout billPrintout(const VoucherVariant& variant, const BillSource& source);
 
 } // namespace zelvor

@@ -3,6 +3,7 @@
 #include "screens/common/context.h"
 #include "screens/common/grid.h"
 #include "screens/common/guard.h"
+#include "screens/common/previewkey.h"
 #include "screens/common/suggestionlist.h"
 #include "screens/common/textbox.h"
 #include "screens/vouchers/bill.h"
@@ -70,6 +71,7 @@ void VoucherScreen::connectVoucherActions()
     });
     connect(m_controls.button(QStringLiteral("Command2")), &QPushButton::clicked, this, &VoucherScreen::settle);
     connect(m_controls.button(QStringLiteral("Command3")), &QPushButton::clicked, this, &VoucherScreen::print);
+    onPreviewKey(this, [this] { previewBill(); });
     connect(m_controls.button(QStringLiteral("Command4")), &QPushButton::clicked, this, &VoucherScreen::cancel);
     if (m_variant.hasDiscount)
         connect(box(QStringLiteral("Text5")), &TextBox::focusLost, this, &VoucherScreen::applyDiscount);
@@ -213,7 +215,7 @@ void VoucherScreen::recall()
     });
 }
 
-void VoucherScreen::print() const
+BillSource VoucherScreen::billSource() const
 {
     const Grid* lines = m_controls.grid(QStringLiteral("MSHFlexGrid1"));
     BillSource source{.numberCaption = m_controls.label(QStringLiteral("Label1"))->text(),
@@ -224,7 +226,8 @@ void VoucherScreen::print() const
                       .party = textOf("Text20"),
                       .headings = {},
                       .rows = {},
-                      .total = textOf("Text6")};
+                      .total = textOf("Text6"),
+                      .shop = m_context.printer.shop()};
     for (int column = 0; column < kBillColumns; ++column)
         source.headings << lines->text(0, column);
     for (int row = 1; row <= lines->dataRows(); ++row) {
@@ -233,8 +236,17 @@ void VoucherScreen::print() const
             cells << lines->text(row, column);
         source.rows << cells;
     }
-    if (const std::optional<QString> failure = m_context.printer.print(billLines(m_variant, source)))
-        m_context.messages.show(*failure);
+    return source;
+}
+
+void VoucherScreen::print()
+{
+    m_context.printer.print(billPrintout(m_variant, billSource()), this);
+}
+
+void VoucherScreen::previewBill()
+{
+    m_context.printer.preview(billPrintout(m_variant, billSource()), this);
 }
 
 } // namespace zelvor
