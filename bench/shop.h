@@ -4,8 +4,8 @@
 #include "shopsize.h"
 
 #include "screens/common/context.h"
-#include "screens/common/dates.h"
 #include "screens/common/messages.h"
+#include "shop/dates.h"
 #include "store/store.h"
 
 #include <QStringList>

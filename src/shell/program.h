@@ -1,9 +1,9 @@
 #pragma once
 
 #include "screens/common/context.h"
-#include "screens/common/dates.h"
 #include "screens/common/printdesk.h"
 #include "shell/settings.h"
+#include "shop/dates.h"
 #include "store/store.h"
 
 #include <QLockFile>

@@ -3,7 +3,6 @@
 #include "store/database.h"
 #include "store/errors.h"
 
-#include <QFile>
 #include <QSqlRecord>
 
 namespace zelvor::test {
@@ -64,19 +63,6 @@ void TestDb::failUpdates(const QString& table) const
 {
     exec(QStringLiteral("CREATE TRIGGER fail_update_%1 BEFORE UPDATE ON %1 BEGIN SELECT RAISE(ABORT, 'injected failure'); END")
              .arg(table));
-}
-
-TestContext::TestContext()
-    : printerFile(db.folder() + QStringLiteral("/printer.txt")), printer(PrintSetup(printerFile), messages),
-      context{db.store(), messages, dates, printer, nullptr}
-{
-}
-
-QByteArray TestContext::printed()
-{
-    printer.waitForPrintouts();
-    QFile file(printerFile);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace zelvor::test

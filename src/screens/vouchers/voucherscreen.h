@@ -9,7 +9,7 @@ struct AppContext;
 struct BillSource;
 struct LineFields;
 enum class PickKind;
-struct Rows;
+struct TextRows;
 struct VoucherKey;
 class SuggestionList;
 class TextBox;
@@ -51,7 +51,7 @@ private:
     BillSource billSource() const;
 
     VoucherKey voucherKey() const;
-    void showLines(const Rows& rows) const;
+    void showLines(const TextRows& rows) const;
     void widenLoadedLines() const;
     LineFields lineFields() const;
     TextBox* box(const QString& name) const;

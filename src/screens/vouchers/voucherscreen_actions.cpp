@@ -6,13 +6,13 @@
 #include "screens/common/previewkey.h"
 #include "screens/common/suggestionlist.h"
 #include "screens/common/textbox.h"
-#include "screens/vouchers/bill.h"
-#include "screens/vouchers/cancelling.h"
-#include "screens/vouchers/discount.h"
-#include "screens/vouchers/posting.h"
-#include "screens/vouchers/recall.h"
-#include "screens/vouchers/settling.h"
 #include "screens/vouchers/variant.h"
+#include "shop/bill.h"
+#include "shop/cancelling.h"
+#include "shop/discount.h"
+#include "shop/posting.h"
+#include "shop/recall.h"
+#include "shop/settling.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -73,7 +73,7 @@ void VoucherScreen::connectVoucherActions()
     connect(m_controls.button(QStringLiteral("Command3")), &QPushButton::clicked, this, &VoucherScreen::print);
     onPreviewKey(this, [this] { previewBill(); });
     connect(m_controls.button(QStringLiteral("Command4")), &QPushButton::clicked, this, &VoucherScreen::cancel);
-    if (m_variant.hasDiscount)
+    if (m_variant.book.hasDiscount)
         connect(box(QStringLiteral("Text5")), &TextBox::focusLost, this, &VoucherScreen::applyDiscount);
 }
 
@@ -98,9 +98,9 @@ VoucherKey VoucherScreen::voucherKey() const
     return {textOf("txtpono"), textOf("Text23")};
 }
 
-void VoucherScreen::showLines(const Rows& rows) const
+void VoucherScreen::showLines(const TextRows& rows) const
 {
-    m_controls.grid(QStringLiteral("MSHFlexGrid1"))->setRows(rows.headers, rows.rows);
+    m_controls.grid(QStringLiteral("MSHFlexGrid1"))->setRows(rows);
 }
 
 void VoucherScreen::widenLoadedLines() const
@@ -112,7 +112,7 @@ void VoucherScreen::widenLoadedLines() const
 void VoucherScreen::addLine()
 {
     PostResult posted;
-    if (!guarded(m_context.messages, [&] { posted = postLine(m_context.store, m_variant, lineFields()); }))
+    if (!guarded(m_context.messages, [&] { posted = postLine(m_context.store, m_variant.book, lineFields()); }))
         return;
     showAll(m_context.messages, posted.messages);
     showLines(posted.lines);
@@ -132,7 +132,7 @@ void VoucherScreen::pickParty(PickKind kind)
     setTextOf("Text20", m_controls.grid(QStringLiteral("MSHFlexGrid4"))->currentText());
     m_parties->hide();
     guarded(m_context.messages, [&] {
-        const PartyVoucher found = partyVoucher(m_context.store, m_variant, textOf("Text20"), voucherKey(), kind);
+        const PartyVoucher found = partyVoucher(m_context.store, m_variant.book, textOf("Text20"), voucherKey(), kind);
         setTextOf("txtpono", found.number);
         if (found.lines)
             showLines(*found.lines);
@@ -148,7 +148,7 @@ void VoucherScreen::applyDiscount()
 {
     guarded(m_context.messages, [&] {
         const DiscountResult result = zelvor::applyDiscount(
-            m_context.store, m_variant, {textOf("txtpono"), textOf("Text23"), textOf("Text5"), textOf("Text6")});
+            m_context.store, m_variant.book, {textOf("txtpono"), textOf("Text23"), textOf("Text5"), textOf("Text6")});
         setTextOf("Text8", result.discountAmount);
         setTextOf("Text7", result.grandTotal);
         showAll(m_context.messages, result.messages);
@@ -160,7 +160,7 @@ void VoucherScreen::settle()
     if (!m_context.messages.ask(QStringLiteral("Are You Sure You Want To End Inventory")))
         return;
     guarded(m_context.messages, [&] {
-        showAll(m_context.messages, settleVoucher(m_context.store, m_variant, voucherKey()));
+        showAll(m_context.messages, settleVoucher(m_context.store, m_variant.book, voucherKey()));
         empty(m_variant.settleEmpties);
         focus("Text23");
         if (!m_variant.settleRestartType.isEmpty())
@@ -171,7 +171,7 @@ void VoucherScreen::settle()
 void VoucherScreen::showDetails()
 {
     guarded(m_context.messages, [&] {
-        if (const std::optional<Rows> lines = detailedLines(m_context.store, m_variant, voucherKey()))
+        if (const std::optional<TextRows> lines = detailedLines(m_context.store, m_variant.book, voucherKey()))
             showLines(*lines);
     });
 }
@@ -179,7 +179,7 @@ void VoucherScreen::showDetails()
 void VoucherScreen::cancel()
 {
     const bool loaded = guarded(m_context.messages, [&] {
-        const CancelView view = voucherToCancel(m_context.store, m_variant, voucherKey());
+        const CancelView view = voucherToCancel(m_context.store, m_variant.book, voucherKey());
         if (view.lines)
             showLines(*view.lines);
         if (view.total)
@@ -190,7 +190,7 @@ void VoucherScreen::cancel()
     if (!loaded || !m_context.messages.ask(QStringLiteral("Are You Sure You Want To Cancel Invoice")))
         return;
     guarded(m_context.messages, [&] {
-        showAll(m_context.messages, cancelVoucher(m_context.store, m_variant, voucherKey()));
+        showAll(m_context.messages, cancelVoucher(m_context.store, m_variant.book, voucherKey()));
         if (m_variant.cancelClearsLines)
             m_controls.grid(QStringLiteral("MSHFlexGrid1"))->clear();
         empty(m_variant.cancelEmpties);
@@ -201,11 +201,11 @@ void VoucherScreen::cancel()
 void VoucherScreen::recall()
 {
     guarded(m_context.messages, [&] {
-        const RecalledVoucher recalled = recallVoucher(m_context.store, m_variant, voucherKey());
+        const RecalledVoucher recalled = recallVoucher(m_context.store, m_variant.book, voucherKey());
         if (recalled.lines)
             showLines(*recalled.lines);
         for (const TotalBox& total : kTotalBoxes) {
-            if (total.discount && !m_variant.hasDiscount)
+            if (total.discount && !m_variant.book.hasDiscount)
                 continue;
             const QString column = QLatin1String(total.column);
             setTextOf(total.box, recalled.totals ? recalled.totals->value(column) : QString());
@@ -241,12 +241,12 @@ BillSource VoucherScreen::billSource() const
 
 void VoucherScreen::print()
 {
-    m_context.printer.print(billPrintout(m_variant, billSource()), this);
+    m_context.printer.print(billPrintout(m_variant.book, billSource()), this);
 }
 
 void VoucherScreen::previewBill()
 {
-    m_context.printer.preview(billPrintout(m_variant, billSource()), this);
+    m_context.printer.preview(billPrintout(m_variant.book, billSource()), this);
 }
 
 } // namespace zelvor

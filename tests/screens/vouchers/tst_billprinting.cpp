@@ -1,4 +1,4 @@
-#include "fixture.h"
+#include "shop/fixture.h"
 
 #include "screens/common/grid.h"
 #include "screens/common/textbox.h"
@@ -7,6 +7,7 @@
 #include "support/fakelp.h"
 #include "support/gui.h"
 #include "support/pdftext.h"
+#include "support/testcontext.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -61,7 +62,7 @@ struct BillOnScreen {
         return screen->findChild<QPrintPreviewDialog*>();
     }
 
-    VoucherShop shop;
+    VoucherShopOn<TestContext> shop;
     PrintDesk desk;
     AppContext context;
     std::unique_ptr<VoucherScreen> screen;
@@ -102,11 +103,11 @@ void BillPrintingTest::printModesAndCharacterSets_data()
     QTest::newRow("device with code page 437") << false << "raw" << "IBM437" << QByteArray("Party:   CAF\x90 RAJ ?\r\n")
                                                << QByteArray();
     QTest::newRow("queue gets UTF-8") << true << "raw" << "" << QByteArray("Party:   CAFÉ RAJ ₹\r\n")
-                                      << QByteArray("-d counter -t Sales 1\n");
+                                      << QByteArray("-d counter -t Invoice No : 1\n");
     QTest::newRow("raw queue gets its code page") << true << "RAW" << "IBM437" << QByteArray("Party:   CAF\x90 RAJ ?\r\n")
-                                                  << QByteArray("-d counter -t Sales 1 -o raw\n");
+                                                  << QByteArray("-d counter -t Invoice No : 1 -o raw\n");
     QTest::newRow("pages to a queue go as PDF") << true << "pages" << "" << QByteArray("%PDF")
-                                                << QByteArray("-d counter -t Sales 1\n");
+                                                << QByteArray("-d counter -t Invoice No : 1\n");
 }
 
 void BillPrintingTest::printModesAndCharacterSets()
@@ -193,8 +194,8 @@ void BillPrintingTest::previewKeyOpensThePreviewOnTheBill()
     QPrintPreviewDialog* preview = bill.openPreview();
     QVERIFY(preview);
     QVERIFY(QTest::qWaitForWindowExposed(preview));
-    QCOMPARE(preview->windowTitle(), QStringLiteral("Preview: Sales 1"));
-    QCOMPARE(preview->printer()->docName(), QStringLiteral("Sales 1"));
+    QCOMPARE(preview->windowTitle(), QStringLiteral("Preview: Invoice No : 1"));
+    QCOMPARE(preview->printer()->docName(), QStringLiteral("Invoice No : 1"));
     QPrintPreviewWidget* pages = preview->findChild<QPrintPreviewWidget*>();
     QVERIFY(pages);
     QCOMPARE(pages->pageCount(), 1);
