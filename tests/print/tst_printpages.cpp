@@ -26,7 +26,7 @@ Printout longRegister(int rows)
 
 } // namespace
 
-class PagesTest : public QObject {
+class PrintPagesTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void pdfCarriesTheLinesOnPagesWithRepeatedHeadings();
@@ -35,7 +35,7 @@ private Q_SLOTS:
     void pdfIsTitled();
 };
 
-void PagesTest::pdfCarriesTheLinesOnPagesWithRepeatedHeadings()
+void PrintPagesTest::pdfCarriesTheLinesOnPagesWithRepeatedHeadings()
 {
     const Printout printout = longRegister(150);
     const QVector<QStringList> pages = pdfText(pdfDocument(printout));
@@ -49,7 +49,7 @@ void PagesTest::pdfCarriesTheLinesOnPagesWithRepeatedHeadings()
     QCOMPARE(rows.mid(0, rows.size() - 2), withoutBlanks(printout.rows));
 }
 
-void PagesTest::pdfCarriesEveryScript_data()
+void PrintPagesTest::pdfCarriesEveryScript_data()
 {
     QTest::addColumn<QString>("party");
     QTest::newRow("accents") << QStringLiteral("CAFÉ MÜLLER ÑANDÚ");
@@ -57,7 +57,7 @@ void PagesTest::pdfCarriesEveryScript_data()
     QTest::newRow("CJK") << QStringLiteral("北京商店 5");
 }
 
-void PagesTest::pdfCarriesEveryScript()
+void PrintPagesTest::pdfCarriesEveryScript()
 {
     QFETCH(QString, party);
     const Printout printout{.title = QStringLiteral("Sales 1"), .heading = {QStringLiteral("Party:   ") + party},
@@ -67,7 +67,7 @@ void PagesTest::pdfCarriesEveryScript()
     QCOMPARE(pages.first(), QStringList{QStringLiteral("Party: ") + party});
 }
 
-void PagesTest::pdfIsTitled()
+void PrintPagesTest::pdfIsTitled()
 {
     const QByteArray pdf = pdfDocument(longRegister(1));
     QTemporaryDir dir;
@@ -82,5 +82,5 @@ void PagesTest::pdfIsTitled()
     QVERIFY2(info.contains(QLatin1String("Datewise Sales Register 12/01/2026 - 12/18/2026")), qPrintable(info));
 }
 
-QTEST_MAIN(PagesTest)
-#include "tst_pages.moc"
+QTEST_MAIN(PrintPagesTest)
+#include "tst_printpages.moc"
