@@ -43,7 +43,7 @@ void addLine(const OnScreen& s, const QString& product, const QString& qty)
     s.button("cmdadd")->click();
 }
 
-QStringList printedLines(const OnScreen& s)
+QStringList printedLines(OnScreen& s)
 {
     QStringList lines = QString::fromLatin1(s.shop.printed()).split(QStringLiteral("\r\n"));
     lines.removeLast();
