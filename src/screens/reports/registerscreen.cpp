@@ -40,6 +40,7 @@ RegisterScreen::RegisterScreen(AppContext& context, const RegisterVariant& varia
     connect(m_controls.button(QStringLiteral("Command2")), &QPushButton::clicked, this, &Screen::closeScreen);
     connect(m_controls.button(QStringLiteral("Command3")), &QPushButton::clicked, this, &RegisterScreen::printRegister);
     connect(grid, &Grid::clicked, this, &RegisterScreen::handOverClickedCell);
+    connect(grid, &Grid::readFailed, this, [this](const QString& text) { m_context.messages.show(text); });
 }
 
 void RegisterScreen::setUpPartyList()
@@ -127,7 +128,11 @@ RegisterSheet RegisterScreen::sheet() const
 
 void RegisterScreen::printRegister()
 {
-    if (const std::optional<QString> failure = m_context.printer.print(registerLines(sheet())))
+    const RegisterSheet printed = sheet();
+    // A register read short would print fewer vouchers than its total counts: the grid has shown why.
+    if (!m_controls.grid(QStringLiteral("MSHFlexGrid1"))->readFailure().isEmpty())
+        return;
+    if (const std::optional<QString> failure = m_context.printer.print(registerLines(printed)))
         m_context.messages.show(*failure);
 }
 
