@@ -26,6 +26,7 @@ void runTrial(benchmark::State& state, const TrialMaker& make, Shop& shop, const
             samples.add(name, took.count());
             trial.after();
         }
+        trial.finish();
     } catch (const UserError& error) {
         samples.fail(name, error.text());
         state.SkipWithError(qPrintable(error.text()));

@@ -13,6 +13,8 @@ struct Trial {
     std::function<void()> before = [] {};
     std::function<void()> timed;
     std::function<void()> after = [] {};
+    // Once the run is over: puts back what an unfinished cycle of steps left (a voucher half keyed).
+    std::function<void()> finish = [] {};
 };
 
 // Makes the trial of one action on one shop; called once per benchmark run.
