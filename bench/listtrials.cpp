@@ -6,7 +6,8 @@
 #include "references.h"
 #include "shop.h"
 
-#include "print/lineprinter.h"
+#include "print/codepage.h"
+#include "print/destination.h"
 #include "shop/pages.h"
 #include "shop/receipts.h"
 #include "shop/register.h"
@@ -153,7 +154,7 @@ Trial bareReceipt(Shop& shop)
 
 Trial yearRegisterPrinted(Shop& shop)
 {
-    const LinePrinter printer(shop.folder.folder + QStringLiteral("/printer.txt"));
+    const Destination printer(shop.folder.folder + QStringLiteral("/printer.txt"));
     return expectingRows(
         [&shop, printer] {
             const RegisterListing year = listRegister(*shop.store, shop.dates, salesBook(), lastYear());
@@ -169,7 +170,10 @@ Trial yearRegisterPrinted(Shop& shop)
                     break;
             }
             sheet.total = year.total;
-            if (const std::optional<QString> failure = printer.print(registerLines(sheet)))
+            const Printout printout = registerPrintout(sheet);
+            CodePage latin1(QStringLiteral("ISO-8859-1"));
+            const Document document{.bytes = printerLines(printout.lines(), &latin1), .title = printout.title};
+            if (const std::optional<QString> failure = printer.send(document))
                 throw UserError(*failure);
             return sheet.rows.size();
         },
