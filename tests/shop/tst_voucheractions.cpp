@@ -395,6 +395,23 @@ void VoucherActionsTest::bill_data()
         << true << QVector<QStringList>{{"TWENTY LETTERS LONG!", "1234", "12.50", "12345.67"}}
         << QStringList{"TWENTY LETTERS  1234 12.50  12345.67"} << 36;
     QTest::newRow("empty grid") << true << QVector<QStringList>{} << QStringList{} << 33;
+    // Quantity, rate and amount of every width from 1 to 12 digits: left in their columns while
+    // they fit, whole beyond them, the line growing by what they need.
+    const QString digits = QStringLiteral("123456789012");
+    for (int n = 1; n <= 12; ++n) {
+        const QString number = digits.left(n);
+        const QString line = QStringLiteral("SOAP            %1 %2  %3")
+                                 .arg(number.leftJustified(3), number.leftJustified(4), number.leftJustified(7));
+        QTest::addRow("%d digits", n) << false << QVector<QStringList>{{"SOAP", number, number, number}}
+                                      << QStringList{line} << int(line.size());
+    }
+    QTest::newRow("the reported quantity and amount")
+        << false << QVector<QStringList>{{"SOAP", "1234567", "12.5", "15432087.5"}}
+        << QStringList{"SOAP            1234567 12.5  15432087.5"} << 40;
+    QTest::newRow("fractions") << false << QVector<QStringList>{{"SOAP", "2.75", "12.125", "33.34375"}}
+                               << QStringList{"SOAP            2.75 12.125  33.34375"} << 37;
+    QTest::newRow("negative numbers") << false << QVector<QStringList>{{"SOAP", "-2", "-12.5", "-25"}}
+                                      << QStringList{"SOAP            -2  -12.5  -25    "} << 34;
 }
 
 void VoucherActionsTest::bill()

@@ -185,7 +185,7 @@ void PartyMasterScreen::remove()
     const QString id = box("Text2");
     guarded(m_context.messages, [&] {
         requirePartyId(id);
-        if (m_context.messages.ask(QStringLiteral("Are You Sure")))
+        if (m_context.messages.askDefaultNo(QStringLiteral("Are You Sure")))
             result = deleteParty(m_context.store, id);
     });
     m_context.messages.tell(result);
