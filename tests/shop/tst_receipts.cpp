@@ -64,11 +64,11 @@ void ReceiptActionsTest::addStoresTheReceiptRow()
              QStringList{QStringLiteral("1|%1|Ram Traders|NULL|1234567.89|Cash|Receipt|1234567.89").arg(dates.today())});
     QCOMPARE(db.rows(QStringLiteral("SELECT datkey FROM ledger")),
              QStringList{QString::number(dateKey(QDate::currentDate()))});
-    QCOMPARE(added.notices.size(), 2);
-    QCOMPARE(added.notices.at(0).text, QStringLiteral("balance counted"));
-    QCOMPARE(added.notices.at(0).kind, Notice::Kind::Plain);
-    QCOMPARE(added.notices.at(1).text, QStringLiteral("Item Added successfully"));
-    QCOMPARE(added.notices.at(1).kind, Notice::Kind::Information);
+    QCOMPARE(added.outcome.notices().size(), 2);
+    QCOMPARE(added.outcome.notices().at(0).text, QStringLiteral("balance counted"));
+    QCOMPARE(added.outcome.notices().at(0).kind, Notice::Kind::Plain);
+    QCOMPARE(added.outcome.notices().at(1).text, QStringLiteral("Item Added successfully"));
+    QCOMPARE(added.outcome.notices().at(1).kind, Notice::Kind::Information);
     QCOMPARE(added.accountReceipts.total, 1234567.89);
     QCOMPARE(allRows(added.accountReceipts.rows),
              QStringList{QStringLiteral("1|%1|Ram Traders|1234567.89").arg(dates.today())});
