@@ -69,6 +69,22 @@ void checkVouchers(const Store& store, const VoucherTables& t, QStringList& prob
     }
 }
 
+// A discount given once stands for the invoice's total at any later moment.
+void checkDiscounts(const Store& store, QStringList& problems)
+{
+    QSqlQuery headers = store.query(QStringLiteral(
+        "select invoice, trans, netamt, dis, disamt, gd from salesmain where dis is not null"));
+    while (headers.next()) {
+        const double netamt = headers.value("netamt").toDouble();
+        const double disamt = headers.value("disamt").toDouble();
+        const double percent = leadingNumber(headers.value("dis").toString());
+        if (!same(disamt, netamt * percent / 100) || !same(headers.value("gd").toDouble(), netamt - disamt))
+            problems << QStringLiteral("sales %1 %2: total %3, discount \"%4\" of %5, grand total %6")
+                            .arg(headers.value("trans").toString(), headers.value("invoice").toString(), n(netamt),
+                                 headers.value("dis").toString(), n(headers.value("disamt")), n(headers.value("gd")));
+    }
+}
+
 void checkStock(const Store& store, StockRule rule, QStringList& problems)
 {
     QSqlQuery twice = store.query(
@@ -142,6 +158,7 @@ QStringList storedProblems(const Store& store, StockRule rule)
         checkIntegrity(store, problems);
         for (const VoucherTables& tables : kVouchers)
             checkVouchers(store, tables, problems);
+        checkDiscounts(store, problems);
         checkStock(store, rule, problems);
         checkLedger(store, problems);
     } catch (const DbError& error) {

@@ -20,7 +20,7 @@ enum class StockRule {
 
 // Everything that is not whole in the stored data, one text per fault; empty when all is well:
 // the file's integrity, every voucher line with its header and every header's total equal to its
-// lines', one stock row per product agreeing with the stock rule, and the ledger's totals and
+// lines', every discount's amount and grand total following the invoice's total, one stock row per product agreeing with the stock rule, and the ledger's totals and
 // stored balance agreeing with its rows.
 QStringList storedProblems(const Store& store, StockRule rule);
 
