@@ -1,7 +1,7 @@
 #pragma once
 
-#include "print/lineprinter.h"
 #include "screens/common/context.h"
+#include "screens/common/printdesk.h"
 #include "shell/settings.h"
 #include "shop/dates.h"
 #include "store/store.h"
@@ -69,7 +69,7 @@ private:
     // Counted from the opening of the database, the date keys filled at start included.
     qint64 m_changesBackedUp = 0;
     DateFormat m_dates;
-    LinePrinter m_printer;
+    PrintDesk m_printer;
     AppContext m_context;
     std::unique_ptr<MainWindow> m_mainWindow;
 };
