@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QTimer>
 
 namespace {
 
@@ -17,8 +18,12 @@ zelvor::StartOptions readOptions(const QApplication& app)
         QStringLiteral("sample-shop"),
         QStringLiteral("Fill a new, empty database with a sample shop to try the program out."));
     parser.addOption(sampleShop);
+    const QCommandLineOption quitWhenShown(
+        QStringLiteral("quit-when-shown"),
+        QStringLiteral("End as soon as the Sales screen is shown, without the closing backup: times a start."));
+    parser.addOption(quitWhenShown);
     parser.process(app);
-    return {.sampleShop = parser.isSet(sampleShop)};
+    return {.sampleShop = parser.isSet(sampleShop), .quitWhenShown = parser.isSet(quitWhenShown)};
 }
 
 } // namespace
@@ -37,6 +42,11 @@ int main(int argc, char* argv[])
     auto started = zelvor::Program::start(zelvor::locateProgramFiles(), messages, options);
     if (!started.program)
         return started.exitCode;
+    if (options.quitWhenShown) {
+        // Once the events of showing the window are handled, the start is over.
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
+        return QApplication::exec();
+    }
     QObject::connect(&endRequests, &zelvor::EndRequests::requested, &started.program->mainWindow(), &QWidget::close);
     const int exitCode = endRequests.received() ? 0 : QApplication::exec();
     started.program->backUp();
