@@ -1,8 +1,10 @@
 #include "screens/common/messages.h"
 #include "shell/program.h"
+#include "shell/tablecommands.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <cstdio>
 
 namespace {
 
@@ -15,14 +17,43 @@ zelvor::StartOptions readOptions(const QApplication& app)
         QStringLiteral("sample-shop"),
         QStringLiteral("Fill a new, empty database with a sample shop to try the program out."));
     parser.addOption(sampleShop);
+    // Answered before the window system is reached; listed here for --help.
+    parser.addOption({QStringLiteral("export"), QStringLiteral("Write a table as CSV to FILE, without a display."),
+                      QStringLiteral("TABLE FILE")});
+    parser.addOption({QStringLiteral("import"),
+                      QStringLiteral("Add the rows of a products, parties or companies CSV FILE, all or none, "
+                                     "without a display."),
+                      QStringLiteral("MASTER FILE")});
     parser.process(app);
     return {.sampleShop = parser.isSet(sampleShop)};
+}
+
+// --export and --import run without a display, so they are answered before one is reached.
+int runTableCommandWithoutDisplay(int argc, char* argv[])
+{
+    const QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("zelvor"));
+    const zelvor::CommandOutcome outcome =
+        zelvor::runTableCommand(QCoreApplication::arguments(), zelvor::locateProgramFiles());
+    std::fputs(outcome.output.toLocal8Bit().constData(), stdout);
+    std::fputs(outcome.errors.toLocal8Bit().constData(), stderr);
+    return outcome.exitCode;
+}
+
+bool asksForTableCommand(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return zelvor::asksForTableCommand(arguments);
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    if (asksForTableCommand(argc, argv))
+        return runTableCommandWithoutDisplay(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zelvor"));
     QApplication::setApplicationDisplayName(QStringLiteral("ZELVOR"));
