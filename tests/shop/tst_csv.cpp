@@ -7,6 +7,7 @@
 #include "store/errors.h"
 #include "support/testdb.h"
 
+#include <QFile>
 #include <QTest>
 
 using namespace zelvor;
@@ -67,6 +68,8 @@ private Q_SLOTS:
     void aLongFileWithOneBadRowWritesNothing();
     void previewWritesNothing();
     void unknownTableIsNamed();
+    void templatesImportIntoAnEmptyShop_data();
+    void templatesImportIntoAnEmptyShop();
 };
 
 void CsvTest::fieldsSurviveWritingAndReading_data()
@@ -267,6 +270,27 @@ void CsvTest::unknownTableIsNamed()
                  qPrintable(error.text()));
     }
     QCOMPARE(db.count(QStringLiteral("stock")), 0);
+}
+
+void CsvTest::templatesImportIntoAnEmptyShop_data()
+{
+    QTest::addColumn<QString>("master");
+    QTest::newRow("products") << "products";
+    QTest::newRow("parties") << "parties";
+    QTest::newRow("companies") << "companies";
+}
+
+// The templates handed to shops keep the columns an import asks for.
+void CsvTest::templatesImportIntoAnEmptyShop()
+{
+    QFETCH(QString, master);
+    QFile file(QStringLiteral(ZELVOR_TEMPLATES "/%1.csv").arg(master));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    TestDb db;
+    const ImportReport report = importMaster(db.store(), *masterNamed(master), file.readAll(), true);
+    QCOMPARE(refusedLines(report), QList<int>());
+    QVERIFY(report.written);
+    QCOMPARE(report.added.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(CsvTest)
