@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QTimer>
 #include <cstdio>
 
 namespace {
@@ -17,6 +18,10 @@ zelvor::StartOptions readOptions(const QApplication& app)
         QStringLiteral("sample-shop"),
         QStringLiteral("Fill a new, empty database with a sample shop to try the program out."));
     parser.addOption(sampleShop);
+    const QCommandLineOption quitWhenShown(
+        QStringLiteral("quit-when-shown"),
+        QStringLiteral("End as soon as the Sales screen is shown, without the closing backup: times a start."));
+    parser.addOption(quitWhenShown);
     // Answered before the window system is reached; listed here for --help.
     parser.addOption({QStringLiteral("export"), QStringLiteral("Write a table as CSV to FILE, without a display."),
                       QStringLiteral("TABLE FILE")});
@@ -25,7 +30,7 @@ zelvor::StartOptions readOptions(const QApplication& app)
                                      "without a display."),
                       QStringLiteral("MASTER FILE")});
     parser.process(app);
-    return {.sampleShop = parser.isSet(sampleShop)};
+    return {.sampleShop = parser.isSet(sampleShop), .quitWhenShown = parser.isSet(quitWhenShown)};
 }
 
 // --export and --import run without a display, so they are answered before one is reached.
@@ -62,6 +67,11 @@ int main(int argc, char* argv[])
     auto started = zelvor::Program::start(zelvor::locateProgramFiles(), messages, options);
     if (!started.program)
         return started.exitCode;
+    if (options.quitWhenShown) {
+        // Once the events of showing the window are handled, the start is over.
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
+        return QApplication::exec();
+    }
     const int exitCode = QApplication::exec();
     started.program->backUp();
     return exitCode;
