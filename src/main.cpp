@@ -1,4 +1,6 @@
 #include "screens/common/messages.h"
+#include "shell/mainwindow.h"
+#include "shell/process.h"
 #include "shell/program.h"
 #include "shell/tablecommands.h"
 
@@ -57,9 +59,13 @@ bool asksForTableCommand(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
+    zelvor::keepNewFilesPrivate();
     if (asksForTableCommand(argc, argv))
         return runTableCommandWithoutDisplay(argc, argv);
     QApplication app(argc, argv);
+    // Asked to end while starting: whatever waits (a question, a backup) gives way.
+    zelvor::EndRequests endRequests;
+    QObject::connect(&endRequests, &zelvor::EndRequests::requested, &app, &QCoreApplication::quit);
     QApplication::setApplicationName(QStringLiteral("zelvor"));
     QApplication::setApplicationDisplayName(QStringLiteral("ZELVOR"));
     const zelvor::StartOptions options = readOptions(app);
@@ -72,7 +78,8 @@ int main(int argc, char* argv[])
         QTimer::singleShot(0, &app, &QCoreApplication::quit);
         return QApplication::exec();
     }
-    const int exitCode = QApplication::exec();
+    QObject::connect(&endRequests, &zelvor::EndRequests::requested, &started.program->mainWindow(), &QWidget::close);
+    const int exitCode = endRequests.received() ? 0 : QApplication::exec();
     started.program->backUp();
     return exitCode;
 }
