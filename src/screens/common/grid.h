@@ -66,7 +66,6 @@ public:
     // The query's rows, fetched a page at a time as they are scrolled into view: for lists of
     // tens of thousands of rows.
     void bindPaged(const Store& store, const PagedQuery& query);
-    void setRows(const QStringList& headers, const QVector<QStringList>& rows);
     void setRows(const TextRows& rows);
     // Detaches the grid from its rows: no header, no data rows.
     void clear();

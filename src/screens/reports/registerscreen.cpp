@@ -32,7 +32,7 @@ RegisterScreen::RegisterScreen(AppContext& context, const RegisterVariant& varia
     Grid* grid = m_controls.grid(QStringLiteral("MSHFlexGrid1"));
     grid->setFixedColumn(true);
     // Headings without rows until the first Ok, so that an early Print still prints a whole register.
-    grid->setRows(registerHeadings(variant.book), {});
+    grid->setRows(TextRows{registerHeadings(variant.book), {}});
     if (variant.partyWise)
         setUpPartyList();
     variant.tabOrder(m_controls);
