@@ -44,7 +44,7 @@ LedgerScreen::LedgerScreen(AppContext& context, QWidget* parent)
     m_accounts = new SuggestionList(context, accounts, this);
     connect(list, &Grid::clicked, this, [this] { showLedger(); });
     connect(list, &Grid::keyPressed, this, [this](int code) {
-        if (code == 13)
+        if (code == kEnterCode)
             showLedger();
     });
     connect(m_controls.button(QStringLiteral("Command1")), &QPushButton::clicked, this, [this] { closeScreen(); });

@@ -97,7 +97,7 @@ void ReceiptScreen::connectAccountList()
         m_accounts->hide();
     });
     connect(list, &Grid::keyPressed, this, [this, list, account](int code) {
-        if (code == 13) {
+        if (code == kEnterCode) {
             copyCurrentCell(list, account);
             m_accounts->hide();
         }
@@ -113,7 +113,7 @@ void ReceiptScreen::connectNameList()
     m_names = receiptPartyList(name, list);
     // A pick here lists the receipts of the Account, not of the picked name.
     auto listAccountReceipts = [this] {
-        const QString account = field("Text4");
+        const QString account = m_controls.textOf("Text4");
         if (!account.isEmpty())
             showAccountList(ledgerReceiptsOf(account));
     };
@@ -123,7 +123,7 @@ void ReceiptScreen::connectNameList()
         listAccountReceipts();
     });
     connect(list, &Grid::keyPressed, this, [this, list, name, listAccountReceipts](int code) {
-        if (code == 13) {
+        if (code == kEnterCode) {
             copyCurrentCell(list, name);
             m_names->hide();
         }
@@ -144,18 +144,13 @@ void ReceiptScreen::showList(const ReceiptList& list)
 
 void ReceiptScreen::add()
 {
-    const ReceiptEntry entry{field("Text3"), field("Text4"), field("Text2"), field("Text1")};
+    const ReceiptEntry entry{m_controls.textOf("Text3"), m_controls.textOf("Text4"), m_controls.textOf("Text2"), m_controls.textOf("Text1")};
     ReceiptAdded added;
     if (!guarded(m_context.messages, [&] { added = addReceipt(m_context.store, m_context.dates, entry); }))
         return;
     showList(added.accountReceipts);
     m_context.messages.tell(added.outcome);
     m_controls.text(QStringLiteral("Text3"))->setText(QString::number(added.nextReceiptNo));
-}
-
-QString ReceiptScreen::field(const char* name) const
-{
-    return m_controls.text(QLatin1String(name))->text();
 }
 
 } // namespace zelvor

@@ -90,7 +90,7 @@ public:
 Q_SIGNALS:
     // The user clicked a cell, which is now the current cell.
     void clicked();
-    // A character key while the grid has the focus (Enter is 13).
+    // A character key while the grid has the focus (Enter is kEnterCode).
     void keyPressed(int charCode);
     // A page of a paged list could not be read (the database went away); it ends with the rows it has.
     void readFailed(const QString& text);

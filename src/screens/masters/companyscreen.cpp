@@ -31,7 +31,7 @@ const ControlSpec kLayout[] = {
     {.kind = K::Button, .name = "Command4", .left = 6960, .top = 4200, .width = 855, .height = 495, .caption = "Close"},
 };
 
-const char* const kBoxes[] = {"Text1", "Text2", "Text3", "Text4", "Text5"};
+const QStringList kBoxes = {"Text1", "Text2", "Text3", "Text4", "Text5"};
 
 } // namespace
 
@@ -50,8 +50,9 @@ CompanyMasterScreen::CompanyMasterScreen(AppContext& context, QWidget* parent)
 
 void CompanyMasterScreen::save()
 {
-    auto box = [this](const char* name) { return m_controls.text(QLatin1String(name))->text(); };
-    const CompanyFields fields{box("Text1"), box("Text2"), box("Text3"), box("Text4"), box("Text5")};
+    const Controls& c = m_controls;
+    const CompanyFields fields{c.textOf("Text1"), c.textOf("Text2"), c.textOf("Text3"), c.textOf("Text4"),
+                               c.textOf("Text5")};
     Outcome result;
     if (!guarded(m_context.messages, [&] { result = saveCompany(m_context.store, fields); }))
         return;
@@ -62,8 +63,7 @@ void CompanyMasterScreen::save()
 
 void CompanyMasterScreen::clearFields()
 {
-    for (const char* name : kBoxes)
-        m_controls.text(QLatin1String(name))->clear();
+    m_controls.empty(kBoxes);
 }
 
 } // namespace zelvor

@@ -98,7 +98,7 @@ void PartyMasterScreen::makeList()
         this);
     connect(list, &Grid::clicked, this, [this] { pickParty(); });
     connect(list, &Grid::keyPressed, this, [this](int code) {
-        if (code == 13)
+        if (code == kEnterCode)
             pickParty();
     });
 }
@@ -125,9 +125,9 @@ void PartyMasterScreen::onActivated()
 // The ID, the add flag and the emptied fields of a new party. C/B/S/O and Acc Type stay for it.
 void PartyMasterScreen::prepareNewParty(qint64 nextId)
 {
-    setBox("Text2", QString::number(nextId));
+    m_controls.setTextOf("Text2", QString::number(nextId));
     m_adding = true;
-    clearBoxes({"txtsuppname", "Text1", "txtsuppaddress", "txtsuppcity", "txtphone", "txtfax", "txtpin"});
+    m_controls.empty({"txtsuppname", "Text1", "txtsuppaddress", "txtsuppcity", "txtphone", "txtfax", "txtpin"});
     m_controls.grid(QStringLiteral("MSHFlexGrid1"))->setColumnWidthTwips(0, kNameColumnTwips);
 }
 
@@ -144,17 +144,17 @@ void PartyMasterScreen::pickParty()
 
 void PartyMasterScreen::loadPicked(int row)
 {
-    setBox("Text2", m_controls.grid(QStringLiteral("MSHFlexGrid1"))->text(row, 1));
+    m_controls.setTextOf("Text2", m_controls.grid(QStringLiteral("MSHFlexGrid1"))->text(row, 1));
     std::optional<PartyFields> party;
-    if (!guarded(m_context.messages, [&] { party = findParty(m_context.store, leadingNumber(box("Text2"))); }))
+    if (!guarded(m_context.messages, [&] { party = findParty(m_context.store, leadingNumber(m_controls.textOf("Text2"))); }))
         return;
     if (party) {
-        setBox("Text1", party->shortName);
-        setBox("txtsuppaddress", party->address);
-        setBox("txtsuppcity", party->city);
-        setBox("txtfax", party->phone);
-        setBox("txtphone", party->mobile);
-        setBox("txtpin", party->pin);
+        m_controls.setTextOf("Text1", party->shortName);
+        m_controls.setTextOf("txtsuppaddress", party->address);
+        m_controls.setTextOf("txtsuppcity", party->city);
+        m_controls.setTextOf("txtfax", party->phone);
+        m_controls.setTextOf("txtphone", party->mobile);
+        m_controls.setTextOf("txtpin", party->pin);
     }
     m_updating = true;
 }
@@ -182,7 +182,7 @@ void PartyMasterScreen::update()
 void PartyMasterScreen::remove()
 {
     Outcome result;
-    const QString id = box("Text2");
+    const QString id = m_controls.textOf("Text2");
     guarded(m_context.messages, [&] {
         requirePartyId(id);
         if (m_context.messages.askDefaultNo(QStringLiteral("Are You Sure")))
@@ -193,7 +193,7 @@ void PartyMasterScreen::remove()
 
 void PartyMasterScreen::cancel()
 {
-    clearBoxes({"Text1", "Text2", "txtsuppaddress", "txtphone", "txtfax", "txtpin", "txtsuppname", "txtsuppcity"});
+    m_controls.empty({"Text1", "Text2", "txtsuppaddress", "txtphone", "txtfax", "txtpin", "txtsuppname", "txtsuppcity"});
     m_adding = false;
     m_updating = false;
 }
@@ -201,33 +201,17 @@ void PartyMasterScreen::cancel()
 PartyFields PartyMasterScreen::fields() const
 {
     return {
-        .id = box("Text2"),
-        .name = box("txtsuppname"),
-        .shortName = box("Text1"),
-        .address = box("txtsuppaddress"),
-        .city = box("txtsuppcity"),
-        .phone = box("txtfax"),
-        .mobile = box("txtphone"),
-        .pin = box("txtpin"),
-        .cbso = box("Text3"),
+        .id = m_controls.textOf("Text2"),
+        .name = m_controls.textOf("txtsuppname"),
+        .shortName = m_controls.textOf("Text1"),
+        .address = m_controls.textOf("txtsuppaddress"),
+        .city = m_controls.textOf("txtsuppcity"),
+        .phone = m_controls.textOf("txtfax"),
+        .mobile = m_controls.textOf("txtphone"),
+        .pin = m_controls.textOf("txtpin"),
+        .cbso = m_controls.textOf("Text3"),
         .accType = m_controls.combo(QStringLiteral("Combo1"))->currentText(),
     };
-}
-
-QString PartyMasterScreen::box(const char* name) const
-{
-    return m_controls.text(QLatin1String(name))->text();
-}
-
-void PartyMasterScreen::setBox(const char* name, const QString& text)
-{
-    m_controls.text(QLatin1String(name))->setText(text);
-}
-
-void PartyMasterScreen::clearBoxes(std::initializer_list<const char*> names)
-{
-    for (const char* name : names)
-        m_controls.text(QLatin1String(name))->clear();
 }
 
 } // namespace zelvor

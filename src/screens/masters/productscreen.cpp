@@ -53,8 +53,8 @@ const ControlSpec kLayout[] = {
 };
 
 // What Save and Update empty.
-const char* const kProductBoxes[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6",
-                                     "Text7", "Text8", "Text15", "Text16", "Text17"};
+const QStringList kProductBoxes = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6",
+                                   "Text7", "Text8", "Text15", "Text16", "Text17"};
 
 constexpr int kWideColumnTwips = 3000;
 
@@ -71,8 +71,7 @@ ProductMasterScreen::ProductMasterScreen(AppContext& context, QWidget* parent)
     makeLists();
     connectButtons();
     upperCaseTyping(this);
-    for (const char* button : {"Command5", "Command2", "Command3"})
-        enable(button, false);
+    m_controls.enable({"Command5", "Command2", "Command3"}, false);
     // The screen opens in its first field, and Tab runs round its fields without stopping on the screen itself.
     setOpeningControl(m_controls.text(QStringLiteral("Text1")));
 }
@@ -93,7 +92,7 @@ void ProductMasterScreen::makeLists()
     Grid* companyList = m_controls.grid(QStringLiteral("MSHFlexGrid2"));
     connect(companyList, &Grid::clicked, this, [this] { pickCompany(); });
     connect(companyList, &Grid::keyPressed, this, [this](int code) {
-        if (code == 13)
+        if (code == kEnterCode)
             pickCompany();
     });
 
@@ -124,8 +123,7 @@ void ProductMasterScreen::connectButtons()
 
 void ProductMasterScreen::onActivated()
 {
-    for (const char* button : {"Command5", "Command2", "Command3"})
-        enable(button, false);
+    m_controls.enable({"Command5", "Command2", "Command3"}, false);
     m_controls.grid(QStringLiteral("MSHFlexGrid1"))->setColumnWidthTwips(0, kWideColumnTwips);
     m_controls.grid(QStringLiteral("MSHFlexGrid2"))->setColumnWidthTwips(1, kWideColumnTwips);
 }
@@ -133,7 +131,7 @@ void ProductMasterScreen::onActivated()
 void ProductMasterScreen::add()
 {
     m_companies->show();
-    enable("Command5", true);
+    m_controls.enable({"Command5"}, true);
     m_controls.text(QStringLiteral("Text19"))->setFocus();
 }
 
@@ -147,10 +145,10 @@ void ProductMasterScreen::pickCompany()
     qint64 serial = 0;
     if (!guarded(m_context.messages, [&] { serial = nextProductSerial(m_context.store, code); }))
         return;
-    setBox("Text16", code);
-    setBox("Text1", code);
-    setBox("Text3", name);
-    setBox("Text2", QString::number(serial));
+    m_controls.setTextOf("Text16", code);
+    m_controls.setTextOf("Text1", code);
+    m_controls.setTextOf("Text3", name);
+    m_controls.setTextOf("Text2", QString::number(serial));
     m_companies->hide();
     m_controls.text(QStringLiteral("Text4"))->setFocus();
 }
@@ -169,7 +167,7 @@ void ProductMasterScreen::pickProduct()
         return;
     }
     showProduct(*product);
-    enable("Command2", true);
+    m_controls.enable({"Command2"}, true);
     m_products->hide();
 }
 
@@ -179,7 +177,7 @@ void ProductMasterScreen::save()
     if (!guarded(m_context.messages, [&] { result = saveProduct(m_context.store, fields()); }))
         return;
     m_context.messages.tell(result);
-    enable("Command5", false);
+    m_controls.enable({"Command5"}, false);
     clearProduct();
 }
 
@@ -188,67 +186,50 @@ void ProductMasterScreen::update()
     Outcome result;
     if (!guarded(m_context.messages, [&] { result = updateProduct(m_context.store, fields()); }))
         return;
-    enable("Command2", false);
+    m_controls.enable({"Command2"}, false);
     m_context.messages.tell(result);
     clearProduct();
 }
 
 void ProductMasterScreen::cancel()
 {
-    for (const char* button : {"Command2", "Command5", "Command3"})
-        enable(button, false);
+    m_controls.enable({"Command2", "Command5", "Command3"}, false);
 }
 
 ProductFields ProductMasterScreen::fields() const
 {
     return {
-        .cmpid = box("Text1"),
-        .mfgName = box("Text3"),
-        .psrno = box("Text2"),
-        .prodname = box("Text4"),
-        .shortName = box("Text15"),
-        .model = box("Text5"),
-        .mrp = box("Text6"),
-        .wr = box("Text7"),
-        .rate = box("Text8"),
-        .boxno = box("Text17"),
+        .cmpid = m_controls.textOf("Text1"),
+        .mfgName = m_controls.textOf("Text3"),
+        .psrno = m_controls.textOf("Text2"),
+        .prodname = m_controls.textOf("Text4"),
+        .shortName = m_controls.textOf("Text15"),
+        .model = m_controls.textOf("Text5"),
+        .mrp = m_controls.textOf("Text6"),
+        .wr = m_controls.textOf("Text7"),
+        .rate = m_controls.textOf("Text8"),
+        .boxno = m_controls.textOf("Text17"),
     };
 }
 
 void ProductMasterScreen::showProduct(const ProductFields& product)
 {
-    setBox("Text1", product.cmpid);
-    setBox("Text2", product.psrno);
-    setBox("Text3", product.mfgName);
-    setBox("Text16", product.shortName);
-    setBox("Text4", product.prodname);
-    setBox("Text5", product.model);
-    setBox("Text6", product.mrp);
-    setBox("Text15", product.shortName);
-    setBox("Text7", product.wr);
-    setBox("Text8", product.rate);
-    setBox("Text17", product.boxno);
+    m_controls.setTextOf("Text1", product.cmpid);
+    m_controls.setTextOf("Text2", product.psrno);
+    m_controls.setTextOf("Text3", product.mfgName);
+    m_controls.setTextOf("Text16", product.shortName);
+    m_controls.setTextOf("Text4", product.prodname);
+    m_controls.setTextOf("Text5", product.model);
+    m_controls.setTextOf("Text6", product.mrp);
+    m_controls.setTextOf("Text15", product.shortName);
+    m_controls.setTextOf("Text7", product.wr);
+    m_controls.setTextOf("Text8", product.rate);
+    m_controls.setTextOf("Text17", product.boxno);
 }
 
 void ProductMasterScreen::clearProduct()
 {
-    for (const char* name : kProductBoxes)
-        m_controls.text(QLatin1String(name))->clear();
-}
-
-QString ProductMasterScreen::box(const char* name) const
-{
-    return m_controls.text(QLatin1String(name))->text();
-}
-
-void ProductMasterScreen::setBox(const char* name, const QString& text)
-{
-    m_controls.text(QLatin1String(name))->setText(text);
-}
-
-void ProductMasterScreen::enable(const char* button, bool enabled)
-{
-    m_controls.button(QLatin1String(button))->setEnabled(enabled);
+    m_controls.empty(kProductBoxes);
 }
 
 } // namespace zelvor

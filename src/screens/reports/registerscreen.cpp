@@ -56,7 +56,7 @@ void RegisterScreen::setUpPartyList()
     m_parties = new SuggestionList(m_context, parties, this);
     connect(list, &Grid::clicked, this, &RegisterScreen::pickParty);
     connect(list, &Grid::keyPressed, this, [this](int code) {
-        if (code == 13)
+        if (code == kEnterCode)
             pickParty();
     });
 }

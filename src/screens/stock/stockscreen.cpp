@@ -69,7 +69,7 @@ StockScreen::StockScreen(AppContext& context, QWidget* parent)
                                     this);
     connect(products, &Grid::clicked, this, [this] { pickProduct(); });
     connect(products, &Grid::keyPressed, this, [this](int code) {
-        if (code == 13)
+        if (code == kEnterCode)
             pickProductName();
     });
     connect(m_controls.text(QStringLiteral("Text9")), &TextBox::clicked, this, [itemCodes] {
@@ -106,13 +106,13 @@ void StockScreen::pickProduct()
     if (!isPick(list))
         return;
     const int r = list->row();
-    setField("Text6", list->text(r, kNameColumn));
-    setField("Text7", list->text(r, kNameColumn + 1));
-    setField("Text8", list->text(r, kNameColumn + 2));
-    setField("Text2", list->text(r, kNameColumn + 3));
+    m_controls.setTextOf("Text6", list->text(r, kNameColumn));
+    m_controls.setTextOf("Text7", list->text(r, kNameColumn + 1));
+    m_controls.setTextOf("Text8", list->text(r, kNameColumn + 2));
+    m_controls.setTextOf("Text2", list->text(r, kNameColumn + 3));
     m_products->hide();
-    const double psrno = leadingNumber(field("Text7"));
-    const QString cmpid = field("Text2");
+    const double psrno = leadingNumber(m_controls.textOf("Text7"));
+    const QString cmpid = m_controls.textOf("Text2");
     guarded(m_context.messages, [&] {
         showFigures(productTotals(m_context.store, psrno, cmpid));
         m_controls.grid(QStringLiteral("MSHFlexGrid2"))->setRows(productItemCodes(m_context.store, psrno, cmpid));
@@ -124,7 +124,7 @@ void StockScreen::pickProductName()
     const Grid* list = m_controls.grid(QStringLiteral("MSHFlexGrid1"));
     if (!isPick(list))
         return;
-    setField("Text6", list->text(list->row(), kNameColumn));
+    m_controls.setTextOf("Text6", list->text(list->row(), kNameColumn));
     m_products->hide();
 }
 
@@ -133,32 +133,22 @@ void StockScreen::pickItemCode()
     Grid* list = m_controls.grid(QStringLiteral("MSHFlexGrid2"));
     if (!isPick(list))
         return;
-    setField("Text9", list->text(list->row(), kNameColumn));
+    m_controls.setTextOf("Text9", list->text(list->row(), kNameColumn));
     list->hide();
     guarded(m_context.messages, [&] {
-        const std::optional<RateGroup> group = firstRateGroup(m_context.store, field("Text9"), field("Text6"));
+        const std::optional<RateGroup> group = firstRateGroup(m_context.store, m_controls.textOf("Text9"), m_controls.textOf("Text6"));
         if (!group)
             return;
         showFigures(group->figures);
-        setField("Text1", group->rate);
+        m_controls.setTextOf("Text1", group->rate);
     });
 }
 
 void StockScreen::showFigures(const StockSums& figures)
 {
-    setField("Text3", figures.total);
-    setField("Text4", figures.used);
-    setField("Text5", figures.available);
-}
-
-QString StockScreen::field(const char* name) const
-{
-    return m_controls.text(QLatin1String(name))->text();
-}
-
-void StockScreen::setField(const char* name, const QString& text) const
-{
-    m_controls.text(QLatin1String(name))->setText(text);
+    m_controls.setTextOf("Text3", figures.total);
+    m_controls.setTextOf("Text4", figures.used);
+    m_controls.setTextOf("Text5", figures.available);
 }
 
 } // namespace zelvor
