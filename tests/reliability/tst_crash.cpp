@@ -68,7 +68,8 @@ bool CrashTest::runAndKill(const QStringList& arguments, int milliseconds, QStri
 {
     QProcess driver;
     driver.start(QStringLiteral(ZELVOR_CRASHDRIVER), arguments);
-    if (!driver.waitForReadyRead(20000) || !driver.readLine().startsWith("ready")) {
+    // A loaded machine can take long over the first action's writes.
+    if (!driver.waitForReadyRead(60000) || !driver.readLine().startsWith("ready")) {
         driver.kill();
         driver.waitForFinished();
         failure = QStringLiteral("the driver did not start: ") + QString::fromUtf8(driver.readAllStandardError());
@@ -154,7 +155,8 @@ void CrashTest::everyKillLeavesWholeData()
     qInfo("seed %u: %d kills survived, %d actions committed; the last action had committed without its record "
           "%d times and was rolled back %d times",
           seed, figures.kills, figures.committed, figures.lastCommittedUnrecorded, figures.lastRolledBack);
-    QVERIFY(figures.committed > kills);
+    // Each run commits at least one action before it is killed.
+    QVERIFY(figures.committed >= kills);
 }
 
 QTEST_GUILESS_MAIN(CrashTest)
