@@ -44,7 +44,7 @@ void RoadTest::invoicePostedListedHandedBackAndRecalled()
              QStringList{QStringLiteral("1|RAM|C|25")});
     QCOMPARE(fixture.db.rows(QStringLiteral("SELECT stk FROM stock")), QStringList{QStringLiteral("8")});
 
-    // The sale is today's, so today's date-wise register lists it; its number cell hands it back.
+    // The sale is today's, so today's date-wise register lists it; a click on its amount hands it back.
     sales->closeScreen();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Screen* report = window.showScreen(QStringLiteral("Form5"));
@@ -52,13 +52,12 @@ void RoadTest::invoicePostedListedHandedBackAndRecalled()
     auto* grid = control<Grid>(report, QStringLiteral("MSHFlexGrid1"));
     QCOMPARE(grid->dataRows(), 1);
     QCOMPARE(grid->text(1, 1), QStringLiteral("1"));
-    clickCell(grid, 1, 1);
+    clickCell(grid, 1, 5);
 
     Screen* reopened = window.openScreen(QStringLiteral("Form11"));
     QVERIFY(reopened);
     QCOMPARE(text(reopened, "txtpono")->text(), QStringLiteral("1"));
-    QCOMPARE(text(reopened, "Text23")->text(), QString());
-    text(reopened, "Text23")->setText(QStringLiteral("C"));
+    QCOMPARE(text(reopened, "Text23")->text(), QStringLiteral("C"));
     QTest::keyClick(text(reopened, "txtpono"), Qt::Key_Return);
     QCOMPARE(text(reopened, "Text6")->text(), QStringLiteral("25"));
     auto* lines = control<Grid>(reopened, QStringLiteral("MSHFlexGrid1"));

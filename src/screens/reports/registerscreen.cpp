@@ -23,6 +23,17 @@ constexpr int kPartyColumn = 3;     // of the register grid, after its fixed col
 constexpr int kPartyNameColumn = 1; // of the party list, after its fixed column
 constexpr int kRegisterColumns = 5;
 
+// The grid column under a heading (headings are the query's column names, in whatever case the
+// engine gives them).
+int columnHeaded(const Grid& grid, const QString& heading)
+{
+    for (int column = 0; column < grid.columns(); ++column) {
+        if (grid.text(0, column).compare(heading, Qt::CaseInsensitive) == 0)
+            return column;
+    }
+    return -1;
+}
+
 } // namespace
 
 RegisterScreen::RegisterScreen(AppContext& context, const RegisterVariant& variant)
@@ -150,15 +161,18 @@ void RegisterScreen::previewRegister()
         m_context.printer.preview(registerPrintout(*whole), this);
 }
 
-// The fixed column holds no value, so a click there hands nothing over.
+// A click on any cell of a voucher's row hands over that voucher, its number and its type: taking the
+// clicked cell and its left neighbour would hand over an amount as the number. The fixed column holds
+// no value, so a click there hands nothing over.
 void RegisterScreen::handOverClickedCell()
 {
     const Grid* grid = m_controls.grid(QStringLiteral("MSHFlexGrid1"));
     const int row = grid->row();
-    const int column = grid->col();
-    if (row < 1 || column < 1)
+    if (row < 1 || grid->col() < 1)
         return;
-    handOverVoucher(m_context.host, m_variant.voucherScreen, grid->text(row, column), grid->text(row, column - 1));
+    handOverVoucher(m_context.host, m_variant.voucherScreen,
+                    grid->text(row, columnHeaded(*grid, m_variant.book.numberColumn)),
+                    grid->text(row, columnHeaded(*grid, QStringLiteral("trans"))));
 }
 
 } // namespace zelvor

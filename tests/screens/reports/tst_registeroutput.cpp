@@ -302,17 +302,18 @@ void RegisterOutputTest::gridClickHandsOver_data()
     QTest::addColumn<QStringList>("changes");
     QTest::addColumn<QStringList>("messages");
 
+    // Wherever the row is clicked, its voucher is handed over: number and type, never the clicked text.
     const QStringList sales{"Form11"};
-    QTest::newRow("number cell") << "Form5" << 1 << sales << QStringList{"txtpono=1"} << QStringList{};
-    QTest::newRow("amount cell") << "Form7" << 5 << sales << QStringList{"txtpono=1250", "Text23=C"} << QStringList{};
-    QTest::newRow("type cell") << "Form5" << 4 << sales << QStringList{"txtpono=C", "Text23=RAMESH TRADERS"}
-                               << QStringList{"Enter C/D only"};
+    const QStringList invoice1{"txtpono=1", "Text23=C"};
+    const QStringList order7{"txtpono=7", "Text23=D"};
+    QTest::newRow("number cell") << "Form5" << 1 << sales << invoice1 << QStringList{};
+    QTest::newRow("date cell") << "Form5" << 2 << sales << invoice1 << QStringList{};
+    QTest::newRow("party cell") << "Form5" << 3 << sales << invoice1 << QStringList{};
+    QTest::newRow("type cell") << "Form5" << 4 << sales << invoice1 << QStringList{};
+    QTest::newRow("amount cell") << "Form7" << 5 << sales << invoice1 << QStringList{};
     QTest::newRow("fixed column") << "Form5" << 0 << QStringList{} << QStringList{} << QStringList{};
-    QTest::newRow("purchase amount") << "Form6" << 5 << QStringList{"Form12"}
-                                     << QStringList{"txtpono=300.75", "Text23=D"} << QStringList{};
-    QTest::newRow("purchase party-wise type") << "Form8" << 4 << QStringList{"Form12"}
-                                              << QStringList{"txtpono=D", "Text23=SUPPLIER ONE"}
-                                              << QStringList{"Enter C/D only"};
+    QTest::newRow("purchase amount") << "Form6" << 5 << QStringList{"Form12"} << order7 << QStringList{};
+    QTest::newRow("purchase party-wise type") << "Form8" << 4 << QStringList{"Form12"} << order7 << QStringList{};
 }
 
 void RegisterOutputTest::gridClickHandsOver()
