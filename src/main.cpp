@@ -1,37 +1,6 @@
-#include "screens/common/messages.h"
-#include "shell/program.h"
-
-#include <QApplication>
-#include <QCommandLineParser>
-
-namespace {
-
-zelvor::StartOptions readOptions(const QApplication& app)
-{
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Billing and stock for a small trading shop."));
-    parser.addHelpOption();
-    const QCommandLineOption sampleShop(
-        QStringLiteral("sample-shop"),
-        QStringLiteral("Fill a new, empty database with a sample shop to try the program out."));
-    parser.addOption(sampleShop);
-    parser.process(app);
-    return {.sampleShop = parser.isSet(sampleShop)};
-}
-
-} // namespace
+#include "shell/launch.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("zelvor"));
-    QApplication::setApplicationDisplayName(QStringLiteral("ZELVOR"));
-    const zelvor::StartOptions options = readOptions(app);
-    zelvor::BoxMessages messages;
-    auto started = zelvor::Program::start(zelvor::locateProgramFiles(), messages, options);
-    if (!started.program)
-        return started.exitCode;
-    const int exitCode = QApplication::exec();
-    started.program->backUp();
-    return exitCode;
+    return zelvor::launch(argc, argv);
 }

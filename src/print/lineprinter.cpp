@@ -1,5 +1,7 @@
 #include "print/lineprinter.h"
 
+#include "log/log.h"
+
 #include <QFile>
 #include <QProcess>
 
@@ -29,7 +31,12 @@ LinePrinter::LinePrinter(QString target, QString lpCommand)
 std::optional<QString> LinePrinter::print(const QStringList& lines) const
 {
     const QByteArray bytes = printout(lines);
-    return m_target.contains(QLatin1Char('/')) ? printToFile(bytes) : printToQueue(bytes);
+    const auto failed = m_target.contains(QLatin1Char('/')) ? printToFile(bytes) : printToQueue(bytes);
+    if (failed)
+        qCWarning(logPrint).noquote() << *failed;
+    else
+        qCInfo(logPrint).noquote() << QStringLiteral("Printed %1 lines to %2").arg(lines.size()).arg(targetName());
+    return failed;
 }
 
 std::optional<QString> LinePrinter::printToFile(const QByteArray& bytes) const
@@ -65,10 +72,14 @@ std::optional<QString> LinePrinter::printToQueue(const QByteArray& bytes) const
     return std::nullopt;
 }
 
+QString LinePrinter::targetName() const
+{
+    return m_target.isEmpty() ? QStringLiteral("the default printer") : m_target;
+}
+
 QString LinePrinter::failure(const QString& reason) const
 {
-    const QString name = m_target.isEmpty() ? QStringLiteral("the default printer") : m_target;
-    return QStringLiteral("The printer \"%1\" (printer setting) cannot be opened: %2").arg(name, reason);
+    return QStringLiteral("The printer \"%1\" (printer setting) cannot be opened: %2").arg(targetName(), reason);
 }
 
 } // namespace zelvor

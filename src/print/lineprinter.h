@@ -22,6 +22,7 @@ private:
     std::optional<QString> printToFile(const QByteArray& bytes) const;
     std::optional<QString> printToQueue(const QByteArray& bytes) const;
     QString failure(const QString& reason) const;
+    QString targetName() const;
 
     QString m_target;
     QString m_lpCommand;

@@ -4,18 +4,13 @@
 #include "screens/common/guard.h"
 #include "screens/common/messages.h"
 #include "shell/mainwindow.h"
+#include "shell/placement.h"
 #include "store/backup.h"
 #include "store/database.h"
 #include "store/datekeys.h"
 #include "store/errors.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QStandardPaths>
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace zelvor {
 
@@ -45,22 +40,6 @@ bool wantsSampleShop(Messages& messages)
 }
 
 } // namespace
-
-ProgramFiles chooseProgramFiles(const QString& programFolder, const QString& userDataFolder, bool programFolderWritable)
-{
-    const ProgramFiles beside{programFolder};
-    if (QFile::exists(beside.database()) || QFile::exists(beside.settings()) || programFolderWritable)
-        return beside;
-    QDir().mkpath(userDataFolder);
-    return {userDataFolder};
-}
-
-ProgramFiles locateProgramFiles()
-{
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    return chooseProgramFiles(programFolder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
-                              QFileInfo(programFolder).isWritable());
-}
 
 Program::Program(ProgramFiles files, Settings settings, std::unique_ptr<QLockFile> lock, std::unique_ptr<Store> store,
                  Messages& messages)
@@ -104,8 +83,7 @@ Program::Started Program::start(const ProgramFiles& files, Messages& messages, S
         std::unique_ptr<Program> program(new Program(files, std::move(settings), std::move(lock), std::move(store), messages));
         if (options.sampleShop || (!existed && wantsSampleShop(messages)))
             program->addSampleShop();
-        program->m_mainWindow->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
-        program->m_mainWindow->showMaximized();
+        showAtLastPlace(*program->m_mainWindow, files.settings());
         program->m_mainWindow->showScreen(QStringLiteral("Form11"));
         return {std::move(program), 0};
     } catch (const UserError& error) {

@@ -1,5 +1,7 @@
 #include "store/backup.h"
 
+#include "log/log.h"
+
 #include "store/errors.h"
 #include "store/store.h"
 
@@ -40,6 +42,7 @@ QString backupDatabase(const Store& store, const QString& folder, const QDateTim
     store.exec(QStringLiteral("VACUUM INTO ?"), {path});
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     keepNewest(dir, keep);
+    qCInfo(logBackup).noquote() << QStringLiteral("The database was copied to") << path;
     return path;
 }
 
