@@ -1,13 +1,13 @@
 #include "measurement.h"
 
 #include "actions.h"
-#include "references.h"
 #include "catalogue.h"
+#include "references.h"
 #include "shop.h"
 
 #include "screens/common/suggestionlist.h"
-#include "screens/common/dates.h"
-#include "screens/vouchers/products.h"
+#include "shop/dates.h"
+#include "shop/products.h"
 
 namespace zelvor::bench {
 
@@ -22,7 +22,7 @@ Measurement productTypeAhead(int length, std::vector<Target> targets)
             QStringLiteral("product type-ahead, %1 character%2").arg(length).arg(length > 1 ? "s" : ""),
             QStringLiteral("bare indexed prefix query"),
             [length](Shop& shop) {
-                return typeAhead(shop, productNameList(nullptr, nullptr), productPrefix(shop, length));
+                return typeAhead(shop, typeAheadList(productNames(), nullptr, nullptr), productPrefix(shop, length));
             },
             [length](Shop& shop) {
                 return barePrefixQuery(shop, QStringLiteral("productmaster"), QStringLiteral("prodname"),

@@ -4,13 +4,12 @@
 #include "catalogue.h"
 #include "shop.h"
 
-#include "screens/accounts/ledgerview.h"
-#include "screens/accounts/lists.h"
 #include "screens/common/grid.h"
-#include "screens/reports/daybook.h"
-#include "screens/reports/register.h"
-#include "screens/reports/registervariant.h"
-#include "screens/stock/stocklookup.h"
+#include "shop/daybook.h"
+#include "shop/ledgerview.h"
+#include "shop/register.h"
+#include "shop/stocklookup.h"
+#include "shop/voucherbook.h"
 #include "store/errors.h"
 
 #include <memory>
@@ -61,7 +60,7 @@ Trial monthRegister(Shop& shop)
     Trial trial;
     trial.timed = [grid, &shop, from = from, to = to] {
         const RegisterListing month =
-            listRegister(*shop.store, shop.dates, salesDatewiseRegister().book, {from, to, std::nullopt});
+            listRegister(*shop.store, shop.dates, salesBook(), {from, to, std::nullopt});
         grid->bindPaged(*shop.store, month.statement, month.values);
     };
     trial.after = expectRows(grid, QStringLiteral("the register"));
@@ -77,7 +76,7 @@ Trial monthLedger(Shop& shop)
     Trial trial;
     trial.timed = [grid, &shop, account, from = from, to = to] {
         const LedgerPeriod month = ledgerInPeriod(*shop.store, shop.dates, account, from, to);
-        showRows(grid.get(), month.rows);
+        grid->setRows(month.rows);
     };
     trial.after = expectRows(grid, QStringLiteral("the ledger view"));
     return trial;
@@ -91,8 +90,7 @@ Trial stockPick(Shop& shop)
     Trial trial;
     trial.timed = [codes, &shop, product] {
         const StockSums sums = productTotals(*shop.store, double(product.psrno), product.cmpid);
-        QSqlQuery rows = productItemCodes(*shop.store, double(product.psrno), product.cmpid);
-        codes->bind(rows);
+        codes->setRows(productItemCodes(*shop.store, double(product.psrno), product.cmpid));
         if (sums.available.isEmpty())
             throw UserError(QStringLiteral("the picked product shows no stock"));
     };

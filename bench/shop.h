@@ -5,8 +5,8 @@
 
 #include "print/lineprinter.h"
 #include "screens/common/context.h"
-#include "screens/common/dates.h"
 #include "screens/common/messages.h"
+#include "shop/dates.h"
 #include "store/store.h"
 
 #include <QStringList>

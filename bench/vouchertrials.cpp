@@ -5,11 +5,11 @@
 #include "shop.h"
 
 #include "screens/common/grid.h"
-#include "screens/vouchers/cancelling.h"
-#include "screens/vouchers/posting.h"
-#include "screens/vouchers/products.h"
-#include "screens/vouchers/recall.h"
-#include "screens/vouchers/variant.h"
+#include "shop/cancelling.h"
+#include "shop/posting.h"
+#include "shop/products.h"
+#include "shop/recall.h"
+#include "shop/voucherbook.h"
 #include "store/errors.h"
 #include "store/ledger.h"
 #include "store/store.h"
@@ -36,7 +36,7 @@ public:
     // Starts a new voucher: its number, and where its payment rows begin.
     void start()
     {
-        m_number = nextVoucherNumber(*m_shop.store, salesVariant(), QStringLiteral("D"));
+        m_number = nextVoucherNumber(*m_shop.store, salesBook(), QStringLiteral("D"));
         m_firstPayment = nextLedgerRefno(*m_shop.store, QStringLiteral("payment"));
     }
 
@@ -52,7 +52,7 @@ public:
 
     void post(int l) const
     {
-        postLine(*m_shop.store, salesVariant(), line(l));
+        postLine(*m_shop.store, salesBook(), line(l));
     }
 
     VoucherKey key() const
@@ -64,7 +64,7 @@ public:
     // cancelling keeps, removed so that the shop stays as generated.
     void undo() const
     {
-        cancelVoucher(*m_shop.store, salesVariant(), key());
+        cancelVoucher(*m_shop.store, salesBook(), key());
         m_shop.store->exec(QStringLiteral("delete from ledger where type = 'payment' and refno >= ?"), {m_firstPayment});
     }
 
@@ -122,8 +122,8 @@ Trial cancelSale(Shop& shop)
             sale->post(l);
     };
     trial.timed = [sale, &store] {
-        voucherToCancel(store, salesVariant(), sale->key());
-        cancelVoucher(store, salesVariant(), sale->key());
+        voucherToCancel(store, salesBook(), sale->key());
+        cancelVoucher(store, salesBook(), sale->key());
     };
     trial.after = [sale, &store] {
         if (store.scalar(QStringLiteral("select count(*) from sales where invoice = ? and trans = 'D'"),
@@ -149,7 +149,7 @@ Trial recallSale(Shop& shop)
     const Store& store = *shop.store;
     Trial trial;
     trial.timed = [key, lines, &store] {
-        const RecalledVoucher recalled = recallVoucher(store, salesVariant(), key);
+        const RecalledVoucher recalled = recallVoucher(store, salesBook(), key);
         if (recalled.lines)
             lines->setRows(recalled.lines->headers, recalled.lines->rows);
     };

@@ -2,7 +2,7 @@
 #include "report.h"
 #include "shopsize.h"
 
-#include "screens/common/dates.h"
+#include "shop/dates.h"
 #include "store/database.h"
 #include "store/ledger.h"
 #include "store/store.h"

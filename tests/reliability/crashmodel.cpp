@@ -1,6 +1,6 @@
 #include "crashmodel.h"
 
-#include "screens/common/numbers.h"
+#include "shop/numbers.h"
 #include "store/store.h"
 
 #include <QMap>

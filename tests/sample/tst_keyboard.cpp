@@ -3,7 +3,7 @@
 #include "screens/common/screen.h"
 #include "shell/mainwindow.h"
 #include "support/gui.h"
-#include "support/testdb.h"
+#include "support/testcontext.h"
 
 #include <QAbstractButton>
 #include <QApplication>

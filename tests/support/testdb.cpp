@@ -3,7 +3,6 @@
 #include "store/database.h"
 #include "store/errors.h"
 
-#include <QFile>
 #include <QSqlRecord>
 
 namespace zelvor::test {
@@ -64,18 +63,6 @@ void TestDb::failUpdates(const QString& table) const
 {
     exec(QStringLiteral("CREATE TRIGGER fail_update_%1 BEFORE UPDATE ON %1 BEGIN SELECT RAISE(ABORT, 'injected failure'); END")
              .arg(table));
-}
-
-TestContext::TestContext()
-    : printerFile(db.folder() + QStringLiteral("/printer.txt")), printer(printerFile),
-      context{db.store(), messages, dates, printer, nullptr}
-{
-}
-
-QByteArray TestContext::printed() const
-{
-    QFile file(printerFile);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace zelvor::test

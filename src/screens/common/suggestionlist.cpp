@@ -7,27 +7,20 @@
 
 namespace zelvor {
 
-namespace {
-
-const QString kPartyNameSearch = QStringLiteral(
-    "select suppname from suppliermaster where suppname like ? or suppname like ? order by suppname");
-
-} // namespace
-
-QVariantList typedOrCapitals(const QString& typed)
-{
-    return {typed + QLatin1Char('%'), typed.toUpper() + QLatin1Char('%')};
-}
-
-SuggestionSetup partyNameList(TextBox* searchBox, Grid* list)
+SuggestionSetup typeAheadList(const TypeAhead& source, TextBox* searchBox, Grid* list)
 {
     SuggestionSetup setup;
     setup.searchBox = searchBox;
     setup.list = list;
-    setup.statement = kPartyNameSearch;
-    setup.prefixValues = typedOrCapitals;
+    setup.statement = source.statement;
+    setup.prefixValues = source.values;
     setup.paged = true;
     return setup;
+}
+
+SuggestionSetup partyNameList(TextBox* searchBox, Grid* list)
+{
+    return typeAheadList(partyNames(), searchBox, list);
 }
 
 SuggestionList::SuggestionList(AppContext& context, SuggestionSetup setup, QObject* parent)
@@ -37,7 +30,7 @@ SuggestionList::SuggestionList(AppContext& context, SuggestionSetup setup, QObje
     if (!m_setup.shownPart)
         m_setup.shownPart = m_setup.list;
     if (!m_setup.prefixValues)
-        m_setup.prefixValues = [](const QString& typed) { return QVariantList{typed + QLatin1Char('%')}; };
+        m_setup.prefixValues = typedPrefix;
     connectSearchBox();
     if (m_setup.handlesPicks)
         connectPicks();

@@ -6,9 +6,9 @@
 #include "screens/common/suggestionlist.h"
 #include "screens/common/textbox.h"
 #include "screens/common/uppercase.h"
-#include "screens/vouchers/posting.h"
-#include "screens/vouchers/products.h"
 #include "screens/vouchers/variant.h"
+#include "shop/posting.h"
+#include "shop/products.h"
 
 #include <QPushButton>
 #include <QSqlQuery>
@@ -35,7 +35,7 @@ VoucherScreen::VoucherScreen(AppContext& context, const VoucherVariant& variant)
     parties.focusListOnLeave = true;
     m_parties = new SuggestionList(context, parties, this);
     SuggestionSetup products =
-        productNameList(box(QStringLiteral("Text9")), m_controls.grid(QStringLiteral("MSHFlexGrid2")));
+        typeAheadList(productNames(), box(QStringLiteral("Text9")), m_controls.grid(QStringLiteral("MSHFlexGrid2")));
     products.shownPart = m_controls.widget(QStringLiteral("Picture1"));
     products.onPicked = [this](int) { productPicked(); };
     m_products = new SuggestionList(context, products, this);
@@ -73,7 +73,7 @@ void VoucherScreen::setTabOrder()
     m_controls.setTabOrder({"Text23", "Text20", "Text9", "MSHFlexGrid2", "Text15", "cmdadd", "Text16", "Text14",
                             "Text1", "txtpono", "txtdate", "MSHFlexGrid1", "Text6", "cmdclose", "Command2",
                             "Command3", "Command4"});
-    if (m_variant.hasDiscount)
+    if (m_variant.book.hasDiscount)
         m_controls.setTabOrder({"Text6", "Text5", "Text8", "Text7", "cmdclose"});
 }
 
@@ -104,7 +104,7 @@ void VoucherScreen::startVoucher()
            QStringLiteral("Text1"), QStringLiteral("Text6")});
     enable({QStringLiteral("cmdadd"), QStringLiteral("Command3")}, true);
     guarded(m_context.messages, [&] {
-        setTextOf("txtpono", nextVoucherNumber(m_context.store, m_variant, textOf("Text23")));
+        setTextOf("txtpono", nextVoucherNumber(m_context.store, m_variant.book, textOf("Text23")));
     });
     m_controls.grid(QStringLiteral("MSHFlexGrid1"))->clear();
 }

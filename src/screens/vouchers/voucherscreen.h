@@ -8,7 +8,7 @@ namespace zelvor {
 struct AppContext;
 struct LineFields;
 enum class PickKind;
-struct Rows;
+struct TextRows;
 struct VoucherKey;
 class SuggestionList;
 class TextBox;
@@ -48,7 +48,7 @@ private:
     void print() const;
 
     VoucherKey voucherKey() const;
-    void showLines(const Rows& rows) const;
+    void showLines(const TextRows& rows) const;
     void widenLoadedLines() const;
     LineFields lineFields() const;
     TextBox* box(const QString& name) const;

@@ -5,13 +5,13 @@
 #include "screens/common/guard.h"
 #include "screens/common/suggestionlist.h"
 #include "screens/common/textbox.h"
-#include "screens/vouchers/bill.h"
-#include "screens/vouchers/cancelling.h"
-#include "screens/vouchers/discount.h"
-#include "screens/vouchers/posting.h"
-#include "screens/vouchers/recall.h"
-#include "screens/vouchers/settling.h"
 #include "screens/vouchers/variant.h"
+#include "shop/bill.h"
+#include "shop/cancelling.h"
+#include "shop/discount.h"
+#include "shop/posting.h"
+#include "shop/recall.h"
+#include "shop/settling.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -71,7 +71,7 @@ void VoucherScreen::connectVoucherActions()
     connect(m_controls.button(QStringLiteral("Command2")), &QPushButton::clicked, this, &VoucherScreen::settle);
     connect(m_controls.button(QStringLiteral("Command3")), &QPushButton::clicked, this, &VoucherScreen::print);
     connect(m_controls.button(QStringLiteral("Command4")), &QPushButton::clicked, this, &VoucherScreen::cancel);
-    if (m_variant.hasDiscount)
+    if (m_variant.book.hasDiscount)
         connect(box(QStringLiteral("Text5")), &TextBox::focusLost, this, &VoucherScreen::applyDiscount);
 }
 
@@ -96,9 +96,9 @@ VoucherKey VoucherScreen::voucherKey() const
     return {textOf("txtpono"), textOf("Text23")};
 }
 
-void VoucherScreen::showLines(const Rows& rows) const
+void VoucherScreen::showLines(const TextRows& rows) const
 {
-    m_controls.grid(QStringLiteral("MSHFlexGrid1"))->setRows(rows.headers, rows.rows);
+    m_controls.grid(QStringLiteral("MSHFlexGrid1"))->setRows(rows);
 }
 
 void VoucherScreen::widenLoadedLines() const
@@ -110,7 +110,7 @@ void VoucherScreen::widenLoadedLines() const
 void VoucherScreen::addLine()
 {
     PostResult posted;
-    if (!guarded(m_context.messages, [&] { posted = postLine(m_context.store, m_variant, lineFields()); }))
+    if (!guarded(m_context.messages, [&] { posted = postLine(m_context.store, m_variant.book, lineFields()); }))
         return;
     showAll(m_context.messages, posted.messages);
     showLines(posted.lines);
@@ -130,7 +130,7 @@ void VoucherScreen::pickParty(PickKind kind)
     setTextOf("Text20", m_controls.grid(QStringLiteral("MSHFlexGrid4"))->currentText());
     m_parties->hide();
     guarded(m_context.messages, [&] {
-        const PartyVoucher found = partyVoucher(m_context.store, m_variant, textOf("Text20"), voucherKey(), kind);
+        const PartyVoucher found = partyVoucher(m_context.store, m_variant.book, textOf("Text20"), voucherKey(), kind);
         setTextOf("txtpono", found.number);
         if (found.lines)
             showLines(*found.lines);
@@ -146,7 +146,7 @@ void VoucherScreen::applyDiscount()
 {
     guarded(m_context.messages, [&] {
         const DiscountResult result = zelvor::applyDiscount(
-            m_context.store, m_variant, {textOf("txtpono"), textOf("Text23"), textOf("Text5"), textOf("Text6")});
+            m_context.store, m_variant.book, {textOf("txtpono"), textOf("Text23"), textOf("Text5"), textOf("Text6")});
         setTextOf("Text8", result.discountAmount);
         setTextOf("Text7", result.grandTotal);
         showAll(m_context.messages, result.messages);
@@ -158,7 +158,7 @@ void VoucherScreen::settle()
     if (!m_context.messages.ask(QStringLiteral("Are You Sure You Want To End Inventory")))
         return;
     guarded(m_context.messages, [&] {
-        showAll(m_context.messages, settleVoucher(m_context.store, m_variant, voucherKey()));
+        showAll(m_context.messages, settleVoucher(m_context.store, m_variant.book, voucherKey()));
         empty(m_variant.settleEmpties);
         focus("Text23");
         if (!m_variant.settleRestartType.isEmpty())
@@ -169,7 +169,7 @@ void VoucherScreen::settle()
 void VoucherScreen::showDetails()
 {
     guarded(m_context.messages, [&] {
-        if (const std::optional<Rows> lines = detailedLines(m_context.store, m_variant, voucherKey()))
+        if (const std::optional<TextRows> lines = detailedLines(m_context.store, m_variant.book, voucherKey()))
             showLines(*lines);
     });
 }
@@ -177,7 +177,7 @@ void VoucherScreen::showDetails()
 void VoucherScreen::cancel()
 {
     const bool loaded = guarded(m_context.messages, [&] {
-        const CancelView view = voucherToCancel(m_context.store, m_variant, voucherKey());
+        const CancelView view = voucherToCancel(m_context.store, m_variant.book, voucherKey());
         if (view.lines)
             showLines(*view.lines);
         if (view.total)
@@ -188,7 +188,7 @@ void VoucherScreen::cancel()
     if (!loaded || !m_context.messages.ask(QStringLiteral("Are You Sure You Want To Cancel Invoice")))
         return;
     guarded(m_context.messages, [&] {
-        showAll(m_context.messages, cancelVoucher(m_context.store, m_variant, voucherKey()));
+        showAll(m_context.messages, cancelVoucher(m_context.store, m_variant.book, voucherKey()));
         if (m_variant.cancelClearsLines)
             m_controls.grid(QStringLiteral("MSHFlexGrid1"))->clear();
         empty(m_variant.cancelEmpties);
@@ -199,11 +199,11 @@ void VoucherScreen::cancel()
 void VoucherScreen::recall()
 {
     guarded(m_context.messages, [&] {
-        const RecalledVoucher recalled = recallVoucher(m_context.store, m_variant, voucherKey());
+        const RecalledVoucher recalled = recallVoucher(m_context.store, m_variant.book, voucherKey());
         if (recalled.lines)
             showLines(*recalled.lines);
         for (const TotalBox& total : kTotalBoxes) {
-            if (total.discount && !m_variant.hasDiscount)
+            if (total.discount && !m_variant.book.hasDiscount)
                 continue;
             const QString column = QLatin1String(total.column);
             setTextOf(total.box, recalled.totals ? recalled.totals->value(column) : QString());
@@ -233,7 +233,7 @@ void VoucherScreen::print() const
             cells << lines->text(row, column);
         source.rows << cells;
     }
-    if (const std::optional<QString> failure = m_context.printer.print(billLines(m_variant, source)))
+    if (const std::optional<QString> failure = m_context.printer.print(billLines(m_variant.book, source)))
         m_context.messages.show(*failure);
 }
 

@@ -1,10 +1,10 @@
 #include "screens/accounts/ledgerscreen.h"
-#include "screens/accounts/ledgerview.h"
 #include "screens/common/datepicker.h"
 #include "screens/common/grid.h"
 #include "screens/common/textbox.h"
+#include "shop/ledgerview.h"
 #include "support/gui.h"
-#include "support/testdb.h"
+#include "support/testcontext.h"
 
 #include <QTest>
 
@@ -28,7 +28,7 @@ void addLedgerFixture(const TestDb& db)
                            "(7, '', 'Ram', 4, NULL, 'Receipt', 41.5)"));
 }
 
-QStringList refnos(const TableRows& rows)
+QStringList refnos(const TextRows& rows)
 {
     QStringList numbers;
     for (const QStringList& row : rows.rows)

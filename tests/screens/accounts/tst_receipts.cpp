@@ -1,11 +1,11 @@
-#include "screens/accounts/receipts.h"
 #include "screens/accounts/receiptscreen.h"
 #include "screens/common/grid.h"
 #include "screens/common/textbox.h"
+#include "shop/receipts.h"
 #include "store/errors.h"
 #include "store/ledger.h"
 #include "support/gui.h"
-#include "support/testdb.h"
+#include "support/testcontext.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -21,7 +21,7 @@ ReceiptEntry entry(const QString& receiptNo, const QString& amount)
     return {receiptNo, QStringLiteral("Cash"), amount, QStringLiteral("Ram Traders")};
 }
 
-QStringList allRows(const TableRows& rows)
+QStringList allRows(const TextRows& rows)
 {
     QStringList lines;
     for (const QStringList& row : rows.rows)
@@ -117,9 +117,9 @@ void ReceiptTest::addStoresTheReceiptRow()
              QStringList{QString::number(dateKey(QDate::currentDate()))});
     QCOMPARE(added.notices.size(), 2);
     QCOMPARE(added.notices.at(0).text, QStringLiteral("balance counted"));
-    QCOMPARE(added.notices.at(0).icon, Messages::Icon::None);
+    QCOMPARE(added.notices.at(0).kind, Notice::Kind::Plain);
     QCOMPARE(added.notices.at(1).text, QStringLiteral("Item Added successfully"));
-    QCOMPARE(added.notices.at(1).icon, Messages::Icon::Information);
+    QCOMPARE(added.notices.at(1).kind, Notice::Kind::Information);
     QCOMPARE(added.accountReceipts.total, 1234567.89);
     QCOMPARE(allRows(added.accountReceipts.rows),
              QStringList{QStringLiteral("1|%1|Ram Traders|1234567.89").arg(dates.today())});

@@ -5,7 +5,7 @@
 #include "screens/common/textbox.h"
 #include "screens/common/uppercase.h"
 #include "support/gui.h"
-#include "support/testdb.h"
+#include "support/testcontext.h"
 
 #include <QApplication>
 #include <QTest>

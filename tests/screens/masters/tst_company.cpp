@@ -1,6 +1,6 @@
 #include "masterfixture.h"
-#include "screens/masters/company.h"
 #include "screens/masters/companyscreen.h"
+#include "shop/company.h"
 #include "store/errors.h"
 
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "masterfixture.h"
-#include "partyfixture.h"
 #include "screens/masters/partyscreen.h"
+#include "shop/partyfixture.h"
 
 #include <QComboBox>
 

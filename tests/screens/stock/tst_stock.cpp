@@ -1,9 +1,9 @@
 #include "screens/common/grid.h"
 #include "screens/common/textbox.h"
-#include "screens/stock/stocklookup.h"
 #include "screens/stock/stockscreen.h"
+#include "shop/stocklookup.h"
 #include "support/gui.h"
-#include "support/testdb.h"
+#include "support/testcontext.h"
 
 #include <QTest>
 

@@ -56,7 +56,7 @@ private Q_SLOTS:
 
 void VoucherScreenTest::entriesMakeBothScreens()
 {
-    VoucherShop shop;
+    ScreenVoucherShop shop;
     const std::vector<ScreenEntry> entries = voucherScreens();
     QCOMPARE(entries.size(), size_t(2));
     for (const ScreenEntry& entry : entries) {
@@ -368,11 +368,11 @@ void VoucherScreenTest::addShowsTheLinesAndResets()
     // The refilled product list: every product, four columns.
     QCOMPARE(s.grid("MSHFlexGrid2")->dataRows(), 3);
     QCOMPARE(s.grid("MSHFlexGrid2")->columns(), 4);
-    QCOMPARE(s.shop.db.rows(QStringLiteral("select party, trans from %1").arg(s.variant.headerTable)),
+    QCOMPARE(s.shop.db.rows(QStringLiteral("select party, trans from %1").arg(s.variant.book.headerTable)),
              QStringList{QStringLiteral("RAVI|D")});
     // The date's key is kept beside its text, so the period reports find the voucher by an index.
     const QStringList today{QString::number(dateKey(QDate::currentDate()))};
-    QCOMPARE(s.shop.db.rows(QStringLiteral("select datkey from %1").arg(s.variant.headerTable)), today);
+    QCOMPARE(s.shop.db.rows(QStringLiteral("select datkey from %1").arg(s.variant.book.headerTable)), today);
     QCOMPARE(s.shop.db.rows(QStringLiteral("select datkey from ledger")), purchase ? QStringList() : today);
 }
 

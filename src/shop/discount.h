@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace zelvor {
+
+class Store;
+struct VoucherBook;
+
+// The discount boxes of an invoice and the voucher they belong to.
+struct DiscountFields {
+    QString number;  // txtpono
+    QString trans;   // Text23
+    QString percent; // Text5, as typed
+    QString total;   // Text6
+};
+
+struct DiscountResult {
+    QString discountAmount; // Text8
+    QString grandTotal;     // Text7
+    QStringList messages;
+};
+
+// Works out the discount amount and grand total from the total shown, and stores the typed
+// percentage with both figures in the invoice's header when one is stored.
+DiscountResult applyDiscount(const Store& store, const VoucherBook& book, const DiscountFields& fields);
+
+} // namespace zelvor

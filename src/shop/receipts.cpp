@@ -1,0 +1,78 @@
+#include "shop/receipts.h"
+
+#include "shop/dates.h"
+#include "shop/numbers.h"
+#include "shop/textrows.h"
+#include "store/errors.h"
+#include "store/ledger.h"
+#include "store/store.h"
+
+
+namespace zelvor {
+
+namespace {
+
+const QString kReceiptType = QStringLiteral("Receipt");
+
+} // namespace
+
+ReceiptSource allReceiptTableRows()
+{
+    return {QStringLiteral("select *  from receipt"), {}};
+}
+
+ReceiptSource receiptTableRowsOf(const QString& account)
+{
+    return {QStringLiteral("select refno as receipt, dat as Date1, ac as Name_of_Account, amt as Amount "
+                           "from receipt where accnm = ?"),
+            {account}};
+}
+
+ReceiptSource ledgerReceiptsOf(const QString& account)
+{
+    return {QStringLiteral("select refno, dat as Date1, ac as Name_of_Account, credit as Amount "
+                           "from ledger where accnm = ? and type = 'receipt'"),
+            {account}};
+}
+
+ReceiptList readReceiptList(const Store& store, const ReceiptSource& source)
+{
+    QSqlQuery query = store.query(source.statement, source.values);
+    ReceiptList list;
+    list.rows.headers = columnNames(query);
+    const bool hasAmount = list.rows.headers.contains(QStringLiteral("Amount"));
+    while (query.next()) {
+        list.rows.rows << rowTexts(query);
+        if (hasAmount)
+            list.total += query.value(QStringLiteral("Amount")).toDouble();
+    }
+    return list;
+}
+
+qint64 nextReceiptNumber(const Store& store)
+{
+    return nextLedgerRefno(store, QStringLiteral("receipt"));
+}
+
+ReceiptAdded addReceipt(const Store& store, const DateFormat& dates, const ReceiptEntry& entry)
+{
+    const qint64 refno = requireWholeNumber(entry.receiptNo, QStringLiteral("Receipt No"));
+    const double amount = requireNumber(entry.amount, QStringLiteral("Amount"));
+
+    Transaction transaction(store);
+    const QString today = dates.today();
+    store.exec(QStringLiteral("insert into ledger (refno, dat, datkey, ac, credit, accnm, type) values (?, ?, ?, ?, ?, ?, ?)"),
+               {refno, today, dates.key(today), entry.nameOfAccount, amount, entry.account, kReceiptType});
+    store.exec(QStringLiteral("update ledger set balance = ? where refno = ? and type = 'receipt'"),
+               {ledgerBalance(store), refno});
+    transaction.commit();
+
+    ReceiptAdded added;
+    added.notices = {{QStringLiteral("balance counted")},
+                     {QStringLiteral("Item Added successfully"), Notice::Kind::Information}};
+    added.accountReceipts = readReceiptList(store, ledgerReceiptsOf(entry.account));
+    added.nextReceiptNo = nextReceiptNumber(store);
+    return added;
+}
+
+} // namespace zelvor
