@@ -10,7 +10,7 @@
 #include "store/errors.h"
 #include "support/gui.h"
 #include "support/recordingmessages.h"
-#include "support/testdb.h"
+#include "support/testcontext.h"
 
 #include <QAbstractButton>
 #include <QApplication>

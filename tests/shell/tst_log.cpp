@@ -8,7 +8,7 @@
 #include "store/errors.h"
 #include "store/schema.h"
 #include "support/gui.h"
-#include "support/testdb.h"
+#include "support/testcontext.h"
 
 #include <QDir>
 #include <QFile>
