@@ -28,10 +28,10 @@ void LoggedMessages::show(const QString& text, Icon icon)
 
 bool LoggedMessages::ask(const QString& question)
 {
-    const QString asking = where();
+    // Logged before the answer too: a question left open when the program dies still shows.
+    qCInfo(logMessage).noquote() << where() << QStringLiteral("asked:") << question;
     const bool yes = m_shown.ask(question);
-    qCInfo(logMessage).noquote() << asking << QStringLiteral("asked:") << question
-                                 << (yes ? QStringLiteral("Answer: Yes") : QStringLiteral("Answer: No"));
+    qCInfo(logMessage).noquote() << (yes ? QStringLiteral("Answered Yes") : QStringLiteral("Answered No"));
     return yes;
 }
 

@@ -36,6 +36,7 @@ class LogTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void databaseErrorIsLoggedWithItsStatementAndScreen();
+    void questionsAreLoggedWithTheirAnswers();
     void passwordNeverReachesTheLog();
     void logIsRotatedBySize();
     void startedProgramLogsEngineFileAndSchema();
@@ -69,6 +70,31 @@ void LogTest::databaseErrorIsLoggedWithItsStatementAndScreen()
     // The typed values went into the statement as bound values, and stay out of the log.
     QVERIFY2(!logged.contains(QLatin1String("HINDUSTAN")), qPrintable(logged));
     QVERIFY(!logged.contains(kPassword));
+}
+
+void LogTest::questionsAreLoggedWithTheirAnswers()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("zelvor.log"));
+    TestContext fixture;
+    LoggedMessages messages(fixture.messages);
+    AppContext context{fixture.db.store(), messages, fixture.dates, fixture.printer, nullptr};
+    MainWindow window(context, allScreens());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.showScreen(QStringLiteral("Form11"));
+    fixture.messages.answer({true, false});
+    {
+        LogFile log(path);
+        QVERIFY(messages.ask(QStringLiteral("Cancel this invoice?")));
+        QVERIFY(!messages.ask(QStringLiteral("Settle this invoice?")));
+    }
+    QCOMPARE(fixture.messages.questions, (QStringList{"Cancel this invoice?", "Settle this invoice?"}));
+    const QStringList lines = contents(path).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 4);
+    QVERIFY2(lines.at(0).endsWith(QLatin1String("zelvor.message: Sales (Form11) asked: Cancel this invoice?")), qPrintable(lines.at(0)));
+    QVERIFY2(lines.at(1).endsWith(QLatin1String("Answered Yes")), qPrintable(lines.at(1)));
+    QVERIFY2(lines.at(3).endsWith(QLatin1String("Answered No")), qPrintable(lines.at(3)));
 }
 
 void LogTest::passwordNeverReachesTheLog()
