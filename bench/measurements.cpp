@@ -5,9 +5,8 @@
 #include "references.h"
 #include "shop.h"
 
-#include "screens/common/suggestionlist.h"
 #include "shop/dates.h"
-#include "shop/products.h"
+#include "shop/lookups.h"
 
 namespace zelvor::bench {
 
@@ -22,7 +21,7 @@ Measurement productTypeAhead(int length, std::vector<Target> targets)
             QStringLiteral("product type-ahead, %1 character%2").arg(length).arg(length > 1 ? "s" : ""),
             QStringLiteral("bare indexed prefix query"),
             [length](Shop& shop) {
-                return typeAhead(shop, typeAheadList(productNames(), nullptr, nullptr), productPrefix(shop, length));
+                return typeAhead(shop, productNames(), productPrefix(shop, length));
             },
             [length](Shop& shop) {
                 return barePrefixQuery(shop, QStringLiteral("productmaster"), QStringLiteral("prodname"),
@@ -36,7 +35,7 @@ Measurement partyTypeAhead(int length)
     return {QStringLiteral("party_typeahead_%1").arg(length),
             QStringLiteral("party type-ahead, %1 character%2").arg(length).arg(length > 1 ? "s" : ""),
             QStringLiteral("bare indexed prefix query"),
-            [length](Shop& shop) { return typeAhead(shop, partyNameList(nullptr, nullptr), partyPrefix(shop, length)); },
+            [length](Shop& shop) { return typeAhead(shop, partyNames(), partyPrefix(shop, length)); },
             [length](Shop& shop) {
                 return barePrefixQuery(shop, QStringLiteral("suppliermaster"), QStringLiteral("suppname"),
                                        partyPrefix(shop, length));
@@ -103,10 +102,6 @@ std::vector<Measurement> measurements()
                                                    " where psrno = ? and cmpid = ?"),
                               {product.psrno, product.cmpid});
          }},
-        {QStringLiteral("start_up"), QStringLiteral("start-up to the Sales screen shown"),
-         QStringLiteral("bare QMdiArea window"), startUp, bareMdiWindow, {{Kind::Ratio, 1.5, kLarge}}},
-        {QStringLiteral("sales_controls"), QStringLiteral("Sales screen's controls alone, shown"),
-         QStringLiteral("bare QMdiArea window"), salesControlsWindow, bareMdiWindow},
     };
 }
 

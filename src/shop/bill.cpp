@@ -1,6 +1,7 @@
 #include "shop/bill.h"
 
 #include "print/pad.h"
+#include "shop/numbers.h"
 #include "shop/voucherbook.h"
 
 namespace zelvor {
@@ -14,8 +15,14 @@ QString cell(const QStringList& cells, int column)
 
 QString itemLine(const QStringList& row)
 {
-    return PadRight(cell(row, 0), 15) + QLatin1Char(' ') + PadRight(cell(row, 1), 3) + QLatin1Char(' ')
-           + PadRight(cell(row, 2), 4) + QStringLiteral("  ") + PadRight(cell(row, 3), 7);
+    return PadRightNumber(cell(row, 0), 15) + QLatin1Char(' ') + PadRightNumber(cell(row, 1), 3) + QLatin1Char(' ')
+           + PadRightNumber(cell(row, 2), 4) + QStringLiteral("  ") + PadRightNumber(cell(row, 3), 7);
+}
+
+// A line under the rule: its caption and, from the same column as the total's, its figure.
+QString totalLine(const QString& caption, const QString& figure)
+{
+    return QString(8, QLatin1Char(' ')) + caption.leftJustified(17, QLatin1Char(' ')) + QLatin1Char(' ') + figure;
 }
 
 } // namespace
@@ -39,8 +46,15 @@ QStringList billLines(const VoucherBook& book, const BillSource& source)
     };
     for (const QStringList& row : source.rows)
         lines << itemLine(row);
-    lines << hyphens << QString(8, QLatin1Char(' ')) + QStringLiteral("Total Amount") + QString(6, QLatin1Char(' ')) + source.total
-          << equals;
+    lines << hyphens << totalLine(QStringLiteral("Total Amount"), source.total);
+    if (leadingNumber(source.discountAmount) != 0) {
+        lines << totalLine(QStringLiteral("%1 %2 %3").arg(source.discountCaption,
+                                                         numberText(leadingNumber(source.percent)),
+                                                         source.percentCaption),
+                           source.discountAmount)
+              << totalLine(source.grandTotalCaption, source.grandTotal);
+    }
+    lines << equals;
     return lines;
 }
 

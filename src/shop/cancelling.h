@@ -7,6 +7,7 @@
 
 namespace zelvor {
 
+class DateFormat;
 class Store;
 struct VoucherBook;
 
@@ -16,10 +17,14 @@ struct CancelView {
     std::optional<QString> total; // the header's total; none without a header
 };
 
+// A number that names no stored voucher is refused (UserError, noVoucher).
 CancelView voucherToCancel(const Store& store, const VoucherBook& book, const VoucherKey& key);
 
-// Gives the stock of every line back exactly, then deletes the lines and the header, all or
-// nothing; returns the messages to show, in order.
-QStringList cancelVoucher(const Store& store, const VoucherBook& book, const VoucherKey& key);
+// Gives the stock of every line back exactly, on a "D" sale books one payment that reverses its
+// amounts (dated today), then deletes
+// the lines and the header, all or nothing; returns the messages to show, in order. A number
+// that names no stored voucher is refused (UserError, noVoucher) and changes nothing.
+QStringList cancelVoucher(const Store& store, const VoucherBook& book, const VoucherKey& key,
+                          const DateFormat& dates);
 
 } // namespace zelvor

@@ -5,17 +5,34 @@
 #include "shop/voucherrows.h"
 #include "store/store.h"
 
+#include <QSqlQuery>
+
 namespace zelvor {
+
+namespace {
+
+// The discount amount of percent on total, and the grand total computed from that amount as written.
+DiscountResult discountOn(double total, const QString& percent, const QString& field)
+{
+    DiscountResult result;
+    result.discountAmount = numberText(requireFinite(total * leadingNumber(percent) / 100, field));
+    result.grandTotal = numberText(requireFinite(total - leadingNumber(result.discountAmount), field));
+    return result;
+}
+
+void storeDiscount(const Store& store, const VoucherBook& book, const QVariant& number, const QString& trans,
+                   const QString& percent, const DiscountResult& figures)
+{
+    store.exec(QStringLiteral("update %1 set dis=?, disamt=?, gd=? where %2=? and trans=?")
+                   .arg(book.headerTable, book.numberColumn),
+               {percent, leadingNumber(figures.discountAmount), leadingNumber(figures.grandTotal), number, trans});
+}
+
+} // namespace
 
 DiscountResult applyDiscount(const Store& store, const VoucherBook& book, const DiscountFields& fields)
 {
-    const double percent = leadingNumber(fields.percent);
-    const double total = leadingNumber(fields.total);
-    DiscountResult result;
-    result.discountAmount = numberText(total * percent / 100);
-    const double discount = leadingNumber(result.discountAmount);
-    result.grandTotal = numberText(total - discount);
-
+    DiscountResult result = discountOn(leadingNumber(fields.total), fields.percent, QStringLiteral("Discount"));
     const QVariant number = headerNumber(fields.number);
     Transaction transaction(store);
     const QVariant stored = store.scalar(
@@ -23,12 +40,28 @@ DiscountResult applyDiscount(const Store& store, const VoucherBook& book, const 
         {number, fields.trans});
     if (stored.toInt() == 0)
         return result;
-    store.exec(QStringLiteral("update %1 set dis=?, disamt=?, gd=? where %2=? and trans=?")
-                   .arg(book.headerTable, book.numberColumn),
-               {fields.percent, discount, leadingNumber(result.grandTotal), number, fields.trans});
+    storeDiscount(store, book, number, fields.trans, fields.percent, result);
     transaction.commit();
     result.messages << QStringLiteral("Discount Calculated on invoice");
     return result;
+}
+
+std::optional<DiscountResult> refreshStoredDiscount(const Store& store, const VoucherBook& book,
+                                                    const QVariant& number, const QString& trans, double total,
+                                                    const QString& field)
+{
+    if (!book.hasDiscount)
+        return std::nullopt;
+    // A percentage once stored, even an empty one, stored a grand total that this total makes stale.
+    QSqlQuery header = store.query(
+        QStringLiteral("select dis from %1 where %2=? and trans=?").arg(book.headerTable, book.numberColumn),
+        {number, trans});
+    if (!header.next() || header.value(QStringLiteral("dis")).isNull())
+        return std::nullopt;
+    const QString percent = header.value(QStringLiteral("dis")).toString();
+    const DiscountResult figures = discountOn(total, percent, field);
+    storeDiscount(store, book, number, trans, percent, figures);
+    return figures;
 }
 
 } // namespace zelvor

@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <optional>
 
 namespace zelvor {
 
@@ -25,5 +27,13 @@ struct DiscountResult {
 // Works out the discount amount and grand total from the total shown, and stores the typed
 // percentage with both figures in the invoice's header when one is stored.
 DiscountResult applyDiscount(const Store& store, const VoucherBook& book, const DiscountFields& fields);
+
+// After a line changed the total of a stored invoice that carries a discount: its discount
+// amount and grand total worked out again from its stored percentage and written back, and
+// returned for the screen; none when the invoice has no discount. Figures that would overflow
+// throw tooLarge(field) before anything is written.
+std::optional<DiscountResult> refreshStoredDiscount(const Store& store, const VoucherBook& book,
+                                                    const QVariant& number, const QString& trans, double total,
+                                                    const QString& field);
 
 } // namespace zelvor

@@ -14,6 +14,12 @@ class Store;
 // `count` of them; fewer when the list ends there.
 using RowPage = std::function<QVector<QStringList>(qsizetype offset, int count)>;
 
+// The first page fills any view of a list and is quick to read off a large table; each later page
+// is as long as the rows fetched before it, up to the longest, so reading a long list through (a
+// printout) takes few statements.
+constexpr int kFirstPageRows = 64;
+constexpr int kLongestPageRows = 4096;
+
 // The first page of a list, and where the rest comes from: no next page when the first holds all.
 struct PagedRows {
     TextRows first;

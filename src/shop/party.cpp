@@ -55,10 +55,21 @@ PartySaved saveParty(const Store& store, const PartyFields& fields, bool adding)
     return {{QStringLiteral("party added successfully")}, next};
 }
 
+namespace {
+
+void requireStoredParty(const Store& store, qint64 id)
+{
+    if (store.scalar(QStringLiteral("select count(*) from suppliermaster where ID=?"), {id}).toInt() == 0)
+        throw UserError(QStringLiteral("No party with Party ID %1; nothing was changed").arg(id));
+}
+
+} // namespace
+
 ActionResult updateParty(const Store& store, const PartyFields& fields)
 {
     const qint64 id = requirePartyId(fields.id);
     Transaction transaction(store);
+    requireStoredParty(store, id);
     store.exec(QStringLiteral("update suppliermaster set suppname=?, shortname=?, address=?, city=?, phone=?, "
                               "mobile=?, pin=?, cbso=?, acctype=? where ID=?"),
                {fields.name, fields.shortName, fields.address,
@@ -72,6 +83,7 @@ ActionResult deleteParty(const Store& store, const QString& id)
 {
     const qint64 number = requirePartyId(id);
     Transaction transaction(store);
+    requireStoredParty(store, number);
     store.exec(QStringLiteral("delete from suppliermaster where ID=?"), {number});
     transaction.commit();
     return {{QStringLiteral("Supplier deleted")}};

@@ -39,10 +39,10 @@ std::optional<PartyFields> findParty(const Store& store, double id);
 // without writing. Either way gives the next new ID.
 PartySaved saveParty(const Store& store, const PartyFields& fields, bool adding);
 
-// Changes the party with the fields' ID (none may match).
+// Changes the party with the fields' ID; refused without writing when no party has it.
 ActionResult updateParty(const Store& store, const PartyFields& fields);
 
-// Deletes the party with this ID (none may match).
+// Deletes the party with this ID; refused without writing when no party has it.
 ActionResult deleteParty(const Store& store, const QString& id);
 
 // The Party ID's whole number; throws InputError otherwise.

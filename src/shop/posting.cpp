@@ -1,10 +1,12 @@
 #include "shop/posting.h"
 
 #include "shop/numbers.h"
+#include "shop/discount.h"
+#include "shop/payments.h"
+#include "shop/products.h"
 #include "shop/stockrows.h"
 #include "shop/voucherbook.h"
 #include "store/errors.h"
-#include "store/ledger.h"
 #include "store/store.h"
 
 #include <QSqlQuery>
@@ -22,7 +24,19 @@ struct CheckedLine {
     double qty = 0;
     double rate = 0;
     double amount = 0;
+    // The field a figure worked out from the amount goes back to: the amount as typed, or the
+    // quantity it followed from.
+    QString amountField;
 };
+
+const QString kQtyField = QStringLiteral("Qty");
+const QString kAmountField = QStringLiteral("Amount");
+
+// The typed field whose size made quantity times rate overflow.
+QString overflowingField(double qty, double rate)
+{
+    return std::fabs(rate) > std::fabs(qty) ? QStringLiteral("Rate") : kQtyField;
+}
 
 CheckedLine checkLine(const VoucherBook& book, const LineFields& fields)
 {
@@ -32,9 +46,12 @@ CheckedLine checkLine(const VoucherBook& book, const LineFields& fields)
     line.headerNumber = requireWholeNumber(fields.number, book.numberField);
     line.number = QString::number(line.headerNumber);
     line.psrno = requireWholeNumber(fields.psrno, QStringLiteral("Product serial number"));
-    line.qty = requireNumber(fields.qty, QStringLiteral("Qty"));
+    line.qty = requireNumber(fields.qty, kQtyField);
     line.rate = requireNumber(fields.rate, QStringLiteral("Rate"));
-    line.amount = requireNumber(fields.amount, QStringLiteral("Amount"));
+    if (!strictNumber(fields.amount) && !std::isfinite(line.qty * line.rate))
+        throw tooLarge(overflowingField(line.qty, line.rate));
+    line.amount = requireNumber(fields.amount, kAmountField);
+    line.amountField = fields.amount == lineAmount(fields.qty, fields.rate) ? kQtyField : kAmountField;
     return line;
 }
 
@@ -49,21 +66,23 @@ void insertLine(const Store& store, const VoucherBook& book, const LineFields& f
 
 void postPayment(const Store& store, const LineFields& fields, const CheckedLine& line, QStringList& messages)
 {
-    const qint64 refno = nextLedgerRefno(store, QStringLiteral("payment"));
-    store.exec(QStringLiteral("insert into ledger (refno, dat, datkey, ac, debit, type) values (?, ?, ?, ?, ?, 'payment')"),
-               {refno, fields.date, fields.dateKey, fields.party, line.amount});
-    store.exec(QStringLiteral("update ledger set balance=? where refno=? and type='payment'"),
-               {numberText(ledgerBalance(store)).toDouble(), refno});
+    bookPayment(store, {fields.date, fields.dateKey, fields.party, line.amount}, line.amountField);
     messages << QStringLiteral("balance counted");
 }
 
 void takeStockOut(const Store& store, const LineFields& fields, const CheckedLine& line)
 {
     std::optional<StockFigures> figures = stockOf(store, fields.product);
-    if (!figures)
+    if (!figures) {
+        // A product sold before it was ever bought: its stock row starts here with the sold
+        // quantity out, so that its first purchase leaves the true figure in hand.
+        store.exec(QStringLiteral("insert into stock (cmpid, psrno, prodname, model, totqty, usedqty, stk) "
+                                  "values (?, ?, ?, ?, 0, ?, ?)"),
+                   {fields.cmpid, line.psrno, fields.product, fields.code, line.qty, -line.qty});
         return;
-    figures->stk -= line.qty;
-    figures->usedqty += line.qty;
+    }
+    figures->stk = requireFinite(figures->stk - line.qty, kQtyField);
+    figures->usedqty = requireFinite(figures->usedqty + line.qty, kQtyField);
     writeSoldStock(store, fields.product, *figures);
 }
 
@@ -79,9 +98,13 @@ bool bringStockIn(const Store& store, const LineFields& fields, const CheckedLin
         messages << QStringLiteral(" stock added successfully");
         return true;
     }
-    figures->totqty += line.qty;
-    figures->stk = figures->totqty - figures->usedqty;
+    figures->totqty = requireFinite(figures->totqty + line.qty, kQtyField);
+    figures->stk = requireFinite(figures->totqty - figures->usedqty, kQtyField);
     writeAllStock(store, fields.product, *figures);
+    // A row that a sale started has no purchase details yet: this first purchase gives them.
+    store.exec(QStringLiteral("update stock set pono=coalesce(pono, ?), party=coalesce(party, ?), "
+                              "rate=coalesce(rate, ?), amt=coalesce(amt, ?) where prodname=?"),
+               {line.number, fields.party, line.rate, line.amount, fields.product});
     messages << QStringLiteral("Stock Updated Successfully");
     return false;
 }
@@ -96,7 +119,7 @@ double linesTotal(const TextRows& lines)
 }
 
 void writeHeader(const Store& store, const VoucherBook& book, const LineFields& fields, const CheckedLine& line,
-                 double total, QStringList& messages)
+                 double total, PostResult& result)
 {
     const QVariant stored =
         store.scalar(QStringLiteral("select count(*) from %1 where %2=? and trans=?")
@@ -106,11 +129,13 @@ void writeHeader(const Store& store, const VoucherBook& book, const LineFields& 
         store.exec(QStringLiteral("insert into %1 (%2, dat, datkey, party, trans, netamt) values (?, ?, ?, ?, ?, ?)")
                        .arg(book.headerTable, book.numberColumn),
                    {line.headerNumber, fields.date, fields.dateKey, fields.party, fields.trans, total});
-        messages << QStringLiteral("Party transcation completed");
+        result.messages << QStringLiteral("Party transcation completed");
     } else {
         store.exec(QStringLiteral("update %1 set netamt=? where %2=? and trans=?")
                        .arg(book.headerTable, book.numberColumn),
                    {total, line.headerNumber, fields.trans});
+        result.discount =
+            refreshStoredDiscount(store, book, line.headerNumber, fields.trans, total, line.amountField);
     }
 }
 
@@ -141,9 +166,9 @@ PostResult postLine(const Store& store, const VoucherBook& book, const LineField
     const QString heading = firstStock ? QStringLiteral("prodname") : QStringLiteral("prodname as Item");
     result.lines = voucherLines(store, book, {line.number, fields.trans},
                                 {heading, QStringLiteral("qty"), QStringLiteral("rate"), QStringLiteral("amount")});
-    const double total = numberText(linesTotal(result.lines)).toDouble();
+    const double total = numberText(requireFinite(linesTotal(result.lines), line.amountField)).toDouble();
     result.total = numberText(total);
-    writeHeader(store, book, fields, line, total, result.messages);
+    writeHeader(store, book, fields, line, total, result);
     transaction.commit();
     result.refillProducts = book.refillAfterEveryAdd || firstStock;
     return result;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shop/discount.h"
 #include "shop/voucherrows.h"
 
 #include <QString>
@@ -36,12 +37,15 @@ struct PostResult {
     QStringList messages; // in the order they arose
     TextRows lines;           // every line of the voucher
     QString total;        // "Total Amount"
+    // The invoice's stored discount, worked out again for the new total; none without one.
+    std::optional<DiscountResult> discount;
     bool refillProducts = false;
 };
 
 // Posts one line: the line row, the stock movement, a "D" sale's ledger payment and balance,
 // and the voucher's header, all or nothing. Refuses (InputError) a line without a picked
-// product or with a number field that is not a number, before anything is written.
+// product, with a number field that is not a number, or whose figures would overflow (naming
+// the field typed), before anything is written.
 PostResult postLine(const Store& store, const VoucherBook& book, const LineFields& fields);
 
 } // namespace zelvor

@@ -12,10 +12,13 @@ namespace {
 
 const QString kSerialField = QStringLiteral("Product Sr. No");
 
-bool exists(const Store& store, const QString& sql, const QString& value)
+bool exists(const Store& store, const QString& sql, const QVariantList& values)
 {
-    return store.scalar(sql, {value}).toInt() > 0;
+    return store.scalar(sql, values).toInt() > 0;
 }
+
+const QString kNameTaken = QStringLiteral("Product already exist and assign to other product please choose another");
+const QString kCodeTaken = QStringLiteral("Item Code already exist and assign to other product please choose another");
 
 } // namespace
 
@@ -58,10 +61,10 @@ ActionResult saveProduct(const Store& store, const ProductFields& fields)
 {
     const qint64 psrno = requireWholeNumber(fields.psrno, kSerialField);
     Transaction transaction(store);
-    if (exists(store, QStringLiteral("select count(*) as found from productmaster where prodname=?"), fields.prodname))
-        throw UserError(QStringLiteral("Product already exist and assign to other product please choose another"));
-    if (exists(store, QStringLiteral("select count(*) as found from productmaster where model=?"), fields.model))
-        throw UserError(QStringLiteral("Item Code already exist and assign to other product please choose another"));
+    if (exists(store, QStringLiteral("select count(*) as found from productmaster where prodname=?"), {fields.prodname}))
+        throw UserError(kNameTaken);
+    if (exists(store, QStringLiteral("select count(*) as found from productmaster where model=?"), {fields.model}))
+        throw UserError(kCodeTaken);
     store.exec(QStringLiteral("insert into productmaster (cmpid, mfgname, psrno, prodname, shortname, model, mrp, wr, "
                               "rate, boxno) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                {fields.cmpid, fields.mfgName, psrno, fields.prodname,
@@ -75,6 +78,23 @@ ActionResult updateProduct(const Store& store, const ProductFields& fields)
 {
     const qint64 psrno = requireWholeNumber(fields.psrno, kSerialField);
     Transaction transaction(store);
+    const QVariant before = store.scalar(
+        QStringLiteral("select prodname from productmaster where cmpid=? and psrno=? order by rowid limit 1"),
+        {fields.cmpid, psrno});
+    if (!before.isValid())
+        throw UserError(QStringLiteral("No product with Company Code %1 and Product Sr. No %2; nothing was changed")
+                            .arg(fields.cmpid, QString::number(psrno)));
+    // Vouchers find a product by its name or item code, so neither may name two products.
+    const QString others = QStringLiteral(" and not (cmpid=? and psrno=?)");
+    if (exists(store, QStringLiteral("select count(*) from productmaster where prodname=?") + others,
+               {fields.prodname, fields.cmpid, psrno}))
+        throw UserError(kNameTaken);
+    if (exists(store, QStringLiteral("select count(*) from productmaster where model=?") + others,
+               {fields.model, fields.cmpid, psrno}))
+        throw UserError(kCodeTaken);
+    // Stock rows are found by the product's name and item code: they follow it.
+    store.exec(QStringLiteral("update stock set prodname=?, model=? where prodname=?"),
+               {fields.prodname, fields.model, before});
     // The key comes from the same two boxes, so a product keeps its company and serial number.
     store.exec(QStringLiteral("update productmaster set mfgname=?, prodname=?, shortname=?, model=?, mrp=?, wr=?, "
                               "rate=?, boxno=? where cmpid=? and psrno=?"),

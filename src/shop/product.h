@@ -33,7 +33,9 @@ std::optional<ProductFields> findProduct(const Store& store, const QString& prod
 // or the name or the item code is already stored.
 ActionResult saveProduct(const Store& store, const ProductFields& fields);
 
-// Changes the product with the fields' company code and serial number (none may match).
+// Changes the product with the fields' company code and serial number, and renames its stock row
+// with it; refused without writing when no product has that key, or another product already has
+// the name or the item code.
 ActionResult updateProduct(const Store& store, const ProductFields& fields);
 
 } // namespace zelvor

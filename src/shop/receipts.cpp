@@ -60,6 +60,7 @@ ReceiptAdded addReceipt(const Store& store, const DateFormat& dates, const Recei
     const double amount = requireNumber(entry.amount, QStringLiteral("Amount"));
 
     Transaction transaction(store);
+    requireLedgerRoom(store, amount, 0, QStringLiteral("Amount"));
     const QString today = dates.today();
     store.exec(QStringLiteral("insert into ledger (refno, dat, datkey, ac, credit, accnm, type) values (?, ?, ?, ?, ?, ?, ?)"),
                {refno, today, dates.key(today), entry.nameOfAccount, amount, entry.account, kReceiptType});

@@ -29,8 +29,9 @@ QString headingLine(const RegisterSheet& sheet)
 
 QString rowLine(const QStringList& cells)
 {
-    return spaces(2) + PadRight(cell(cells, 0), 5) + spaces(1) + PadRight(cell(cells, 1), 10) + spaces(1) +
-           PadRight(cell(cells, 2), 15) + spaces(1) + PadRight(cell(cells, 3), 1) + spaces(1) + PadLeft(cell(cells, 4), 7);
+    return spaces(2) + PadRightNumber(cell(cells, 0), 5) + spaces(1) + PadRight(cell(cells, 1), 10) + spaces(1) +
+           PadRight(cell(cells, 2), 15) + spaces(1) + PadRight(cell(cells, 3), 1) + spaces(1) +
+           PadLeftNumber(cell(cells, 4), 7);
 }
 
 } // namespace

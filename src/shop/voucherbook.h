@@ -15,8 +15,9 @@ struct VoucherBook {
     QString headerTable;
     QString lineTable;
     QString numberColumn;
-    // How messages name the voucher number field.
+    // How messages name the voucher number field, and one voucher.
     QString numberField;
+    QString voucherName;
 
     // Posting.
     StockMove stock;

@@ -9,6 +9,13 @@
 
 namespace zelvor {
 
+QString noVoucher(const VoucherBook& book, const QString& number)
+{
+    if (number.trimmed().isEmpty())
+        return QStringLiteral("No %1 number was given").arg(book.voucherName);
+    return QStringLiteral("No %1 %2").arg(book.voucherName, number.trimmed());
+}
+
 QString lineNumber(const QString& number)
 {
     const std::optional<double> value = strictNumber(number);

@@ -20,6 +20,9 @@ struct VoucherKey {
     QString trans;
 };
 
+// What the screen says when a number names no stored voucher: "No invoice 99".
+QString noVoucher(const VoucherBook& book, const QString& number);
+
 // The number as the line rows hold it: a whole number in plain digits, any other text as typed.
 QString lineNumber(const QString& number);
 // The number as the header rows are looked up by: the whole number the line rows hold, 0 for an

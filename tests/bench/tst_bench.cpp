@@ -227,5 +227,5 @@ void BenchTest::resultsCarryRatiosGrowthAndVerdicts()
                                        "ratio <= 2: met; growth <= 1.2: NOT MET; <= 10 ms: met,"));
 }
 
-QTEST_MAIN(BenchTest)
+QTEST_GUILESS_MAIN(BenchTest)
 #include "tst_bench.moc"

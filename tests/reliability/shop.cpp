@@ -123,11 +123,13 @@ const std::vector<ShopAction>& shopActions()
              updateParty(s, partyOf(QStringLiteral("1"), QStringLiteral("RAM & SONS %1").arg(serial)));
          }},
         {"purchase cancel", false,
-         [](const Store& s, const DateFormat&, int serial) {
-             cancelVoucher(s, purchaseBook(), {QString::number(serial), QStringLiteral("C")});
+         [](const Store& s, const DateFormat& dates, int serial) {
+             cancelVoucher(s, purchaseBook(), {QString::number(serial), QStringLiteral("C")}, dates);
          }},
         {"sale cancel", false,
-         [](const Store& s, const DateFormat&, int) { cancelVoucher(s, salesBook(), {QStringLiteral("1"), QStringLiteral("D")}); }},
+         [](const Store& s, const DateFormat& dates, int) {
+             cancelVoucher(s, salesBook(), {QStringLiteral("1"), QStringLiteral("D")}, dates);
+         }},
         {"purchase settle", false,
          [](const Store& s, const DateFormat&, int serial) {
              settleVoucher(s, purchaseBook(), {QString::number(serial), QStringLiteral("C")});

@@ -13,6 +13,7 @@
 #include "shop/product.h"
 #include "shop/receipts.h"
 #include "shop/voucherbook.h"
+#include "store/errors.h"
 #include "support/gui.h"
 #include "support/testcontext.h"
 
@@ -243,8 +244,8 @@ void BadInputTest::numberThatIsNoWholeNumberTouchesNoVoucher()
     stockShop(shop.db.store(), shop.dates);
     const QStringList before = everyRow(shop.db.store());
     if (cancel) {
-        QCOMPARE(cancelVoucher(shop.db.store(), salesBook(), {number, QStringLiteral("C")}),
-                 QStringList{QStringLiteral("Invoice Cancelled Successfully")});
+        QVERIFY_THROWS_EXCEPTION(UserError,
+                                 cancelVoucher(shop.db.store(), salesBook(), {number, QStringLiteral("C")}, shop.dates));
     } else {
         QCOMPARE(applyDiscount(shop.db.store(), salesBook(), {number, QStringLiteral("C"), QStringLiteral("10"), QStringLiteral("5")})
                      .messages,

@@ -105,9 +105,21 @@ void PartyActionsTest::updateAndDeleteByIdOnly()
     QCOMPARE(parties(db).at(1), kRama);
     QCOMPARE(deleteParty(db.store(), QStringLiteral("5")).messages, QStringList{kPartyDeleted});
     QCOMPARE(nextPartyId(db.store()), qint64(3));
+    // The party is gone: neither action reports a success, and neither changes anything.
     const QStringList left = parties(db);
-    QCOMPARE(updateParty(db.store(), party(QStringLiteral("5"), QStringLiteral("GONE"))).messages, QStringList{kPartyUpdated});
-    QCOMPARE(deleteParty(db.store(), QStringLiteral("5")).messages, QStringList{kPartyDeleted});
+    const QString none = QStringLiteral("No party with Party ID 5; nothing was changed");
+    try {
+        updateParty(db.store(), party(QStringLiteral("5"), QStringLiteral("GONE")));
+        QFAIL("update of no party reported as done");
+    } catch (const UserError& error) {
+        QCOMPARE(error.text(), none);
+    }
+    try {
+        deleteParty(db.store(), QStringLiteral("5"));
+        QFAIL("delete of no party reported as done");
+    } catch (const UserError& error) {
+        QCOMPARE(error.text(), none);
+    }
     QCOMPARE(parties(db), left);
 }
 

@@ -129,8 +129,13 @@ void PostingTest::saleOfAProductNeverBought()
     QCOMPARE(posted.messages, QStringList{QStringLiteral("Party transcation completed")});
     QCOMPARE(shop.db.count(QStringLiteral("sales")), 1);
     QCOMPARE(shop.db.count(QStringLiteral("salesmain")), 1);
-    QCOMPARE(shop.db.count(QStringLiteral("stock")), 1);
-    QCOMPARE(shop.stockOf(QStringLiteral("TEA")), QString());
+    // Its stock row starts with the sale, so that a later purchase leaves the true figure.
+    QCOMPARE(shop.db.rows(QStringLiteral("select cmpid, psrno, model, totqty, usedqty, stk from stock where prodname='TEA'")),
+             QStringList{QStringLiteral("TAT|1|T1|0|2|-2")});
+    post(shop, purchaseBook(), VoucherShop::line("1", "C", "TEA", "5", "40"));
+    QCOMPARE(shop.stockOf(QStringLiteral("TEA")), QStringLiteral("5|2|3"));
+    QCOMPARE(shop.db.rows(QStringLiteral("select pono, party, rate, amt from stock where prodname='TEA'")),
+             QStringList{QStringLiteral("1|RAVI|40|200")});
 }
 
 void PostingTest::saleBeyondStockGoesNegative()

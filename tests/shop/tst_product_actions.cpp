@@ -31,6 +31,8 @@ private Q_SLOTS:
     void savedRowHoldsTextsAndAWholeSerial();
     void updateFindsByCompanyAndSerial_data();
     void updateFindsByCompanyAndSerial();
+    void updateChecks_data();
+    void updateChecks();
     void findFillsNullColumns();
     void findWithoutCompanyKeepsTheSavedMaker();
 };
@@ -114,8 +116,6 @@ void ProductActionsTest::updateFindsByCompanyAndSerial_data()
     QTest::newRow("other company, same serial")
         << "ITC" << "1"
         << QStringList{"HUL|1|SOAP|M1|11", "HUL|2|SODA|M2|19", "ITC|1|SOAP BAR|M1X|99"};
-    QTest::newRow("no such product") << "HUL" << "5"
-                                     << QStringList{"HUL|1|SOAP|M1|11", "HUL|2|SODA|M2|19", "ITC|1|TEA|M3|29"};
 }
 
 void ProductActionsTest::updateFindsByCompanyAndSerial()
@@ -129,6 +129,49 @@ void ProductActionsTest::updateFindsByCompanyAndSerial()
     fields.rate = QStringLiteral("99");
     QCOMPARE(updateProduct(db.store(), fields).messages, QStringList{kProductUpdated});
     QCOMPARE(products(db), after);
+}
+
+void ProductActionsTest::updateChecks_data()
+{
+    QTest::addColumn<QString>("psrno");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("renamed") << "1" << "SOAP BAR" << "M1" << "";
+    QTest::newRow("new item code") << "1" << "SOAP" << "M1X" << "";
+    QTest::newRow("unchanged") << "1" << "SOAP" << "M1" << "";
+    QTest::newRow("another product's name") << "1" << "SODA" << "M1" << kProductNameUsed;
+    QTest::newRow("another product's name in small letters") << "1" << "soda" << "M1" << kProductNameUsed;
+    QTest::newRow("another product's item code") << "1" << "SOAP" << "M2" << kItemCodeUsed;
+    QTest::newRow("no such product") << "5" << "SOAP BAR" << "M1X"
+                                     << "No product with Company Code HUL and Product Sr. No 5; nothing was changed";
+}
+
+void ProductActionsTest::updateChecks()
+{
+    QFETCH(QString, psrno);
+    QFETCH(QString, name);
+    QFETCH(QString, model);
+    QFETCH(QString, refusal);
+    TestDb db;
+    stockCatalogue(db);
+    db.exec(QStringLiteral("insert into stock (cmpid, psrno, prodname, model, totqty, usedqty, stk) values "
+                           "('HUL', 1, 'SOAP', 'M1', 10, 3, 7), ('HUL', 2, 'SODA', 'M2', 5, 0, 5)"));
+    const QStringList before = products(db);
+    const QString stock = QStringLiteral("select prodname, model, stk from stock order by rowid");
+    const QStringList stockBefore = db.rows(stock);
+    try {
+        QCOMPARE(updateProduct(db.store(), product(QStringLiteral("HUL"), psrno, name, model)).messages,
+                 QStringList{kProductUpdated});
+        QVERIFY2(refusal.isEmpty(), "refused input was stored");
+        QCOMPARE(products(db).first(), QStringLiteral("HUL|1|%1|%2|").arg(name, model));
+        // The stock row goes with the product, so vouchers keep finding it.
+        QCOMPARE(db.rows(stock), (QStringList{QStringLiteral("%1|%2|7").arg(name, model), "SODA|M2|5"}));
+    } catch (const UserError& error) {
+        QCOMPARE(error.text(), refusal);
+        QCOMPARE(products(db), before);
+        QCOMPARE(db.rows(stock), stockBefore);
+    }
 }
 
 void ProductActionsTest::findFillsNullColumns()

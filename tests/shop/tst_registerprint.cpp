@@ -57,13 +57,27 @@ void RegisterPrintTest::dataLineColumns_data()
     QTest::newRow("20-character party prints its first 15")
         << QStringList{"12", "01/05/2014", "ABCDEFGHIJKLMNOPQRST", "D", "99.5"}
         << "  12    01/05/2014 ABCDEFGHIJKLMNO D    99.5";
-    QTest::newRow("9-character amount prints its first 7")
-        << QStringList{"3", "01/31/2014", "GANESH", "D", "123456789"}
-        << "  3     01/31/2014 GANESH          D 1234567";
-    QTest::newRow("long number and type are cut") << QStringList{"123456", "01/31/2014", "X", "CD", "1"}
-                                                   << "  12345 01/31/2014 X               C       1";
+    QTest::newRow("9-digit amount prints whole") << QStringList{"3", "01/31/2014", "GANESH", "D", "123456789"}
+                                                 << "  3     01/31/2014 GANESH          D 123456789";
+    QTest::newRow("long number whole, long type cut") << QStringList{"123456", "01/31/2014", "X", "CD", "1"}
+                                                       << "  123456 01/31/2014 X               C       1";
     QTest::newRow("empty cells keep the columns") << QStringList{"", "", "", "", ""}
                                                    << "                                            ";
+    // An amount of any width: right-aligned in its 7 columns while it fits, whole beyond them.
+    const QString prefix = QStringLiteral("  3     01/31/2014 GANESH          D ");
+    for (int digits = 1; digits <= 12; ++digits) {
+        const QString amount = QStringLiteral("123456789012").left(digits);
+        QTest::addRow("amount of %d digits", digits)
+            << QStringList{"3", "01/31/2014", "GANESH", "D", amount} << prefix + amount.rightJustified(7);
+    }
+    QTest::newRow("amount with a fraction") << QStringList{"3", "01/31/2014", "GANESH", "D", "15432087.5"}
+                                            << prefix + "15432087.5";
+    QTest::newRow("negative amount") << QStringList{"3", "01/31/2014", "GANESH", "D", "-1234567.25"}
+                                     << prefix + "-1234567.25";
+    QTest::newRow("negative amount that fits") << QStringList{"3", "01/31/2014", "GANESH", "D", "-12.5"}
+                                               << prefix + "  -12.5";
+    QTest::newRow("6-digit voucher number") << QStringList{"123456", "01/31/2014", "GANESH", "D", "1"}
+                                            << "  123456 01/31/2014 GANESH          D       1";
 }
 
 void RegisterPrintTest::dataLineColumns()
@@ -72,7 +86,8 @@ void RegisterPrintTest::dataLineColumns()
     QFETCH(QString, line);
     const QStringList printed = dataLines(registerLines(salesSheet({cells})));
     QCOMPARE(printed, QStringList{line});
-    QCOMPARE(printed.first().size(), 44);
+    // The columns keep their widths wherever the numbers fit.
+    QCOMPARE(printed.first().size(), std::max<qsizetype>(44, line.size()));
 }
 
 void RegisterPrintTest::headingsStandOverTheirColumns_data()

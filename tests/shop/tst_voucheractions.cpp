@@ -53,9 +53,11 @@ private Q_SLOTS:
     void discount();
     void partyPickBringsUpTheFirstUnsettledVoucher_data();
     void partyPickBringsUpTheFirstUnsettledVoucher();
-    void partyWithoutOpenVouchersKeepsTheNumber();
+    void partyWithoutOpenVouchersGetsANewNumber();
     void settlingMarksEveryLineOnly_data();
     void settlingMarksEveryLineOnly();
+    void settlingOrCancellingNothingSaysSo_data();
+    void settlingOrCancellingNothingSaysSo();
     void cancellingATwoLineSale();
     void cancellingThePurchaseTakesItsStockBack();
     void cancellingReturnsExactly_data();
@@ -145,21 +147,23 @@ void VoucherActionsTest::partyPickBringsUpTheFirstUnsettledVoucher()
     QCOMPARE(found.total, QStringLiteral("30"));
     // The party's vouchers of the other type are others.
     found = partyVoucher(shop.db.store(), book, "RAVI", {"", "D"}, kind);
-    QCOMPARE(found.number, QString());
+    QVERIFY(!found.open);
+    QCOMPARE(found.number, QStringLiteral("1"));
     QVERIFY(!found.lines);
     QCOMPARE(found.total, QString());
 }
 
-void VoucherActionsTest::partyWithoutOpenVouchersKeepsTheNumber()
+void VoucherActionsTest::partyWithoutOpenVouchersGetsANewNumber()
 {
     VoucherShop shop;
     postThreeVouchers(shop, salesBook());
     settleVoucher(shop.db.store(), salesBook(), {"3", "C"});
+    // Another party's voucher 2 was on the screen: none of it comes along.
     const PartyVoucher found = partyVoucher(shop.db.store(), salesBook(), "MOHAN", {"2", "C"}, PickKind::Click);
-    QCOMPARE(found.number, QStringLiteral("2"));
-    QVERIFY(found.lines);
-    QCOMPARE(column(*found.lines, 0), QStringList{"SODA"});
-    QCOMPARE(found.total, QStringLiteral("30"));
+    QVERIFY(!found.open);
+    QCOMPARE(found.number, QStringLiteral("4"));
+    QVERIFY(!found.lines);
+    QCOMPARE(found.total, QString());
 }
 
 void VoucherActionsTest::settlingMarksEveryLineOnly_data()
@@ -183,7 +187,49 @@ void VoucherActionsTest::settlingMarksEveryLineOnly()
     QCOMPARE(shop.db.rows(QStringLiteral("select prodname, trans, status from %1").arg(book.lineTable)),
              (QStringList{"SOAP|D|p", "TEA|D|p", "TEA|C|u"}));
     QCOMPARE(tableRows(shop, "stock") + tableRows(shop, "ledger") + tableRows(shop, book.headerTable), others);
-    QCOMPARE(settleVoucher(shop.db.store(), book, {"", "D"}), shown);
+}
+
+void VoucherActionsTest::settlingOrCancellingNothingSaysSo_data()
+{
+    QTest::addColumn<bool>("purchase");
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("settle sale 9") << false << false << "9" << "No invoice 9";
+    QTest::newRow("settle sale, no number") << false << false << "" << "No invoice number was given";
+    QTest::newRow("settle purchase 9") << true << false << "9" << "No purchase order 9";
+    QTest::newRow("settle the other type") << false << false << "1" << "No invoice 1";
+    QTest::newRow("cancel sale 9") << false << true << "9" << "No invoice 9";
+    QTest::newRow("cancel purchase, no number") << true << true << " " << "No purchase order number was given";
+    QTest::newRow("cancel purchase 1x") << true << true << "1x" << "No purchase order 1x";
+}
+
+void VoucherActionsTest::settlingOrCancellingNothingSaysSo()
+{
+    QFETCH(bool, purchase);
+    QFETCH(bool, cancel);
+    QFETCH(QString, number);
+    QFETCH(QString, message);
+    VoucherShop shop;
+    const VoucherBook& book = bookOf(purchase);
+    shop.post(book, VoucherShop::line("1", "C", "SOAP", "2", "12.5"));
+    const QStringList before = tableRows(shop, "stock") + tableRows(shop, "ledger") + tableRows(shop, book.lineTable)
+                               + tableRows(shop, book.headerTable);
+    const VoucherKey key{number, number == "1" ? "D" : "C"};
+    try {
+        if (cancel)
+            cancelVoucher(shop.db.store(), book, key, shop.dates);
+        else
+            settleVoucher(shop.db.store(), book, key);
+        QFAIL("reported as done");
+    } catch (const UserError& error) {
+        QCOMPARE(error.text(), message);
+    }
+    if (cancel)
+        QVERIFY_THROWS_EXCEPTION(UserError, voucherToCancel(shop.db.store(), book, key));
+    QCOMPARE(tableRows(shop, "stock") + tableRows(shop, "ledger") + tableRows(shop, book.lineTable)
+                 + tableRows(shop, book.headerTable),
+             before);
 }
 
 void VoucherActionsTest::cancellingATwoLineSale()
@@ -201,17 +247,22 @@ void VoucherActionsTest::cancellingATwoLineSale()
     const QStringList ledger = tableRows(shop, "ledger");
     QCOMPARE(ledger.size(), 3);
 
-    // SODA has no stock row: nothing to give back, no message.
-    QCOMPARE(cancelVoucher(shop.db.store(), salesBook(), {"1", "D"}),
-             (QStringList{"Stock Returned Successfully", "Stock Returned Successfully", "Invoice Cancelled Successfully"}));
+    // SODA, never bought, got its stock row from the sale and gets its quantity back like the others.
+    QCOMPARE(cancelVoucher(shop.db.store(), salesBook(), {"1", "D"}, shop.dates),
+             (QStringList{"Stock Returned Successfully", "Stock Returned Successfully", "Stock Returned Successfully",
+                          "Invoice Cancelled Successfully"}));
     QCOMPARE(shop.stockOf("SOAP"), QStringLiteral("10|0|10"));
     QCOMPARE(shop.stockOf("TEA"), QStringLiteral("20|5|15"));
+    QCOMPARE(shop.stockOf("SODA"), QStringLiteral("0|0|0"));
     QCOMPARE(shop.db.count("sales"), 0);
     QCOMPARE(shop.db.count("salesmain"), 0);
-    QCOMPARE(tableRows(shop, "ledger"), ledger);
-    const CancelView gone = voucherToCancel(shop.db.store(), salesBook(), {"1", "D"});
-    QVERIFY(!gone.lines);
-    QVERIFY(!gone.total);
+    // The payments booked for its lines stay; one more payment reverses them, dated today.
+    const QStringList after = tableRows(shop, "ledger");
+    QCOMPARE(after.mid(0, 3), ledger);
+    QCOMPARE(shop.db.rows(QStringLiteral("select refno, dat, ac, debit, type, balance from ledger where rowid=4")),
+             QStringList{QStringLiteral("4|%1|RAVI|-137.5|payment|0").arg(shop.dates.today())});
+    QCOMPARE(after.size(), 4);
+    QVERIFY_THROWS_EXCEPTION(UserError, voucherToCancel(shop.db.store(), salesBook(), {"1", "D"}));
 }
 
 void VoucherActionsTest::cancellingThePurchaseTakesItsStockBack()
@@ -219,7 +270,7 @@ void VoucherActionsTest::cancellingThePurchaseTakesItsStockBack()
     VoucherShop shop;
     shop.post(purchaseBook(), VoucherShop::line("1", "C", "TEA", "5", "40"));
     shop.post(purchaseBook(), VoucherShop::line("1", "C", "SOAP", "4", "12"));
-    QCOMPARE(cancelVoucher(shop.db.store(), purchaseBook(), {"1", "C"}),
+    QCOMPARE(cancelVoucher(shop.db.store(), purchaseBook(), {"1", "C"}, shop.dates),
              (QStringList{"Stock Returned Successfully", "Stock Returned Successfully", "Invoice Cancelled Successfully"}));
     // usedqty is the purchase's to leave alone: TEA never had one.
     QCOMPARE(shop.stockOf("TEA"), QStringLiteral("0|NULL|0"));
@@ -246,7 +297,7 @@ void VoucherActionsTest::cancellingReturnsExactly()
     shop.db.exec(QStringLiteral("update stock set stk=?"), {start});
     for (const QString& qty : quantities)
         shop.post(salesBook(), VoucherShop::line("1", "C", "SOAP", qty, "10"));
-    const QStringList shown = cancelVoucher(shop.db.store(), salesBook(), {"1", "C"});
+    const QStringList shown = cancelVoucher(shop.db.store(), salesBook(), {"1", "C"}, shop.dates);
     QCOMPARE(shown.count(QStringLiteral("Stock Returned Successfully")), quantities.size());
     QCOMPARE(shop.stockOf("SOAP"), stock);
 }
@@ -256,7 +307,7 @@ void VoucherActionsTest::cancellingKeepsTheOtherType()
     VoucherShop shop;
     shop.post(salesBook(), VoucherShop::line("7", "C", "SOAP", "1", "12.5"));
     shop.post(salesBook(), VoucherShop::line("7", "D", "SOAP", "2", "12.5"));
-    cancelVoucher(shop.db.store(), salesBook(), {"7", "C"});
+    cancelVoucher(shop.db.store(), salesBook(), {"7", "C"}, shop.dates);
     QCOMPARE(shop.db.rows("select invoice, trans, qty from sales"), QStringList{"7|D|2"});
     QCOMPARE(shop.db.rows("select invoice, trans from salesmain"), QStringList{"7|D"});
     QCOMPARE(shop.stockOf("SOAP"), QStringLiteral("10|2|8"));
@@ -271,7 +322,7 @@ void VoucherActionsTest::cancellingIsAllOrNothing()
     shop.db.exec(QStringLiteral("update stock set stk=NULL where prodname='TEA'"));
     const QStringList before = tableRows(shop, "stock") + tableRows(shop, "sales") + tableRows(shop, "salesmain");
     try {
-        cancelVoucher(shop.db.store(), salesBook(), {"1", "C"});
+        cancelVoucher(shop.db.store(), salesBook(), {"1", "C"}, shop.dates);
         QFAIL("the invoice was cancelled");
     } catch (const InputError& error) {
         QCOMPARE(error.text(), QStringLiteral("The stock of TEA is not a number (stk); nothing was changed"));
@@ -280,7 +331,7 @@ void VoucherActionsTest::cancellingIsAllOrNothing()
     shop.db.exec(QStringLiteral("update stock set stk=4 where prodname='TEA'"));
     shop.db.failUpdates(QStringLiteral("stock"));
     const QStringList failed = tableRows(shop, "stock") + tableRows(shop, "sales") + tableRows(shop, "salesmain");
-    QVERIFY_THROWS_EXCEPTION(DbError, cancelVoucher(shop.db.store(), salesBook(), {"1", "C"}));
+    QVERIFY_THROWS_EXCEPTION(DbError, cancelVoucher(shop.db.store(), salesBook(), {"1", "C"}, shop.dates));
     QCOMPARE(tableRows(shop, "stock") + tableRows(shop, "sales") + tableRows(shop, "salesmain"), failed);
 }
 
@@ -334,15 +385,16 @@ void VoucherActionsTest::bill_data()
     QTest::addColumn<bool>("purchase");
     QTest::addColumn<QVector<QStringList>>("rows");
     QTest::addColumn<QStringList>("items");
+    QTest::addColumn<int>("width");
     const QString rule25(25, '-');
     QTest::newRow("example") << false << QVector<QStringList>{{"BLUE SOAP", "2", "45", "90"}}
-                             << QStringList{"BLUE SOAP       2   45    90     "};
+                             << QStringList{"BLUE SOAP       2   45    90     "} << 33;
     QTest::newRow("exact widths") << false << QVector<QStringList>{{"FIFTEEN LETTERS", "100", "1250", "1234567"}}
-                                  << QStringList{"FIFTEEN LETTERS 100 1250  1234567"};
-    QTest::newRow("cut widths") << true
-                                << QVector<QStringList>{{"TWENTY LETTERS LONG!", "1234", "12.50", "12345.67"}}
-                                << QStringList{"TWENTY LETTERS  123 12.5  12345.6"};
-    QTest::newRow("empty grid") << true << QVector<QStringList>{} << QStringList{};
+                                  << QStringList{"FIFTEEN LETTERS 100 1250  1234567"} << 33;
+    QTest::newRow("long name cut, long numbers whole")
+        << true << QVector<QStringList>{{"TWENTY LETTERS LONG!", "1234", "12.50", "12345.67"}}
+        << QStringList{"TWENTY LETTERS  1234 12.50  12345.67"} << 36;
+    QTest::newRow("empty grid") << true << QVector<QStringList>{} << QStringList{} << 33;
 }
 
 void VoucherActionsTest::bill()
@@ -350,6 +402,7 @@ void VoucherActionsTest::bill()
     QFETCH(bool, purchase);
     QFETCH(QVector<QStringList>, rows);
     QFETCH(QStringList, items);
+    QFETCH(int, width);
     const VoucherBook& book = bookOf(purchase);
     const BillSource source{.numberCaption = purchase ? "Purchse Order No :" : "Invoice No :",
                             .number = "12",
@@ -369,7 +422,7 @@ void VoucherActionsTest::bill()
     const QStringList lines = billLines(book, source);
     QCOMPARE(lines, expected);
     for (const QString& item : items)
-        QCOMPARE(item.size(), 33);
+        QCOMPARE(item.size(), width);
 }
 
 QTEST_GUILESS_MAIN(VoucherActionsTest)

@@ -166,7 +166,7 @@ void perform(const Store& store, const DateFormat& dates, const CrashAction& act
         postLine(store, bookOf(action), action.line);
         return;
     case CrashAction::Kind::Cancel:
-        cancelVoucher(store, bookOf(action), {action.line.number, action.line.trans});
+        cancelVoucher(store, bookOf(action), {action.line.number, action.line.trans}, dates);
         return;
     case CrashAction::Kind::Settle:
         settleVoucher(store, bookOf(action), {action.line.number, action.line.trans});

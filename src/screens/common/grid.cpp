@@ -128,7 +128,7 @@ void Grid::bind(QSqlQuery& query)
 
 void Grid::bindPaged(const Store& store, const QString& statement, const QVariantList& values)
 {
-    PagedRows paged = pagedRows(store, statement, values, GridModel::kFirstPageRows);
+    PagedRows paged = pagedRows(store, statement, values, kFirstPageRows);
     replaceRows(std::move(paged.first.headers), std::move(paged.first.rows), std::move(paged.next));
 }
 

@@ -36,12 +36,6 @@ public:
     bool canFetchMore(const QModelIndex& parent) const override;
     void fetchMore(const QModelIndex& parent) override;
 
-    // The first page fills any view of a grid and is quick to read off a large table; each later
-    // page is as long as the rows fetched before it, up to the longest, so reading a long list
-    // through (a printout) takes few statements.
-    static constexpr int kFirstPageRows = 64;
-    static constexpr int kLongestPageRows = 4096;
-
 private:
     int offset() const { return m_fixedColumn ? 1 : 0; }
 

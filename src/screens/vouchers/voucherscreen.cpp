@@ -65,6 +65,11 @@ void VoucherScreen::connectLineFields()
             lookUpItemCode();
     });
     connect(box(QStringLiteral("Text15")), &TextBox::changed, this, &VoucherScreen::computeAmount);
+    connect(box(QStringLiteral("Text14")), &TextBox::changed, this, &VoucherScreen::computeAmount);
+    // A name typed over the picked one is no longer that product: Add then asks for a pick.
+    connect(box(QStringLiteral("Text9")), &QLineEdit::textEdited, this, [this] {
+        empty({QStringLiteral("Text16"), QStringLiteral("Text17"), QStringLiteral("Text18")});
+    });
     connect(m_controls.button(QStringLiteral("cmdadd")), &QPushButton::clicked, this, &VoucherScreen::addLine);
 }
 
@@ -102,6 +107,7 @@ void VoucherScreen::startVoucher()
     focus("Text20");
     empty({QStringLiteral("Text20"), QStringLiteral("Text9"), QStringLiteral("Text15"), QStringLiteral("Text14"),
            QStringLiteral("Text1"), QStringLiteral("Text6")});
+    emptyDiscount();
     enable({QStringLiteral("cmdadd"), QStringLiteral("Command3")}, true);
     guarded(m_context.messages, [&] {
         setTextOf("txtpono", nextVoucherNumber(m_context.store, m_variant.book, textOf("Text23")));
@@ -167,6 +173,13 @@ void VoucherScreen::empty(const QStringList& names) const
 {
     for (const QString& name : names)
         box(name)->clear();
+}
+
+void VoucherScreen::emptyDiscount() const
+{
+    // The percentage stays, to be applied to the next invoice; its figures were the last one's.
+    if (m_variant.book.hasDiscount)
+        empty({QStringLiteral("Text8"), QStringLiteral("Text7")});
 }
 
 void VoucherScreen::enable(const QStringList& buttons, bool enabled) const

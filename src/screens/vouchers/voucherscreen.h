@@ -55,6 +55,8 @@ private:
     QString textOf(const char* name) const;
     void setTextOf(const char* name, const QString& text) const;
     void empty(const QStringList& names) const;
+    void emptyDiscount() const;
+    void showNoVoucher();
     void enable(const QStringList& buttons, bool enabled) const;
     void focus(const char* name) const;
 

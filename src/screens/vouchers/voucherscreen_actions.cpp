@@ -115,6 +115,12 @@ void VoucherScreen::addLine()
     showAll(m_context.messages, posted.messages);
     showLines(posted.lines);
     setTextOf("Text6", posted.total);
+    if (posted.discount) {
+        setTextOf("Text8", posted.discount->discountAmount);
+        setTextOf("Text7", posted.discount->grandTotal);
+    } else {
+        emptyDiscount();
+    }
     empty({QStringLiteral("Text9"), QStringLiteral("Text15"), QStringLiteral("Text14"), QStringLiteral("Text16"),
            QStringLiteral("Text1")});
     enable({QStringLiteral("Command4"), QStringLiteral("Command2"), QStringLiteral("Command3")}, true);
@@ -132,6 +138,10 @@ void VoucherScreen::pickParty(PickKind kind)
     guarded(m_context.messages, [&] {
         const PartyVoucher found = partyVoucher(m_context.store, m_variant.book, textOf("Text20"), voucherKey(), kind);
         setTextOf("txtpono", found.number);
+        if (!found.open) {
+            showNoVoucher();
+            return;
+        }
         if (found.lines)
             showLines(*found.lines);
         setTextOf("Text6", found.total);
@@ -155,7 +165,7 @@ void VoucherScreen::applyDiscount()
 
 void VoucherScreen::settle()
 {
-    if (!m_context.messages.ask(QStringLiteral("Are You Sure You Want To End Inventory")))
+    if (!m_context.messages.askDefaultNo(QStringLiteral("Are You Sure You Want To End Inventory")))
         return;
     guarded(m_context.messages, [&] {
         showAll(m_context.messages, settleVoucher(m_context.store, m_variant.book, voucherKey()));
@@ -185,10 +195,10 @@ void VoucherScreen::cancel()
         else if (!m_variant.cancelKeepsTotalWithoutHeader)
             empty({QStringLiteral("Text6")});
     });
-    if (!loaded || !m_context.messages.ask(QStringLiteral("Are You Sure You Want To Cancel Invoice")))
+    if (!loaded || !m_context.messages.askDefaultNo(QStringLiteral("Are You Sure You Want To Cancel Invoice")))
         return;
     guarded(m_context.messages, [&] {
-        showAll(m_context.messages, cancelVoucher(m_context.store, m_variant.book, voucherKey()));
+        showAll(m_context.messages, cancelVoucher(m_context.store, m_variant.book, voucherKey(), m_context.dates));
         if (m_variant.cancelClearsLines)
             m_controls.grid(QStringLiteral("MSHFlexGrid1"))->clear();
         empty(m_variant.cancelEmpties);
@@ -200,17 +210,31 @@ void VoucherScreen::recall()
 {
     guarded(m_context.messages, [&] {
         const RecalledVoucher recalled = recallVoucher(m_context.store, m_variant.book, voucherKey());
-        if (recalled.lines)
-            showLines(*recalled.lines);
         for (const TotalBox& total : kTotalBoxes) {
             if (total.discount && !m_variant.book.hasDiscount)
                 continue;
             const QString column = QLatin1String(total.column);
             setTextOf(total.box, recalled.totals ? recalled.totals->value(column) : QString());
         }
+        if (!recalled.lines && !recalled.totals) {
+            // No earlier voucher's lines may stay on view, or be printed, under this number.
+            showNoVoucher();
+            m_context.messages.show(noVoucher(m_variant.book, textOf("txtpono")));
+            return;
+        }
+        if (recalled.lines)
+            showLines(*recalled.lines);
         enable({QStringLiteral("Command2"), QStringLiteral("Command4")}, true);
         widenLoadedLines();
     });
+}
+
+void VoucherScreen::showNoVoucher()
+{
+    m_controls.grid(QStringLiteral("MSHFlexGrid1"))->clear();
+    empty({QStringLiteral("Text6")});
+    emptyDiscount();
+    enable({QStringLiteral("Command2"), QStringLiteral("Command3"), QStringLiteral("Command4")}, false);
 }
 
 void VoucherScreen::print() const
@@ -225,6 +249,14 @@ void VoucherScreen::print() const
                       .headings = {},
                       .rows = {},
                       .total = textOf("Text6")};
+    if (m_variant.book.hasDiscount) {
+        source.discountCaption = m_controls.label(QStringLiteral("Label8"))->text();
+        source.percent = textOf("Text5");
+        source.percentCaption = m_controls.label(QStringLiteral("Label9"))->text();
+        source.discountAmount = textOf("Text8");
+        source.grandTotalCaption = m_controls.label(QStringLiteral("Label10"))->text();
+        source.grandTotal = textOf("Text7");
+    }
     for (int column = 0; column < kBillColumns; ++column)
         source.headings << lines->text(0, column);
     for (int row = 1; row <= lines->dataRows(); ++row) {

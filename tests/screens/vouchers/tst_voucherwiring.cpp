@@ -182,8 +182,8 @@ void VoucherWiringTest::cancellingResetsTheScreen()
     s.button("Command4")->click();
     const QStringList shown = s.shop.messages.take();
     QCOMPARE(shown.last(), QStringLiteral("Invoice Cancelled Successfully"));
-    // A sale returns soap only (tea was never bought in); a purchase gave both their stock rows.
-    QCOMPARE(shown.count(QStringLiteral("Stock Returned Successfully")), purchase ? 2 : 1);
+    // Tea, never bought in, got its stock row from the sale: both lines give their stock back.
+    QCOMPARE(shown.count(QStringLiteral("Stock Returned Successfully")), 2);
     QCOMPARE(s.shop.db.count(s.variant.book.lineTable), 1);
     QCOMPARE(s.shop.stockOf(QStringLiteral("SOAP")), QStringLiteral("10|0|10"));
     QCOMPARE(s.text("txtpono"), QString());
@@ -215,13 +215,16 @@ void VoucherWiringTest::recallByEnter()
     }
     QVERIFY(s.enabled("Command2") && s.enabled("Command4"));
 
-    // A number that matches nothing keeps the grid and empties the totals.
+    // A number that matches nothing says so and shows nothing of the voucher shown before:
+    // neither its lines nor its totals, and nothing left to settle, cancel or print.
     s.recall(QStringLiteral("99"));
-    QCOMPARE(s.grid("MSHFlexGrid1")->dataRows(), 2);
+    QCOMPARE(s.shop.messages.take(), QStringList{purchase ? "No purchase order 99" : "No invoice 99"});
+    QCOMPARE(s.grid("MSHFlexGrid1")->dataRows(), 0);
     QCOMPARE(s.text("Text6"), QString());
     if (!purchase)
         QCOMPARE(s.text("Text7") + s.text("Text5") + s.text("Text8"), QString());
-    QVERIFY(s.shop.messages.shown.isEmpty());
+    QVERIFY(!s.enabled("Command2") && !s.enabled("Command3") && !s.enabled("Command4"));
+    QCOMPARE(s.text("txtpono"), QStringLiteral("99"));
 }
 
 void VoucherWiringTest::escInTheNumberBox()
