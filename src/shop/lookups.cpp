@@ -1,6 +1,30 @@
 #include "shop/lookups.h"
 
+#include <QRegularExpression>
+
 namespace zelvor {
+
+namespace {
+
+// The smallest text above every text that begins with the pattern's fixed part (up to its first
+// wildcard), as the names' case-blind order compares them; none when nothing bounds it.
+std::optional<QString> aboveEveryMatch(const QString& pattern)
+{
+    QString fixed = pattern.left(pattern.indexOf(QRegularExpression(QStringLiteral("[%_]"))));
+    // The order folds the ASCII capitals only, so the bound is taken in that folded form.
+    for (QChar& c : fixed) {
+        if (c.unicode() < 128)
+            c = c.toLower();
+    }
+    while (!fixed.isEmpty() && fixed.back().unicode() == 0xFFFF)
+        fixed.chop(1);
+    if (fixed.isEmpty())
+        return std::nullopt;
+    fixed.back() = QChar(fixed.back().unicode() + 1);
+    return fixed;
+}
+
+} // namespace
 
 QVariantList typedPrefix(const QString& typed)
 {
@@ -12,21 +36,66 @@ QVariantList typedOrCapitals(const QString& typed)
     return {typed + QLatin1Char('%'), typed.toUpper() + QLatin1Char('%')};
 }
 
-TypeAhead partyNames()
+PagedQuery namesBeginning(const QString& columns, const QString& from, const QString& name, const QString& rowKey,
+                          const QVariantList& patterns)
 {
-    return {QStringLiteral("select suppname from suppliermaster where suppname like ? or suppname like ? "
-                           "order by suppname"),
-            typedOrCapitals};
+    QStringList matches;
+    QStringList laterMatches;
+    std::optional<QString> bound;
+    bool bounded = true;
+    for (const QVariant& pattern : patterns) {
+        matches << name + QStringLiteral(" like ?");
+        // Not by the index, which serves the bound below instead.
+        laterMatches << QStringLiteral("(%1 || '') like ?").arg(name);
+        const std::optional<QString> above = aboveEveryMatch(pattern.toString());
+        bounded = bounded && above;
+        if (above && (!bound || *above > *bound))
+            bound = above;
+    }
+    PagedQuery query{columns, from, {matches.join(QStringLiteral(" or ")), patterns}, {name, rowKey}};
+    if (bounded && bound) {
+        QVariantList values{*bound};
+        values << patterns;
+        query.later = Condition{
+            QStringLiteral("%1 < ? and (%2)").arg(name, laterMatches.join(QStringLiteral(" or "))), values};
+    }
+    return query;
 }
 
-// Read a page at a time, so it lists its rows in the order of an index and sums a product's stock
-// in a subquery: the first page comes straight off the index, however many products there are.
+TypeAhead partyNames()
+{
+    return [](const QString& typed) {
+        return namesBeginning(QStringLiteral("suppname"), QStringLiteral("from suppliermaster"),
+                              QStringLiteral("suppname"), QStringLiteral("rowid"), typedOrCapitals(typed));
+    };
+}
+
+// Each page comes straight off the name index, however many products there are; a product's stock
+// is summed in a subquery for the rows of the page only.
 TypeAhead productNames()
 {
-    return {QStringLiteral("select p.prodname,(select sum(s.stk) from stock s where s.cmpid=p.cmpid and "
-                           "s.psrno=p.psrno) as stk,p.boxno,p.cmpid,p.psrno from productmaster p "
-                           "where p.prodname like ? order by p.prodname"),
-            typedPrefix};
+    return [](const QString& typed) {
+        return namesBeginning(QStringLiteral("p.prodname,(select sum(s.stk) from stock s where s.cmpid=p.cmpid and "
+                                             "s.psrno=p.psrno) as stk,p.boxno,p.cmpid,p.psrno"),
+                              QStringLiteral("from productmaster p"), QStringLiteral("p.prodname"),
+                              QStringLiteral("p.rowid"), typedPrefix(typed));
+    };
+}
+
+TypeAhead productMasterNames()
+{
+    return [](const QString& typed) {
+        return namesBeginning(QStringLiteral("prodname, shortname"), QStringLiteral("from productmaster"),
+                              QStringLiteral("prodname"), QStringLiteral("rowid"), typedPrefix(typed));
+    };
+}
+
+TypeAhead partyMasterNames()
+{
+    return [](const QString& typed) {
+        return namesBeginning(QStringLiteral("suppname, ID"), QStringLiteral("from suppliermaster"),
+                              QStringLiteral("suppname"), QStringLiteral("rowid"), typedPrefix(typed));
+    };
 }
 
 } // namespace zelvor

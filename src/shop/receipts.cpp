@@ -16,9 +16,9 @@ const QString kReceiptType = QStringLiteral("Receipt");
 
 } // namespace
 
-ReceiptSource allReceiptTableRows()
+PagedQuery allReceiptTableRows()
 {
-    return {QStringLiteral("select *  from receipt"), {}};
+    return {QStringLiteral("*"), QStringLiteral("from receipt"), {}, {QStringLiteral("rowid")}};
 }
 
 ReceiptSource receiptTableRowsOf(const QString& account)

@@ -7,9 +7,14 @@
 
 namespace zelvor {
 
-const char* const kProductSearch =
-    "select p.prodname, p.psrno, c.companyname, p.cmpid from productmaster p "
-    "join companymaster c on c.cmpid = p.cmpid where p.prodname like ? order by p.prodname";
+TypeAhead stockProductNames()
+{
+    return [](const QString& typed) {
+        return namesBeginning(QStringLiteral("p.prodname, p.psrno, c.companyname, p.cmpid"),
+                              QStringLiteral("from productmaster p join companymaster c on c.cmpid = p.cmpid"),
+                              QStringLiteral("p.prodname"), QStringLiteral("p.rowid"), typedPrefix(typed));
+    };
+}
 
 namespace {
 

@@ -81,6 +81,12 @@ const std::vector<std::vector<const char*>> kUpgrades = {
         // Rows still without a key are found without reading the whole ledger.
         "CREATE INDEX ledger_undated ON ledger(datkey) WHERE datkey IS NULL",
     },
+    // 3 -> 4: the Receipt screen lists an account's receipts from the ledger and from the receipt
+    // table on every pick and Add; without these it reads either table through.
+    {
+        "CREATE INDEX ledger_receipts ON ledger(accnm, type)",
+        "CREATE INDEX receipt_accnm ON receipt(accnm)",
+    },
 };
 
 int storedVersion(const Store& store)

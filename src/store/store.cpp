@@ -47,6 +47,8 @@ QSqlDatabase Store::database() const
 
 QSqlQuery Store::query(const QString& sql, const QVariantList& values) const
 {
+    if (m_observer)
+        m_observer(sql, values);
     QSqlQuery q(database());
     q.setForwardOnly(true);
     if (!q.prepare(sql))

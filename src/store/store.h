@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <functional>
 
 namespace zelvor {
 
@@ -30,9 +31,15 @@ public:
     // First column of the first row, or a null value when there is no row.
     QVariant scalar(const QString& sql, const QVariantList& values = {}) const;
 
+    // Shown every statement with its values before it runs: for checking what the screens ask
+    // of the engine (how it finds their rows) without changing a screen.
+    using Observer = std::function<void(const QString& sql, const QVariantList& values)>;
+    void setObserver(Observer observer) { m_observer = std::move(observer); }
+
 private:
     QString m_connectionName;
     QString m_path;
+    Observer m_observer;
 };
 
 // Scoped write transaction: BEGIN IMMEDIATE on construction, ROLLBACK unless committed.

@@ -37,6 +37,7 @@ private Q_SLOTS:
     void ledgerTotalsFollowChangesAndDeletes();
     void olderSchemaIsUpgradedAfterABackup();
     void newerSchemaIsRefused();
+    void upgradedLedgerFindsAnAccountsReceiptsByIndex();
     void upgradedRowsGetTheKeysOfTheirDates();
     void backupRestoresEveryRow();
     void backupsKeepTheNewestThirty();
@@ -319,6 +320,27 @@ void StoreTest::upgradedRowsGetTheKeysOfTheirDates()
         QVERIFY(plan.next());
         QVERIFY2(plan.value(QStringLiteral("detail")).toString().contains(QLatin1String("USING INDEX")),
                  qPrintable(plan.value(QStringLiteral("detail")).toString()));
+    }
+}
+
+void StoreTest::upgradedLedgerFindsAnAccountsReceiptsByIndex()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("zelvor.db"));
+    {
+        Store store(path);
+        createSchema(store, 3);
+        store.exec(QStringLiteral("INSERT INTO ledger (refno, credit, accnm, type) VALUES (1, 80, 'RAM', 'Receipt')"));
+        store.exec(QStringLiteral("INSERT INTO receipt (refno, amt, accnm) VALUES (1, 80, 'RAM')"));
+    }
+    auto store = openDatabase(path, dir.filePath(QStringLiteral("backups")));
+    for (const char* sql : {"EXPLAIN QUERY PLAN SELECT refno, credit FROM ledger WHERE accnm = ? AND type = 'receipt'",
+                            "EXPLAIN QUERY PLAN SELECT refno, amt FROM receipt WHERE accnm = ?"}) {
+        QSqlQuery plan = store->query(QLatin1String(sql), {QStringLiteral("ram")});
+        QVERIFY(plan.next());
+        const QString detail = plan.value(QStringLiteral("detail")).toString();
+        QVERIFY2(detail.startsWith(QLatin1String("SEARCH")) && detail.contains(QLatin1String("(accnm=?")),
+                 qPrintable(detail));
     }
 }
 

@@ -12,9 +12,7 @@ SuggestionSetup typeAheadList(const TypeAhead& source, TextBox* searchBox, Grid*
     SuggestionSetup setup;
     setup.searchBox = searchBox;
     setup.list = list;
-    setup.statement = source.statement;
-    setup.prefixValues = source.values;
-    setup.paged = true;
+    setup.pages = source;
     return setup;
 }
 
@@ -80,8 +78,8 @@ void SuggestionList::search(int releasedKey)
     if (typed.isEmpty())
         return;
     const bool found = guarded(m_context.messages, [&] {
-        if (m_setup.paged) {
-            m_setup.list->bindPaged(m_context.store, m_setup.statement, m_setup.prefixValues(typed));
+        if (m_setup.pages) {
+            m_setup.list->bindPaged(m_context.store, m_setup.pages(typed));
             return;
         }
         QSqlQuery rows = m_context.store.query(m_setup.statement, m_setup.prefixValues(typed));

@@ -24,9 +24,9 @@ struct SuggestionSetup {
     // The typing step's query; its values come from prefixValues (by default the typed text followed by "%").
     QString statement = {};
     std::function<QVariantList(const QString& typed)> prefixValues = {};
-    // The list is fetched a page at a time as it is scrolled (Grid::bindPaged), for lists that can
-    // hold tens of thousands of rows; the statement then lists its rows in a fixed order.
-    bool paged = false;
+    // In place of the statement, for lists that can hold tens of thousands of rows: the query
+    // fetched a page at a time as the list is scrolled (Grid::bindPaged).
+    TypeAhead pages = {};
     // The column a pick must be in; -1 accepts any column.
     int pickColumn = 0;
     // False when the screen handles clicks and Enter in the list itself (it may still call pick()).

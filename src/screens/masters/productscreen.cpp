@@ -101,7 +101,7 @@ void ProductMasterScreen::makeLists()
         m_context,
         {.searchBox = m_controls.text(QStringLiteral("Text1")),
          .list = m_controls.grid(QStringLiteral("MSHFlexGrid1")),
-         .statement = QStringLiteral("select prodname, shortname from productmaster where prodname like ?"),
+         .pages = productMasterNames(),
          .pickColumn = -1,
          .handlesPicks = false},
         this);

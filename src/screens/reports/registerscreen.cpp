@@ -87,7 +87,7 @@ void RegisterScreen::listVouchers()
         query.party = m_controls.text(QStringLiteral("Text1"))->text();
     guarded(m_context.messages, [&] {
         const RegisterListing result = listRegister(m_context.store, m_context.dates, m_variant.book, query);
-        m_controls.grid(QStringLiteral("MSHFlexGrid1"))->bindPaged(m_context.store, result.statement, result.values);
+        m_controls.grid(QStringLiteral("MSHFlexGrid1"))->bindPaged(m_context.store, result.vouchers);
         m_controls.text(QStringLiteral("Text3"))->setText(result.total);
         if (result.unreadableDates > 0)
             m_context.messages.show(unreadableDatesMessage(result.unreadableDates, m_context.dates));

@@ -150,7 +150,7 @@ void VoucherScreen::computeAmount()
 void VoucherScreen::fillProductList()
 {
     guarded(m_context.messages, [&] {
-        m_controls.grid(QStringLiteral("MSHFlexGrid2"))->bindPaged(m_context.store, productRefillStatement(), {});
+        m_controls.grid(QStringLiteral("MSHFlexGrid2"))->bindPaged(m_context.store, productRefill());
     });
 }
 
