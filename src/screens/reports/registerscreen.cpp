@@ -4,6 +4,7 @@
 #include "screens/common/datepicker.h"
 #include "screens/common/grid.h"
 #include "screens/common/guard.h"
+#include "screens/common/previewkey.h"
 #include "screens/common/suggestionlist.h"
 #include "screens/common/textbox.h"
 #include "screens/reports/handover.h"
@@ -40,6 +41,7 @@ RegisterScreen::RegisterScreen(AppContext& context, const RegisterVariant& varia
     connect(m_controls.button(QStringLiteral("Command2")), &QPushButton::clicked, this, &Screen::closeScreen);
     connect(m_controls.button(QStringLiteral("Command3")), &QPushButton::clicked, this, &RegisterScreen::printRegister);
     connect(grid, &Grid::clicked, this, &RegisterScreen::handOverClickedCell);
+    onPreviewKey(this, [this] { previewRegister(); });
 }
 
 void RegisterScreen::setUpPartyList()
@@ -122,13 +124,18 @@ RegisterSheet RegisterScreen::sheet() const
     sheet.dateHeadingGap = m_variant.dateHeadingGap;
     sheet.totalCaption = m_controls.label(QStringLiteral("Label1"))->text();
     sheet.total = m_controls.text(QStringLiteral("Text3"))->text();
+    sheet.shop = m_context.printer.shop();
     return sheet;
 }
 
 void RegisterScreen::printRegister()
 {
-    if (const std::optional<QString> failure = m_context.printer.print(registerLines(sheet())))
-        m_context.messages.show(*failure);
+    m_context.printer.print(registerPrintout(sheet()), this);
+}
+
+void RegisterScreen::previewRegister()
+{
+    m_context.printer.preview(registerPrintout(sheet()), this);
 }
 
 // The fixed column holds no value, so a click there hands nothing over.

@@ -24,6 +24,7 @@ private:
     void pickParty();
     void listVouchers();
     void printRegister();
+    void previewRegister();
     void handOverClickedCell();
     RegisterSheet sheet() const;
 
