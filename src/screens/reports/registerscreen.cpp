@@ -41,6 +41,7 @@ RegisterScreen::RegisterScreen(AppContext& context, const RegisterVariant& varia
     connect(m_controls.button(QStringLiteral("Command2")), &QPushButton::clicked, this, &Screen::closeScreen);
     connect(m_controls.button(QStringLiteral("Command3")), &QPushButton::clicked, this, &RegisterScreen::printRegister);
     connect(grid, &Grid::clicked, this, &RegisterScreen::handOverClickedCell);
+    connect(grid, &Grid::readFailed, this, [this](const QString& text) { m_context.messages.show(text); });
     onPreviewKey(this, [this] { previewRegister(); });
 }
 
@@ -128,14 +129,25 @@ RegisterSheet RegisterScreen::sheet() const
     return sheet;
 }
 
+// A register read short would print fewer vouchers than its total counts: the grid has shown why.
+std::optional<RegisterSheet> RegisterScreen::wholeSheet() const
+{
+    RegisterSheet read = sheet();
+    if (!m_controls.grid(QStringLiteral("MSHFlexGrid1"))->readFailure().isEmpty())
+        return std::nullopt;
+    return read;
+}
+
 void RegisterScreen::printRegister()
 {
-    m_context.printer.print(registerPrintout(sheet()), this);
+    if (const std::optional<RegisterSheet> whole = wholeSheet())
+        m_context.printer.print(registerPrintout(*whole), this);
 }
 
 void RegisterScreen::previewRegister()
 {
-    m_context.printer.preview(registerPrintout(sheet()), this);
+    if (const std::optional<RegisterSheet> whole = wholeSheet())
+        m_context.printer.preview(registerPrintout(*whole), this);
 }
 
 // The fixed column holds no value, so a click there hands nothing over.

@@ -69,6 +69,7 @@ private Q_SLOTS:
     void printerFailureIsShown();
     void longRegisterPrintsAsPagesWithRepeatedHeadings();
     void longRegisterListsInDateOrderAndPrintsEveryVoucher();
+    void registerThatCannotBeReadThroughIsNotPrinted();
     void gridClickHandsOver_data();
     void gridClickHandsOver();
 };
@@ -191,6 +192,32 @@ void RegisterOutputTest::longRegisterListsInDateOrderAndPrintsEveryVoucher()
     QCOMPARE(dates, sorted);
     QCOMPARE(r.grid()->text(keyed + 3, 1), QString());
 
+}
+
+// The database goes away after the first page: the printout would come out short beside the full
+// total, so the failure is shown and nothing is printed.
+void RegisterOutputTest::registerThatCannotBeReadThroughIsNotPrinted()
+{
+    Reports r(QStringLiteral("Form5"));
+    TestDb& db = r.fixture.db;
+    db.exec(QStringLiteral("DELETE FROM salesmain"));
+    for (int n = 1; n <= 3 * kFirstPageRows; ++n)
+        db.exec(QStringLiteral("INSERT INTO salesmain (invoice, dat, datkey, party, trans, netamt) "
+                               "VALUES (?, '03/10/2014', 20140310, 'RAMESH', 'C', 1)"),
+                {n});
+    r.setPeriod(QDate(2014, 3, 1), QDate(2014, 3, 31));
+    r.ok();
+    QCOMPARE(r.total(), QString::number(3 * kFirstPageRows));
+    QCOMPARE(r.grid()->dataRows(), kFirstPageRows);
+    db.exec(QStringLiteral("ALTER TABLE salesmain RENAME TO salesmain_gone"));
+
+    r.print();
+    const QStringList shown = r.fixture.messages.take();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.first().contains(QLatin1String("salesmain")), qPrintable(shown.first()));
+    QCOMPARE(r.fixture.printed(), QByteArray());
+    // The rows read so far stay listed.
+    QCOMPARE(r.grid()->dataRows(), kFirstPageRows);
 }
 
 void RegisterOutputTest::printerFailureIsShown()
