@@ -19,6 +19,10 @@ std::vector<ProgramOption> programOptions()
         {QCommandLineOption(QStringLiteral("sample-shop"),
                             QStringLiteral("Fill a new, empty database with a sample shop to try the program out.")),
          [](StartOptions& options, const QString&) { options.sampleShop = true; }},
+        {QCommandLineOption(QStringLiteral("quit-when-shown"),
+                            QStringLiteral("End as soon as the Sales screen is shown, without the closing backup: "
+                                           "times a start.")),
+         [](StartOptions& options, const QString&) { options.quitWhenShown = true; }},
     };
 }
 

@@ -14,6 +14,7 @@
 #include "store/store.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <cstdio>
 #include <optional>
 
@@ -81,6 +82,11 @@ int run(const StartOptions& options)
     if (!started.program)
         return started.exitCode;
     logStartUp(started.program->store());
+    if (options.quitWhenShown) {
+        // Once the events of showing the window are handled, the start is over.
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        return QApplication::exec();
+    }
     const int exitCode = QApplication::exec();
     started.program->backUp();
     qCInfo(logStart) << "Closed";

@@ -30,6 +30,8 @@ struct ProgramFiles {
 struct StartOptions {
     // Fill the database with the sample shop (refused when it already holds data).
     bool sampleShop = false;
+    // End once the Sales screen is shown (the program's main loop reads it).
+    bool quitWhenShown = false;
 };
 
 // A running program: its settings, its one database connection and its main window.
