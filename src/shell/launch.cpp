@@ -6,7 +6,9 @@
 #include "shell/commandline.h"
 #include "shell/icon.h"
 #include "shell/loggedmessages.h"
+#include "shell/mainwindow.h"
 #include "shell/paths.h"
+#include "shell/process.h"
 #include "shell/program.h"
 #include "shell/settings.h"
 #include "store/errors.h"
@@ -66,6 +68,9 @@ void logStartUp(const Store& store)
 
 int run(const StartOptions& options)
 {
+    // Asked to end while starting: whatever waits (a question, a backup) gives way.
+    EndRequests endRequests;
+    QObject::connect(&endRequests, &EndRequests::requested, qApp, &QCoreApplication::quit);
     BoxMessages boxes;
     ProgramFiles files;
     try {
@@ -87,7 +92,8 @@ int run(const StartOptions& options)
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         return QApplication::exec();
     }
-    const int exitCode = QApplication::exec();
+    QObject::connect(&endRequests, &EndRequests::requested, &started.program->mainWindow(), &QWidget::close);
+    const int exitCode = endRequests.received() ? 0 : QApplication::exec();
     started.program->backUp();
     qCInfo(logStart) << "Closed";
     return exitCode;
@@ -97,6 +103,7 @@ int run(const StartOptions& options)
 
 int launch(int argc, char* argv[])
 {
+    keepNewFilesPrivate();
     if (const auto exitCode = answeredWithoutDisplay(argc, argv))
         return *exitCode;
     const QApplication app(argc, argv);
