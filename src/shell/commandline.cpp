@@ -23,6 +23,15 @@ std::vector<ProgramOption> programOptions()
                             QStringLiteral("End as soon as the Sales screen is shown, without the closing backup: "
                                            "times a start.")),
          [](StartOptions& options, const QString&) { options.quitWhenShown = true; }},
+        // Run before the window system is reached (shell/tablecommands.h); listed here for --help.
+        {QCommandLineOption(QStringLiteral("export"), QStringLiteral("Write a table as CSV to FILE, without a display."),
+                            QStringLiteral("TABLE FILE")),
+         [](StartOptions&, const QString&) {}},
+        {QCommandLineOption(QStringLiteral("import"),
+                            QStringLiteral("Add the rows of a products, parties or companies CSV FILE, all or none, "
+                                           "without a display."),
+                            QStringLiteral("MASTER FILE")),
+         [](StartOptions&, const QString&) {}},
     };
 }
 

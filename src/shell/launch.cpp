@@ -11,6 +11,7 @@
 #include "shell/process.h"
 #include "shell/program.h"
 #include "shell/settings.h"
+#include "shell/tablecommands.h"
 #include "store/errors.h"
 #include "store/schema.h"
 #include "store/store.h"
@@ -45,6 +46,24 @@ std::optional<int> answered(const CommandLine& line)
         return 1;
     }
     return 1;
+}
+
+// --export and --import need no display either, so they are answered before one is reached.
+std::optional<int> tableCommandWithoutDisplay(int argc, char* argv[])
+{
+    const QCoreApplication early(argc, argv);
+    nameTheProgram();
+    if (!asksForTableCommand(QCoreApplication::arguments()))
+        return std::nullopt;
+    try {
+        const CommandOutcome outcome = runTableCommand(QCoreApplication::arguments(), chooseProgramFiles(thisProgramPlace()));
+        std::fputs(outcome.output.toLocal8Bit().constData(), stdout);
+        std::fputs(outcome.errors.toLocal8Bit().constData(), stderr);
+        return outcome.exitCode;
+    } catch (const UserError& error) {
+        std::fputs((error.text() + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+        return 1;
+    }
 }
 
 // Help and the version need no display: they are answered before the window system is reached.
@@ -104,6 +123,8 @@ int run(const StartOptions& options)
 int launch(int argc, char* argv[])
 {
     keepNewFilesPrivate();
+    if (const auto exitCode = tableCommandWithoutDisplay(argc, argv))
+        return *exitCode;
     if (const auto exitCode = answeredWithoutDisplay(argc, argv))
         return *exitCode;
     const QApplication app(argc, argv);

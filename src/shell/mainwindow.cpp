@@ -2,6 +2,7 @@
 
 #include "screens/accounts/entries.h"
 #include "screens/common/context.h"
+#include "screens/common/gridexport.h"
 #include "screens/masters/entries.h"
 #include "screens/reports/entries.h"
 #include "screens/stock/entries.h"
@@ -111,6 +112,7 @@ Screen* MainWindow::createScreen(const QString& formName)
         return nullptr;
     Screen* screen = entry->make(m_context);
     separateAccessKeys(*screen, m_menuKeys);
+    offerCsvExport(screen, m_context.messages);
     QMdiSubWindow* subWindow = m_area->addSubWindow(screen);
     subWindow->setWindowIcon(programIcon());
     subWindow->setAttribute(Qt::WA_DeleteOnClose);
