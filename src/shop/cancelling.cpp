@@ -68,10 +68,10 @@ CancelView voucherToCancel(const Store& store, const VoucherBook& book, const Vo
     return view;
 }
 
-QStringList cancelVoucher(const Store& store, const VoucherBook& book, const VoucherKey& key,
+Outcome cancelVoucher(const Store& store, const VoucherBook& book, const VoucherKey& key,
                           const DateFormat& dates)
 {
-    QStringList messages;
+    Outcome outcome;
     const QString number = lineNumber(key.number);
     Transaction transaction(store);
     if (!isStored(store, book, key))
@@ -90,7 +90,7 @@ QStringList cancelVoucher(const Store& store, const VoucherBook& book, const Vou
         amounts += lines.value(QStringLiteral("amount")).toDouble();
         if (returnStock(store, book, lines.value(QStringLiteral("prodname")).toString(),
                         lines.value(QStringLiteral("qty")).toDouble()))
-            messages << QStringLiteral("Stock Returned Successfully");
+            outcome << QStringLiteral("Stock Returned Successfully");
     }
     // The party no longer owes for a "D" sale that no longer exists: its payments are reversed
     // by one row of their own, and the rows already booked stay as they were.
@@ -101,8 +101,8 @@ QStringList cancelVoucher(const Store& store, const VoucherBook& book, const Vou
     store.exec(QStringLiteral("delete from %1 where %2=? and trans=?").arg(book.headerTable, book.numberColumn),
                {headerNumber(key.number), key.trans});
     transaction.commit();
-    messages << QStringLiteral("Invoice Cancelled Successfully");
-    return messages;
+    outcome << QStringLiteral("Invoice Cancelled Successfully");
+    return outcome;
 }
 
 } // namespace zelvor

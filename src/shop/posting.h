@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shop/discount.h"
+#include "shop/outcome.h"
 #include "shop/voucherrows.h"
 
 #include <QString>
@@ -34,7 +35,7 @@ struct LineFields {
 
 // What the screen shows after an Add.
 struct PostResult {
-    QStringList messages; // in the order they arose
+    Outcome outcome;
     TextRows lines;           // every line of the voucher
     QString total;        // "Total Amount"
     // The invoice's stored discount, worked out again for the new total; none without one.

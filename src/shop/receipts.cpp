@@ -69,8 +69,8 @@ ReceiptAdded addReceipt(const Store& store, const DateFormat& dates, const Recei
     transaction.commit();
 
     ReceiptAdded added;
-    added.notices = {{QStringLiteral("balance counted")},
-                     {QStringLiteral("Item Added successfully"), Notice::Kind::Information}};
+    added.outcome << QStringLiteral("balance counted");
+    added.outcome.inform(QStringLiteral("Item Added successfully"));
     added.accountReceipts = readReceiptList(store, ledgerReceiptsOf(entry.account));
     added.nextReceiptNo = nextReceiptNumber(store);
     return added;
