@@ -1,4 +1,6 @@
 #include "screens/common/messages.h"
+#include "shell/mainwindow.h"
+#include "shell/process.h"
 #include "shell/program.h"
 
 #include <QApplication>
@@ -28,7 +30,11 @@ zelvor::StartOptions readOptions(const QApplication& app)
 
 int main(int argc, char* argv[])
 {
+    zelvor::keepNewFilesPrivate();
     QApplication app(argc, argv);
+    // Asked to end while starting: whatever waits (a question, a backup) gives way.
+    zelvor::EndRequests endRequests;
+    QObject::connect(&endRequests, &zelvor::EndRequests::requested, &app, &QCoreApplication::quit);
     QApplication::setApplicationName(QStringLiteral("zelvor"));
     QApplication::setApplicationDisplayName(QStringLiteral("ZELVOR"));
     const zelvor::StartOptions options = readOptions(app);
@@ -41,7 +47,8 @@ int main(int argc, char* argv[])
         QTimer::singleShot(0, &app, &QCoreApplication::quit);
         return QApplication::exec();
     }
-    const int exitCode = QApplication::exec();
+    QObject::connect(&endRequests, &zelvor::EndRequests::requested, &started.program->mainWindow(), &QWidget::close);
+    const int exitCode = endRequests.received() ? 0 : QApplication::exec();
     started.program->backUp();
     return exitCode;
 }

@@ -20,13 +20,14 @@ QVariant boundValue(const QVariant& value)
 
 } // namespace
 
-Store::Store(const QString& path)
+Store::Store(const QString& path, Access access)
     : m_connectionName(QStringLiteral("zelvor-") + QUuid::createUuid().toString(QUuid::WithoutBraces)),
       m_path(path)
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     db.setDatabaseName(path);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    db.setConnectOptions(access == Access::ReadOnly ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000;QSQLITE_OPEN_READONLY")
+                                                    : QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (!db.open())
         throw DbError(db.lastError(), QStringLiteral("open ") + path);
 }

@@ -15,8 +15,10 @@ namespace zelvor {
 // A refused statement throws DbError.
 class Store {
 public:
-    // Opens the SQLite file at path on a connection of its own.
-    explicit Store(const QString& path);
+    enum class Access { ReadWrite, ReadOnly };
+
+    // Opens the SQLite file at path on a connection of its own; a read-only one never changes the file.
+    explicit Store(const QString& path, Access access = Access::ReadWrite);
     ~Store();
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
