@@ -72,17 +72,24 @@ QVariant Store::scalar(const QString& sql, const QVariantList& values) const
     return q.next() ? q.value(0) : QVariant();
 }
 
-Transaction::Transaction(const Store& store) : m_store(store)
+Transaction::Transaction(const Store& store) : m_store(store), m_depth(store.m_transactionDepth + 1)
 {
-    m_store.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    m_store.exec(m_depth == 1 ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("SAVEPOINT inner%1").arg(m_depth));
+    m_store.m_transactionDepth = m_depth;
 }
 
 Transaction::~Transaction()
 {
+    m_store.m_transactionDepth = m_depth - 1;
     if (!m_open)
         return;
     try {
-        m_store.exec(QStringLiteral("ROLLBACK"));
+        if (m_depth == 1) {
+            m_store.exec(QStringLiteral("ROLLBACK"));
+        } else {
+            m_store.exec(QStringLiteral("ROLLBACK TO SAVEPOINT inner%1").arg(m_depth));
+            m_store.exec(QStringLiteral("RELEASE SAVEPOINT inner%1").arg(m_depth));
+        }
     } catch (const DbError&) {
         // The engine may already have rolled back on its own (a full disk, say); nothing is left to undo.
     }
@@ -90,7 +97,7 @@ Transaction::~Transaction()
 
 void Transaction::commit()
 {
-    m_store.exec(QStringLiteral("COMMIT"));
+    m_store.exec(m_depth == 1 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE SAVEPOINT inner%1").arg(m_depth));
     m_open = false;
 }
 

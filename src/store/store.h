@@ -42,10 +42,14 @@ private:
     QString m_connectionName;
     QString m_path;
     Observer m_observer;
+    friend class Transaction;
+    mutable int m_transactionDepth = 0; // transactions open on the connection, the outermost first
 };
 
 // Scoped write transaction: BEGIN IMMEDIATE on construction, ROLLBACK unless committed.
 // Immediate, so that a second writer waits at the start instead of failing at its first write.
+// One begun inside another is a savepoint of it: its rollback undoes its own work only, and its
+// commit keeps its work for the outer one to commit or roll back.
 class Transaction {
 public:
     explicit Transaction(const Store& store);
@@ -57,6 +61,7 @@ public:
 
 private:
     const Store& m_store;
+    int m_depth;
     bool m_open = true;
 };
 
