@@ -1,26 +1,27 @@
 #include "shell/menu.h"
+#include "screens/common/forms.h"
 
 namespace zelvor {
 
 const std::vector<Menu>& mainMenu()
 {
     static const std::vector<Menu> menus = {
-        {"bill", "File", {{"rcpt", "Receipt", "Form1"}, {"led", "Ledger", "Form3"}}},
+        {"bill", "File", {{"rcpt", "Receipt", kReceiptForm}, {"led", "Ledger", kLedgerForm}}},
         {"trans", "Transaction",
-         {{"sale", "Sales", "Form11"},
-          {"pur", "Purchase", "Form12"},
-          {"pm", "Product master", "Form14"},
-          {"sm", "Party master", "Form15"},
-          {"cmpmst", "Company Master", "Form17"}}},
+         {{"sale", "Sales", kSalesForm},
+          {"pur", "Purchase", kPurchaseForm},
+          {"pm", "Product master", kProductMasterForm},
+          {"sm", "Party master", kPartyMasterForm},
+          {"cmpmst", "Company Master", kCompanyMasterForm}}},
         {"srpt", "Sales Report",
-         {{"db", "Day Book", "Form2"},
-          {"dwsrpt", "DateWise Sales Report", "Form5"},
-          {"prsale", "Partywise sales Report", "Form7"}}},
+         {{"db", "Day Book", kSalesDayBookForm},
+          {"dwsrpt", "DateWise Sales Report", kSalesDatewiseForm},
+          {"prsale", "Partywise sales Report", kSalesPartywiseForm}}},
         {"prpt", "Purchase Report",
-         {{"pdb", "Day Book", "Form4"},
-          {"dtprpt", "DateWise Purchase Report", "Form6"},
-          {"prpur", "Partywise Purchase Report", "Form8"}}},
-        {"stk", "Stock", {{"stksum", "Stock Summary", "Form13"}}},
+         {{"pdb", "Day Book", kPurchaseDayBookForm},
+          {"dtprpt", "DateWise Purchase Report", kPurchaseDatewiseForm},
+          {"prpur", "Partywise Purchase Report", kPurchasePartywiseForm}}},
+        {"stk", "Stock", {{"stksum", "Stock Summary", kStockForm}}},
     };
     return menus;
 }

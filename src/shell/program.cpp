@@ -9,6 +9,7 @@
 #include "shell/opening.h"
 #include "store/datekeys.h"
 #include "store/errors.h"
+#include "screens/common/forms.h"
 
 #include <QApplication>
 #include <QDir>
@@ -114,7 +115,7 @@ Program::Started Program::start(const ProgramFiles& files, Messages& messages, S
             program->addSampleShop();
         program->m_mainWindow->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
         program->m_mainWindow->showMaximized();
-        program->m_mainWindow->showScreen(QStringLiteral("Form11"));
+        program->m_mainWindow->showScreen(kSalesForm);
         return {std::move(program), 0};
     } catch (const UserError& error) {
         messages.show(error.text());
