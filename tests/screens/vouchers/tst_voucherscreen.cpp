@@ -18,18 +18,6 @@
 using namespace zelvor;
 using namespace zelvor::test;
 
-
-namespace {
-
-void screens()
-{
-    QTest::addColumn<bool>("purchase");
-    QTest::newRow("sales") << false;
-    QTest::newRow("purchase") << true;
-}
-
-} // namespace
-
 class VoucherScreenTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
