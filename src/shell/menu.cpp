@@ -1,4 +1,5 @@
 #include "shell/menu.h"
+
 #include "screens/common/forms.h"
 
 namespace zelvor {
@@ -6,22 +7,22 @@ namespace zelvor {
 const std::vector<Menu>& mainMenu()
 {
     static const std::vector<Menu> menus = {
-        {"bill", "File", {{"rcpt", "Receipt", kReceiptForm}, {"led", "Ledger", kLedgerForm}}},
-        {"trans", "Transaction",
-         {{"sale", "Sales", kSalesForm},
-          {"pur", "Purchase", kPurchaseForm},
-          {"pm", "Product master", kProductMasterForm},
-          {"sm", "Party master", kPartyMasterForm},
-          {"cmpmst", "Company Master", kCompanyMasterForm}}},
-        {"srpt", "Sales Report",
-         {{"db", "Day Book", kSalesDayBookForm},
-          {"dwsrpt", "DateWise Sales Report", kSalesDatewiseForm},
-          {"prsale", "Partywise sales Report", kSalesPartywiseForm}}},
-        {"prpt", "Purchase Report",
-         {{"pdb", "Day Book", kPurchaseDayBookForm},
-          {"dtprpt", "DateWise Purchase Report", kPurchaseDatewiseForm},
-          {"prpur", "Partywise Purchase Report", kPurchasePartywiseForm}}},
-        {"stk", "Stock", {{"stksum", "Stock Summary", kStockForm}}},
+        {"bill", "&File", {{"rcpt", "&Receipt", kReceiptForm}, {"led", "&Ledger", kLedgerForm}}},
+        {"trans", "&Transaction",
+         {{"sale", "&Sales", kSalesForm},
+          {"pur", "&Purchase", kPurchaseForm},
+          {"pm", "Product &master", kProductMasterForm},
+          {"sm", "Part&y master", kPartyMasterForm},
+          {"cmpmst", "&Company Master", kCompanyMasterForm}}},
+        {"srpt", "Sales &Report",
+         {{"db", "&Day Book", kSalesDayBookForm},
+          {"dwsrpt", "Date&Wise Sales Report", kSalesDatewiseForm},
+          {"prsale", "&Partywise sales Report", kSalesPartywiseForm}}},
+        {"prpt", "Purc&hase Report",
+         {{"pdb", "&Day Book", kPurchaseDayBookForm},
+          {"dtprpt", "Date&Wise Purchase Report", kPurchaseDatewiseForm},
+          {"prpur", "&Partywise Purchase Report", kPurchasePartywiseForm}}},
+        {"stk", "St&ock", {{"stksum", "Stock &Summary", kStockForm}}},
     };
     return menus;
 }
