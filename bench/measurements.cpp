@@ -22,7 +22,7 @@ Measurement productTypeAhead(int length, std::vector<Target> targets)
             QStringLiteral("product type-ahead, %1 character%2").arg(length).arg(length > 1 ? "s" : ""),
             QStringLiteral("bare indexed prefix query"),
             [length](Shop& shop) {
-                return typeAhead(shop, productNameList(nullptr, nullptr), productPrefix(shop, length));
+                return typeAhead(shop, productNameList(*shop.store, nullptr, nullptr), productPrefix(shop, length));
             },
             [length](Shop& shop) {
                 return barePrefixQuery(shop, QStringLiteral("productmaster"), QStringLiteral("prodname"),
@@ -36,7 +36,7 @@ Measurement partyTypeAhead(int length)
     return {QStringLiteral("party_typeahead_%1").arg(length),
             QStringLiteral("party type-ahead, %1 character%2").arg(length).arg(length > 1 ? "s" : ""),
             QStringLiteral("bare indexed prefix query"),
-            [length](Shop& shop) { return typeAhead(shop, partyNameList(nullptr, nullptr), partyPrefix(shop, length)); },
+            [length](Shop& shop) { return typeAhead(shop, partyNameList(*shop.store, nullptr, nullptr), partyPrefix(shop, length)); },
             [length](Shop& shop) {
                 return barePrefixQuery(shop, QStringLiteral("suppliermaster"), QStringLiteral("suppname"),
                                        partyPrefix(shop, length));

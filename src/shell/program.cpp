@@ -8,6 +8,7 @@
 #include "store/database.h"
 #include "store/datekeys.h"
 #include "store/errors.h"
+#include "store/shopsettings.h"
 
 #include <QApplication>
 #include <QDir>
@@ -76,6 +77,9 @@ Program::~Program() = default;
 
 void Program::backUp()
 {
+    // A server shop is backed up on the server, with its own tools.
+    if (m_settings.onServer())
+        return;
     try {
         backupDatabase(*m_store, m_files.backups(), QDateTime::currentDateTime());
     } catch (const UserError& error) {
@@ -94,11 +98,21 @@ Program::Started Program::start(const ProgramFiles& files, Messages& messages, S
 {
     try {
         Settings settings = loadSettings(files.settings());
-        auto lock = lockDatabase(files);
-        const bool existed = QFile::exists(files.database());
-        auto store = existed ? openDatabase(files.database(), files.backups()) : createWhenWanted(files, messages);
-        if (!store)
-            return {nullptr, 0};
+        std::unique_ptr<QLockFile> lock;
+        std::unique_ptr<Store> store;
+        bool existed = true;
+        if (settings.onServer()) {
+            // Several counters share the server's database, so there is no lock; they all write
+            // dates with the shop's one pattern.
+            store = openServer(settings.server);
+            settings.dateFormat = sharedDatePattern(*store, DateFormat(settings.dateFormat).pattern());
+        } else {
+            lock = lockDatabase(files);
+            existed = QFile::exists(files.database());
+            store = existed ? openDatabase(files.database(), files.backups()) : createWhenWanted(files, messages);
+            if (!store)
+                return {nullptr, 0};
+        }
         const DateFormat dates(settings.dateFormat);
         fillDateKeys(*store, [&dates](const QString& text) { return dates.key(text); });
         std::unique_ptr<Program> program(new Program(files, std::move(settings), std::move(lock), std::move(store), messages));

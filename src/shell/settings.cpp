@@ -11,6 +11,11 @@ const QString kPasswordKey = QStringLiteral("password");
 const QString kPrinterKey = QStringLiteral("printer");
 const QString kDateFormatKey = QStringLiteral("dateformat");
 const QString kShippedPassword = QStringLiteral("quvexmo7254");
+const QString kServerHostKey = QStringLiteral("server/host");
+const QString kServerPortKey = QStringLiteral("server/port");
+const QString kServerDatabaseKey = QStringLiteral("server/database");
+const QString kServerUserKey = QStringLiteral("server/user");
+const int kServerPort = 5432;
 
 void writeShippedSettings(const QString& path)
 {
@@ -22,6 +27,10 @@ void writeShippedSettings(const QString& path)
     ini.setValue(kPasswordKey, kShippedPassword);
     ini.setValue(kPrinterKey, QString());
     ini.setValue(kDateFormatKey, QString());
+    ini.setValue(kServerHostKey, QString());
+    ini.setValue(kServerPortKey, kServerPort);
+    ini.setValue(kServerDatabaseKey, QString());
+    ini.setValue(kServerUserKey, QString());
     ini.sync();
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
 }
@@ -33,8 +42,17 @@ Settings loadSettings(const QString& path)
     if (!QFile::exists(path))
         writeShippedSettings(path);
     const QSettings ini(path, QSettings::IniFormat);
-    return {ini.value(kPasswordKey, kShippedPassword).toString(), ini.value(kPrinterKey).toString(),
-            ini.value(kDateFormatKey).toString()};
+    Settings settings{ini.value(kPasswordKey, kShippedPassword).toString(), ini.value(kPrinterKey).toString(),
+                      ini.value(kDateFormatKey).toString(), {}};
+    settings.server.host = ini.value(kServerHostKey).toString().trimmed();
+    bool portOk = false;
+    settings.server.port = ini.value(kServerPortKey, kServerPort).toInt(&portOk);
+    if (!portOk || settings.server.port <= 0)
+        settings.server.port = kServerPort;
+    settings.server.database = ini.value(kServerDatabaseKey).toString().trimmed();
+    settings.server.user = ini.value(kServerUserKey).toString().trimmed();
+    settings.server.password = settings.password;
+    return settings;
 }
 
 } // namespace zelvor

@@ -22,6 +22,14 @@ void tuneForSafeWrites(const Store& store)
     store.exec(QStringLiteral("PRAGMA synchronous=FULL"));
 }
 
+void requireShopTables(const Store& store, const QString& what)
+{
+    const QStringList problems = schemaProblems(store);
+    if (!problems.isEmpty())
+        throw UserError(QStringLiteral("The database %1 is not a shop database: %2.")
+                            .arg(what, problems.join(QStringLiteral(", "))));
+}
+
 } // namespace
 
 std::unique_ptr<Store> openDatabase(const QString& path, const QString& backupsFolder)
@@ -30,10 +38,7 @@ std::unique_ptr<Store> openDatabase(const QString& path, const QString& backupsF
         throw UserError(QStringLiteral("The database file %1 does not exist.").arg(path));
     auto store = std::make_unique<Store>(path);
     tuneForSafeWrites(*store);
-    const QStringList problems = schemaProblems(*store);
-    if (!problems.isEmpty())
-        throw UserError(QStringLiteral("The database file %1 is not a shop database: %2.")
-                            .arg(path, problems.join(QStringLiteral(", "))));
+    requireShopTables(*store, QStringLiteral("file ") + path);
     if (needsUpgrade(*store)) {
         backupDatabase(*store, backupsFolder, QDateTime::currentDateTime());
         upgradeSchema(*store);
@@ -52,6 +57,19 @@ std::unique_ptr<Store> createDatabase(const QString& path)
     auto store = std::make_unique<Store>(path);
     tuneForSafeWrites(*store);
     createSchema(*store);
+    return store;
+}
+
+std::unique_ptr<Store> openServer(const ServerAddress& server)
+{
+    auto store = std::make_unique<Store>(server);
+    if (isEmptyDatabase(*store)) {
+        createSchema(*store);
+        return store;
+    }
+    requireShopTables(*store, QStringLiteral("on the server ") + store->path());
+    if (needsUpgrade(*store))
+        upgradeSchema(*store);
     return store;
 }
 

@@ -20,4 +20,10 @@ qint64 nextLedgerRefno(const Store& store, const QString& type)
     return store.scalar(QStringLiteral("select max(refno) as refno from ledger where type=?"), {type}).toLongLong() + 1;
 }
 
+qint64 ledgerRefnoFree(const Store& store, const QString& type, qint64 wanted)
+{
+    const bool taken = store.scalar(QStringLiteral("select count(*) from ledger where type=? and refno=?"), {type, wanted}).toInt() > 0;
+    return taken ? nextLedgerRefno(store, type) : wanted;
+}
+
 } // namespace zelvor

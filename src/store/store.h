@@ -1,10 +1,14 @@
 #pragma once
 
+#include "store/engine.h"
+#include "store/errors.h"
+
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <type_traits>
 
 namespace zelvor {
 
@@ -16,12 +20,25 @@ class Store {
 public:
     // Opens the SQLite file at path on a connection of its own.
     explicit Store(const QString& path);
+    // Connects to a shop's database on a server; a failure says what could not be reached and why.
+    explicit Store(const ServerAddress& server);
     ~Store();
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
 
+    Engine engine() const { return m_engine; }
+    // The SQLite file, or where the server is (never its password).
     QString path() const { return m_path; }
     QSqlDatabase database() const;
+
+    // A condition (one bound LIKE pattern such as "SO%") true for the rows whose column begins
+    // with the text, without regard to case; an index serves it on both engines.
+    QString startsWith(const QString& column) const;
+    // Appended to a query whose rows the action goes on to change from what it read.
+    QString forUpdate() const;
+    // A condition true for the rows whose column is one of the numbers in one bound JSON array
+    // text ("[4,9]"), however many there are.
+    QString inNumberList(const QString& column) const;
 
     // Runs an insert, update, delete or other statement that returns no rows.
     void exec(const QString& sql, const QVariantList& values = {}) const;
@@ -31,12 +48,22 @@ public:
     QVariant scalar(const QString& sql, const QVariantList& values = {}) const;
 
 private:
+    Engine m_engine;
     QString m_connectionName;
     QString m_path;
 };
 
-// Scoped write transaction: BEGIN IMMEDIATE on construction, ROLLBACK unless committed.
-// Immediate, so that a second writer waits at the start instead of failing at its first write.
+// A result column's name as the statement or the schema spells it: the server gives names
+// back in lower case ("Item" for "prodname as Item", "ID" for the party number).
+QString columnLabel(const QSqlQuery& query, int column);
+
+// How often an action that lost a race with another counter is run before its error is reported.
+constexpr int kActionAttempts = 6;
+bool isRaceLost(const Store& store, const DbError& error);
+// A short pause that grows with the attempt, so that two counters do not collide again at once.
+void waitBeforeRetry(int attempt);
+
+// Scoped write transaction: begun on construction, rolled back unless committed.
 class Transaction {
 public:
     explicit Transaction(const Store& store);
@@ -50,5 +77,32 @@ private:
     const Store& m_store;
     bool m_open = true;
 };
+
+// Runs action (which reads and writes only through store) in one transaction and commits it.
+// When the action lost a race with another counter on a server (a serialization failure, a
+// deadlock, a number stored first by the other), it is rolled back and run again from the start,
+// a few times; after that the error is thrown, with nothing of the action written.
+template <class Action>
+auto inTransaction(const Store& store, Action&& action) -> decltype(action())
+{
+    for (int attempt = 1;; ++attempt) {
+        try {
+            Transaction transaction(store);
+            if constexpr (std::is_void_v<decltype(action())>) {
+                action();
+                transaction.commit();
+                return;
+            } else {
+                auto result = action();
+                transaction.commit();
+                return result;
+            }
+        } catch (const DbError& error) {
+            if (attempt >= kActionAttempts || !isRaceLost(store, error))
+                throw;
+            waitBeforeRetry(attempt);
+        }
+    }
+}
 
 } // namespace zelvor

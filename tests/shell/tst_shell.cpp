@@ -70,6 +70,7 @@ private Q_SLOTS:
     void startReportsABrokenFile();
     void secondCopyOnTheSameDatabaseEnds();
     void settingsAreCreatedWithShippedValues();
+    void serverSettingsPointAtTheServer();
     void menusInOrder();
     void everyCommandOpensItsScreenOnce_data();
     void everyCommandOpensItsScreenOnce();
@@ -181,6 +182,35 @@ void ShellTest::settingsAreCreatedWithShippedValues()
     const Settings changed = loadSettings(path);
     QCOMPARE(changed.printer, QStringLiteral("/dev/usb/lp0"));
     QCOMPARE(changed.dateFormat, QStringLiteral("dd.MM.yyyy"));
+    // The shipped file keeps the SQLite file: its server section names no host.
+    QVERIFY(!settings.onServer());
+    QCOMPARE(settings.server.port, 5432);
+}
+
+void ShellTest::serverSettingsPointAtTheServer()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("zelvor.ini"));
+    {
+        QSettings ini(path, QSettings::IniFormat);
+        ini.setValue(QStringLiteral("password"), QStringLiteral("s3cret"));
+        ini.setValue(QStringLiteral("server/host"), QStringLiteral(" shopserver "));
+        ini.setValue(QStringLiteral("server/database"), QStringLiteral("shop"));
+        ini.setValue(QStringLiteral("server/user"), QStringLiteral("counter"));
+    }
+    Settings settings = loadSettings(path);
+    QVERIFY(settings.onServer());
+    QCOMPARE(settings.server.host, QStringLiteral("shopserver"));
+    QCOMPARE(settings.server.port, 5432);
+    QCOMPARE(settings.server.database, QStringLiteral("shop"));
+    QCOMPARE(settings.server.user, QStringLiteral("counter"));
+    QCOMPARE(settings.server.password, QStringLiteral("s3cret"));
+    QVERIFY(!settings.server.described().contains(QLatin1String("s3cret")));
+    {
+        QSettings ini(path, QSettings::IniFormat);
+        ini.setValue(QStringLiteral("server/port"), QStringLiteral("6543"));
+    }
+    QCOMPARE(loadSettings(path).server.port, 6543);
 }
 
 void ShellTest::menusInOrder()

@@ -31,7 +31,7 @@ ReceiptSource receiptTableRowsOf(const QString& account)
 ReceiptSource ledgerReceiptsOf(const QString& account)
 {
     return {QStringLiteral("select refno, dat as Date1, ac as Name_of_Account, credit as Amount "
-                           "from ledger where accnm = ? and type = 'receipt'"),
+                           "from ledger where accnm = ? and type = 'receipt' order by rowid"),
             {account}};
 }
 
@@ -59,17 +59,24 @@ ReceiptAdded addReceipt(const Store& store, const DateFormat& dates, const Recei
     const qint64 refno = requireWholeNumber(entry.receiptNo, QStringLiteral("Receipt No"));
     const double amount = requireNumber(entry.amount, QStringLiteral("Amount"));
 
-    Transaction transaction(store);
     const QString today = dates.today();
-    store.exec(QStringLiteral("insert into ledger (refno, dat, datkey, ac, credit, accnm, type) values (?, ?, ?, ?, ?, ?, ?)"),
-               {refno, today, dates.key(today), entry.nameOfAccount, amount, entry.account, kReceiptType});
-    store.exec(QStringLiteral("update ledger set balance = ? where refno = ? and type = 'receipt'"),
-               {ledgerBalance(store), refno});
-    transaction.commit();
+    // A number another entry (another counter, say) already has moves to the next free one.
+    const qint64 booked = inTransaction(store, [&] {
+        const qint64 number = ledgerRefnoFree(store, QStringLiteral("receipt"), refno);
+        store.exec(QStringLiteral("insert into ledger (refno, dat, datkey, ac, credit, accnm, type) values (?, ?, ?, ?, ?, ?, ?)"),
+                   {number, today, dates.key(today), entry.nameOfAccount, amount, entry.account, kReceiptType});
+        store.exec(QStringLiteral("update ledger set balance = ? where refno = ? and type = 'receipt'"),
+                   {ledgerBalance(store), number});
+        return number;
+    });
 
     ReceiptAdded added;
-    added.notices = {{QStringLiteral("balance counted")},
-                     {QStringLiteral("Item Added successfully"), Messages::Icon::Information}};
+    if (booked != refno)
+        added.notices << Notice{QStringLiteral("Receipt No %1 was already taken; the receipt was booked as No %2")
+                                    .arg(refno)
+                                    .arg(booked)};
+    added.notices << Notice{QStringLiteral("balance counted")}
+                  << Notice{QStringLiteral("Item Added successfully"), Messages::Icon::Information};
     added.accountReceipts = readReceiptList(store, ledgerReceiptsOf(entry.account));
     added.nextReceiptNo = nextReceiptNumber(store);
     return added;

@@ -74,7 +74,7 @@ void ReceiptScreen::onActivated()
 // and Esc leaves them shown.
 SuggestionList* ReceiptScreen::receiptPartyList(TextBox* box, Grid* list)
 {
-    SuggestionSetup setup = partyNameList(box, list);
+    SuggestionSetup setup = partyNameList(m_context.store, box, list);
     setup.handlesPicks = false;
     setup.showOnClick = false;
     setup.escapeHides = false;

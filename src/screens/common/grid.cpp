@@ -42,7 +42,7 @@ QStringList gridHeaders(const QSqlQuery& query)
     const QSqlRecord record = query.record();
     QStringList headers;
     for (int c = 0; c < record.count(); ++c)
-        headers << record.fieldName(c);
+        headers << columnLabel(query, c);
     return headers;
 }
 

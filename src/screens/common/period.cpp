@@ -81,11 +81,12 @@ PeriodStatement periodStatement(const Store& store, const DateFormat& dates, con
     QString inPeriod = QStringLiteral("datkey between ? and ?");
     if (!listed.isEmpty()) {
         // One bound text however many there are: a list of "?" would meet the engine's limit.
-        inPeriod = QStringLiteral("(%1 or rowid in (select value from json_each(?)))").arg(inPeriod);
+        inPeriod = QStringLiteral("(%1 or %2)").arg(inPeriod, store.inNumberList(QStringLiteral("rowid")));
         result.values << QStringLiteral("[%1]").arg(listed.join(QLatin1Char(',')));
     }
     result.source = QStringLiteral("from %1 where %2%3").arg(period.table, condition, inPeriod);
-    result.order = QStringLiteral("order by datkey, rowid");
+    // Rows without a key first on both engines (the server would put them last).
+    result.order = QStringLiteral("order by datkey nulls first, rowid");
     return result;
 }
 

@@ -4,27 +4,22 @@
 #include "screens/common/grid.h"
 #include "screens/common/guard.h"
 #include "screens/common/textbox.h"
+#include "store/store.h"
 
 namespace zelvor {
-
-namespace {
-
-const QString kPartyNameSearch = QStringLiteral(
-    "select suppname from suppliermaster where suppname like ? or suppname like ? order by suppname");
-
-} // namespace
 
 QVariantList typedOrCapitals(const QString& typed)
 {
     return {typed + QLatin1Char('%'), typed.toUpper() + QLatin1Char('%')};
 }
 
-SuggestionSetup partyNameList(TextBox* searchBox, Grid* list)
+SuggestionSetup partyNameList(const Store& store, TextBox* searchBox, Grid* list)
 {
     SuggestionSetup setup;
     setup.searchBox = searchBox;
     setup.list = list;
-    setup.statement = kPartyNameSearch;
+    setup.statement = QStringLiteral("select suppname from suppliermaster where %1 or %2 order by suppname")
+                          .arg(store.startsWith(QStringLiteral("suppname")), store.startsWith(QStringLiteral("suppname")));
     setup.prefixValues = typedOrCapitals;
     setup.paged = true;
     return setup;

@@ -10,6 +10,7 @@ class QWidget;
 namespace zelvor {
 
 struct AppContext;
+class Store;
 class Grid;
 class TextBox;
 
@@ -47,7 +48,7 @@ QVariantList typedOrCapitals(const QString& typed);
 // as typed and in capitals (values from typedOrCapitals), so that a screen which keeps lower case
 // also finds the names the party master stored in capitals, accented letters included. Listed in
 // name order a page at a time, as a shop can have a hundred thousand parties.
-SuggestionSetup partyNameList(TextBox* searchBox, Grid* list);
+SuggestionSetup partyNameList(const Store& store, TextBox* searchBox, Grid* list);
 
 // A search box with the list that drops down under it and lists the rows whose name begins
 // with what has been typed. One piece for every such list of the program.

@@ -92,7 +92,8 @@ void PartyMasterScreen::makeList()
         m_context,
         {.searchBox = m_controls.text(QStringLiteral("txtsuppname")),
          .list = list,
-         .statement = QStringLiteral("select suppname, ID from suppliermaster where suppname like ?"),
+         .statement = QStringLiteral("select suppname, ID from suppliermaster where %1")
+                          .arg(m_context.store.startsWith(QStringLiteral("suppname"))),
          .handlesPicks = false,
          .onPicked = [this](int row) { loadPicked(row); }},
         this);

@@ -46,7 +46,7 @@ void RegisterScreen::setUpPartyList()
 {
     Grid* list = m_controls.grid(QStringLiteral("MSHFlexGrid2"));
     list->setFixedColumn(true);
-    SuggestionSetup parties = partyNameList(m_controls.text(QStringLiteral("Text1")), list);
+    SuggestionSetup parties = partyNameList(m_context.store, m_controls.text(QStringLiteral("Text1")), list);
     parties.handlesPicks = false;
     parties.showOnClick = false;
     parties.escapeHides = m_variant.escapeHidesPartyList;

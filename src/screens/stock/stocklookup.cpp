@@ -5,9 +5,12 @@
 
 namespace zelvor {
 
-const char* const kProductSearch =
-    "select p.prodname, p.psrno, c.companyname, p.cmpid from productmaster p "
-    "join companymaster c on c.cmpid = p.cmpid where p.prodname like ? order by p.prodname";
+QString productSearch(const Store& store)
+{
+    return QStringLiteral("select p.prodname, p.psrno, c.companyname, p.cmpid from productmaster p "
+                          "join companymaster c on c.cmpid = p.cmpid where %1 order by p.prodname")
+        .arg(store.startsWith(QStringLiteral("p.prodname")));
+}
 
 namespace {
 

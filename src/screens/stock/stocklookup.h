@@ -23,7 +23,7 @@ struct RateGroup {
 
 // The products whose name begins with the typed text, with their company: prodname, psrno,
 // companyname, cmpid. Its one value is the typed text followed by "%".
-extern const char* const kProductSearch;
+QString productSearch(const Store& store);
 
 // The figures summed over every stock row of the product (serial number and company code).
 StockSums productTotals(const Store& store, double psrno, const QString& cmpid);

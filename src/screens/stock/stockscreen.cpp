@@ -62,7 +62,7 @@ StockScreen::StockScreen(AppContext& context, QWidget* parent)
     m_products = new SuggestionList(context,
                                     {.searchBox = m_controls.text(QStringLiteral("Text6")),
                                      .list = products,
-                                     .statement = QLatin1String(kProductSearch),
+                                     .statement = productSearch(m_context.store),
                                      .paged = true,
                                      .handlesPicks = false,
                                      .showOnClick = false,

@@ -36,14 +36,15 @@ std::optional<Product> productByCode(const Store& store, const QString& model)
 // Both lists are read a page at a time (the grid fetches as it is scrolled), so each lists its
 // rows in the order of an index and sums a product's stock in a subquery: the first page comes
 // straight off the index, however many products there are.
-SuggestionSetup productNameList(TextBox* searchBox, Grid* list)
+SuggestionSetup productNameList(const Store& store, TextBox* searchBox, Grid* list)
 {
     SuggestionSetup setup;
     setup.searchBox = searchBox;
     setup.list = list;
     setup.statement = QStringLiteral("select p.prodname,(select sum(s.stk) from stock s where s.cmpid=p.cmpid and "
                                      "s.psrno=p.psrno) as stk,p.boxno,p.cmpid,p.psrno from productmaster p "
-                                     "where p.prodname like ? order by p.prodname");
+                                     "where %1 order by p.prodname")
+                          .arg(store.startsWith(QStringLiteral("p.prodname")));
     setup.paged = true;
     return setup;
 }

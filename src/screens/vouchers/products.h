@@ -25,7 +25,7 @@ std::optional<Product> productByCode(const Store& store, const QString& model);
 // The product list while a name is typed: every product whose name begins with the typed
 // text, with its stock summed over its stock rows (empty when it has none) and its box number,
 // in the order of the names, a page at a time. The screen adds where it shows and what a pick does.
-SuggestionSetup productNameList(TextBox* searchBox, Grid* list);
+SuggestionSetup productNameList(const Store& store, TextBox* searchBox, Grid* list);
 // The product list after an Add: every product with its stock, by company and serial number.
 QString productRefillStatement();
 

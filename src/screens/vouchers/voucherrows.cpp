@@ -16,7 +16,7 @@ Rows readRows(QSqlQuery& query)
     Rows result;
     const QSqlRecord record = query.record();
     for (int c = 0; c < record.count(); ++c)
-        result.headers << record.fieldName(c);
+        result.headers << columnLabel(query, c);
     while (query.next()) {
         QStringList cells;
         for (int c = 0; c < record.count(); ++c)

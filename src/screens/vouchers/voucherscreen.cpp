@@ -29,13 +29,13 @@ VoucherScreen::VoucherScreen(AppContext& context, const VoucherVariant& variant)
       m_controls(this, context.dates, variant.layout)
 {
     SuggestionSetup parties =
-        partyNameList(box(QStringLiteral("Text20")), m_controls.grid(QStringLiteral("MSHFlexGrid4")));
+        partyNameList(m_context.store, box(QStringLiteral("Text20")), m_controls.grid(QStringLiteral("MSHFlexGrid4")));
     parties.pickColumn = -1;
     parties.handlesPicks = false;
     parties.focusListOnLeave = true;
     m_parties = new SuggestionList(context, parties, this);
     SuggestionSetup products =
-        productNameList(box(QStringLiteral("Text9")), m_controls.grid(QStringLiteral("MSHFlexGrid2")));
+        productNameList(m_context.store, box(QStringLiteral("Text9")), m_controls.grid(QStringLiteral("MSHFlexGrid2")));
     products.shownPart = m_controls.widget(QStringLiteral("Picture1"));
     products.onPicked = [this](int) { productPicked(); };
     m_products = new SuggestionList(context, products, this);

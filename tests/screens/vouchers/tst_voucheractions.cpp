@@ -33,7 +33,7 @@ void postThreeVouchers(const VoucherShop& shop, const VoucherVariant& variant)
 
 QStringList tableRows(const VoucherShop& shop, const QString& table)
 {
-    return shop.db.rows(QStringLiteral("select * from %1").arg(table));
+    return shop.db.rows(QStringLiteral("select * from %1 order by rowid").arg(table));
 }
 
 QStringList column(const Rows& rows, int c)
@@ -180,7 +180,7 @@ void VoucherActionsTest::settlingMarksEveryLineOnly()
     const QStringList others = tableRows(shop, "stock") + tableRows(shop, "ledger") + tableRows(shop, variant.headerTable);
     const QStringList shown = settleVoucher(shop.db.store(), variant, {"1", "D"});
     QCOMPARE(shown, QStringList{purchase ? "Voucher Paid Successfully" : "Invoice Amount Received"});
-    QCOMPARE(shop.db.rows(QStringLiteral("select prodname, trans, status from %1").arg(variant.lineTable)),
+    QCOMPARE(shop.db.rows(QStringLiteral("select prodname, trans, status from %1 order by rowid").arg(variant.lineTable)),
              (QStringList{"SOAP|D|p", "TEA|D|p", "TEA|C|u"}));
     QCOMPARE(tableRows(shop, "stock") + tableRows(shop, "ledger") + tableRows(shop, variant.headerTable), others);
     QCOMPARE(settleVoucher(shop.db.store(), variant, {"", "D"}), shown);

@@ -149,7 +149,7 @@ void VoucherWiringTest::settlingResetsTheScreen()
     s.shop.messages.answer({true});
     s.button("Command2")->click();
     QCOMPARE(s.shop.messages.take(), QStringList{s.variant.settledMessage});
-    QCOMPARE(s.shop.db.rows(QStringLiteral("select %1, status from %2").arg(s.variant.numberColumn, s.variant.lineTable)),
+    QCOMPARE(s.shop.db.rows(QStringLiteral("select %1, status from %2 order by rowid").arg(s.variant.numberColumn, s.variant.lineTable)),
              (QStringList{"1|p", "1|p", "2|u"}));
     for (const char* name : {"Text20", "txtpono", "Text16"})
         QCOMPARE(s.text(name), QString());
