@@ -5,7 +5,7 @@
 
 #include "trial.h"
 
-#include "screens/common/suggestionlist.h"
+#include "shop/lookups.h"
 
 #include <QDate>
 #include <QString>
@@ -15,14 +15,11 @@ namespace zelvor::bench {
 
 // The measured actions, each run through the same functions its screen calls.
 
-// One keystroke in a search box: the suggestion list's typing step, from the query to the rows
-// in the grid's model, set up as the screen sets it up (its statement, values and paging; the
-// search box and list are the trial's own). Fails when the list receives no row.
-Trial typeAhead(Shop& shop, SuggestionSetup setup, const QString& prefix);
+// One keystroke in a search box: the list's first page read as the suggestion list reads it
+// (the list's statement and values, a page at a time). Fails when the list receives no row.
+Trial typeAhead(Shop& shop, const TypeAhead& list, const QString& prefix);
 // The running balance a "D" sale and a receipt store.
 Trial runningBalance(Shop& shop);
-// The program started on the shop's folder until the Sales screen is shown.
-Trial startUp(Shop& shop);
 
 // Add of a line to a "D" sale, posted as the Sales screen posts it; vouchers of three lines,
 // cancelled (with their payment rows removed) once complete.

@@ -1,6 +1,6 @@
 #include "generator.h"
 
-#include "screens/common/dates.h"
+#include "shop/dates.h"
 #include "store/database.h"
 #include "store/datekeys.h"
 #include "store/errors.h"

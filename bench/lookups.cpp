@@ -4,26 +4,15 @@
 #include "catalogue.h"
 #include "shop.h"
 
-#include "screens/common/grid.h"
-#include "screens/common/suggestionlist.h"
-#include "screens/common/textbox.h"
+#include "shop/pages.h"
 #include "store/errors.h"
 #include "store/ledger.h"
 
-#include <QWidget>
 #include <memory>
 
 namespace zelvor::bench {
 
 namespace {
-
-// A search box and its list on a screen that is never shown, as the screens build them.
-struct SearchParts {
-    QWidget screen;
-    TextBox* box = new TextBox(&screen);
-    Grid* list = new Grid(&screen);
-    std::unique_ptr<SuggestionList> suggestions;
-};
 
 QString prefixOf(const QString& name, int length)
 {
@@ -54,23 +43,17 @@ QString partyPrefix(Shop& shop, int length)
     return busiestPrefix(shop.size.parties, length, [](int index) { return partyAt(index).name; });
 }
 
-Trial typeAhead(Shop& shop, SuggestionSetup setup, const QString& prefix)
+Trial typeAhead(Shop& shop, const TypeAhead& list, const QString& prefix)
 {
-    auto parts = std::make_shared<SearchParts>();
-    setup.searchBox = parts->box;
-    setup.list = parts->list;
-    parts->suggestions = std::make_unique<SuggestionList>(shop.context, setup);
+    auto rows = std::make_shared<qsizetype>(0);
+    const Store& store = *shop.store;
     Trial trial;
-    trial.before = [parts, prefix] {
-        parts->list->clear();
-        parts->box->setText(prefix);
+    trial.before = [rows] { *rows = 0; };
+    trial.timed = [rows, &store, list, prefix] {
+        *rows = pagedRows(store, list.statement, list.values(prefix), kFirstPageRows).first.rows.size();
     };
-    trial.timed = [parts, prefix] { parts->suggestions->search(prefix.back().toUpper().unicode()); };
-    trial.after = [parts, &shop] {
-        const QStringList seen = shop.messages.take();
-        if (!seen.isEmpty())
-            throw UserError(seen.join(QLatin1Char(' ')));
-        if (parts->list->dataRows() == 0)
+    trial.after = [rows] {
+        if (*rows == 0)
             throw UserError(QStringLiteral("the list received no rows"));
     };
     return trial;

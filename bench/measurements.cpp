@@ -1,13 +1,12 @@
 #include "measurement.h"
 
 #include "actions.h"
-#include "references.h"
 #include "catalogue.h"
+#include "references.h"
 #include "shop.h"
 
-#include "screens/common/suggestionlist.h"
-#include "screens/common/dates.h"
-#include "screens/vouchers/products.h"
+#include "shop/dates.h"
+#include "shop/lookups.h"
 
 namespace zelvor::bench {
 
@@ -22,7 +21,7 @@ Measurement productTypeAhead(int length, std::vector<Target> targets)
             QStringLiteral("product type-ahead, %1 character%2").arg(length).arg(length > 1 ? "s" : ""),
             QStringLiteral("bare indexed prefix query"),
             [length](Shop& shop) {
-                return typeAhead(shop, productNameList(*shop.store, nullptr, nullptr), productPrefix(shop, length));
+                return typeAhead(shop, productNames(*shop.store), productPrefix(shop, length));
             },
             [length](Shop& shop) {
                 return barePrefixQuery(shop, QStringLiteral("productmaster"), QStringLiteral("prodname"),
@@ -36,7 +35,7 @@ Measurement partyTypeAhead(int length)
     return {QStringLiteral("party_typeahead_%1").arg(length),
             QStringLiteral("party type-ahead, %1 character%2").arg(length).arg(length > 1 ? "s" : ""),
             QStringLiteral("bare indexed prefix query"),
-            [length](Shop& shop) { return typeAhead(shop, partyNameList(*shop.store, nullptr, nullptr), partyPrefix(shop, length)); },
+            [length](Shop& shop) { return typeAhead(shop, partyNames(*shop.store), partyPrefix(shop, length)); },
             [length](Shop& shop) {
                 return barePrefixQuery(shop, QStringLiteral("suppliermaster"), QStringLiteral("suppname"),
                                        partyPrefix(shop, length));
@@ -103,10 +102,6 @@ std::vector<Measurement> measurements()
                                                    " where psrno = ? and cmpid = ?"),
                               {product.psrno, product.cmpid});
          }},
-        {QStringLiteral("start_up"), QStringLiteral("start-up to the Sales screen shown"),
-         QStringLiteral("bare QMdiArea window"), startUp, bareMdiWindow, {{Kind::Ratio, 1.5, kLarge}}},
-        {QStringLiteral("sales_controls"), QStringLiteral("Sales screen's controls alone, shown"),
-         QStringLiteral("bare QMdiArea window"), salesControlsWindow, bareMdiWindow},
     };
 }
 

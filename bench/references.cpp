@@ -3,17 +3,9 @@
 #include "catalogue.h"
 #include "shop.h"
 
-#include "screens/common/controls.h"
-#include "screens/common/screen.h"
-#include "screens/vouchers/variant.h"
 #include "store/store.h"
 
-#include <QApplication>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QScreen>
 #include <QSqlRecord>
-#include <functional>
 #include <memory>
 
 namespace zelvor::bench {
@@ -166,47 +158,6 @@ Trial bareQuery(Shop& shop, const QString& sql, const QVariantList& values)
         }
     };
     return trial;
-}
-
-namespace {
-
-// A QMdiArea filling the screen with one child window holding what `makeChild` makes, shown.
-Trial mdiWindowShowing(std::function<QWidget*()> makeChild)
-{
-    auto area = std::make_shared<std::unique_ptr<QMdiArea>>();
-    Trial trial;
-    trial.timed = [area, makeChild] {
-        *area = std::make_unique<QMdiArea>();
-        (*area)->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
-        (*area)->showMaximized();
-        QMdiSubWindow* child = (*area)->addSubWindow(makeChild());
-        child->resize(child->sizeHint());
-        child->show();
-        QCoreApplication::processEvents();
-    };
-    trial.after = [area] {
-        area->reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    };
-    return trial;
-}
-
-} // namespace
-
-Trial bareMdiWindow(Shop&)
-{
-    return mdiWindowShowing([] { return new QWidget; });
-}
-
-Trial salesControlsWindow(Shop& shop)
-{
-    return mdiWindowShowing([&shop] {
-        const VoucherVariant& sales = salesVariant();
-        auto* screen = new Screen(sales.formName, sales.caption);
-        Controls(screen, shop.dates, sales.layout);
-        return screen;
-    });
 }
 
 } // namespace zelvor::bench

@@ -19,10 +19,5 @@ Trial bareCancellation(Shop& shop);
 Trial barePrefixQuery(Shop& shop, const QString& table, const QString& column, const QString& prefix);
 // A bare query of the rows that match `sql` with `values`, every column of every row read.
 Trial bareQuery(Shop& shop, const QString& sql, const QVariantList& values);
-// A bare Qt window: a QMdiArea filling the screen with one child window, shown (offscreen).
-Trial bareMdiWindow(Shop& shop);
-// The same window whose child is the Sales screen with its controls and nothing else: no database,
-// no menu, no connections. What start-up cannot go below while it shows the same screen.
-Trial salesControlsWindow(Shop& shop);
 
 } // namespace zelvor::bench

@@ -1,16 +1,15 @@
-// The measured read-only screens: day book, register, ledger view, stock enquiry pick.
+// The measured reports: day book, register, ledger view, stock enquiry pick.
 #include "actions.h"
 
 #include "catalogue.h"
 #include "shop.h"
 
-#include "screens/accounts/ledgerview.h"
-#include "screens/accounts/lists.h"
-#include "screens/common/grid.h"
-#include "screens/reports/daybook.h"
-#include "screens/reports/register.h"
-#include "screens/reports/registervariant.h"
-#include "screens/stock/stocklookup.h"
+#include "shop/daybook.h"
+#include "shop/ledgerview.h"
+#include "shop/pages.h"
+#include "shop/register.h"
+#include "shop/stocklookup.h"
+#include "shop/voucherbook.h"
 #include "store/errors.h"
 
 #include <memory>
@@ -19,11 +18,14 @@ namespace zelvor::bench {
 
 namespace {
 
-// Fails the trial when the grid shows nothing: a figure for an empty list would flatter.
-std::function<void()> expectRows(const std::shared_ptr<Grid>& grid, const QString& what)
+// The rows a report shows, kept from its timed run.
+using ShownRows = std::shared_ptr<qsizetype>;
+
+// Fails the trial when the report shows nothing: a figure for an empty list would flatter.
+std::function<void()> expectRows(const ShownRows& rows, const QString& what)
 {
-    return [grid, what] {
-        if (grid->dataRows() == 0)
+    return [rows, what] {
+        if (*rows == 0)
             throw UserError(what + QStringLiteral(" shows no rows"));
     };
 }
@@ -43,56 +45,50 @@ Product pickedProduct(Shop& shop)
 
 Trial dayBookToday(Shop& shop)
 {
-    auto grid = std::make_shared<Grid>();
+    auto rows = std::make_shared<qsizetype>(0);
     Trial trial;
-    trial.timed = [grid, &shop] {
-        const Listing today = dayBook(*shop.store, zelvor::salesDayBook(), shop.dates.today());
-        grid->setRows(today.headers, today.rows);
+    trial.timed = [rows, &shop] {
+        *rows = dayBook(*shop.store, zelvor::salesDayBook(), shop.dates.today()).rows.size();
     };
-    trial.after = expectRows(grid, QStringLiteral("the day book"));
+    trial.after = expectRows(rows, QStringLiteral("the day book"));
     return trial;
 }
 
+// The register's first page, as its grid reads it; the rest comes as it is scrolled.
 Trial monthRegister(Shop& shop)
 {
-    auto grid = std::make_shared<Grid>();
-    grid->setFixedColumn(true);
+    auto rows = std::make_shared<qsizetype>(0);
     const auto [from, to] = lastMonth();
     Trial trial;
-    trial.timed = [grid, &shop, from = from, to = to] {
-        const RegisterListing month =
-            listRegister(*shop.store, shop.dates, salesDatewiseRegister().book, {from, to, std::nullopt});
-        grid->bindPaged(*shop.store, month.statement, month.values);
+    trial.timed = [rows, &shop, from = from, to = to] {
+        const RegisterListing month = listRegister(*shop.store, shop.dates, salesBook(), {from, to, std::nullopt});
+        *rows = pagedRows(*shop.store, month.statement, month.values, kFirstPageRows).first.rows.size();
     };
-    trial.after = expectRows(grid, QStringLiteral("the register"));
+    trial.after = expectRows(rows, QStringLiteral("the register"));
     return trial;
 }
 
 Trial monthLedger(Shop& shop)
 {
-    auto grid = std::make_shared<Grid>();
-    grid->setFixedColumn(true);
+    auto rows = std::make_shared<qsizetype>(0);
     const auto [from, to] = lastMonth();
     const QString account = partyAt(0).name;
     Trial trial;
-    trial.timed = [grid, &shop, account, from = from, to = to] {
-        const LedgerPeriod month = ledgerInPeriod(*shop.store, shop.dates, account, from, to);
-        showRows(grid.get(), month.rows);
+    trial.timed = [rows, &shop, account, from = from, to = to] {
+        *rows = ledgerInPeriod(*shop.store, shop.dates, account, from, to).rows.rows.size();
     };
-    trial.after = expectRows(grid, QStringLiteral("the ledger view"));
+    trial.after = expectRows(rows, QStringLiteral("the ledger view"));
     return trial;
 }
 
 Trial stockPick(Shop& shop)
 {
-    auto codes = std::make_shared<Grid>();
-    codes->setFixedColumn(true);
+    auto codes = std::make_shared<qsizetype>(0);
     const Product product = pickedProduct(shop);
     Trial trial;
     trial.timed = [codes, &shop, product] {
         const StockSums sums = productTotals(*shop.store, double(product.psrno), product.cmpid);
-        QSqlQuery rows = productItemCodes(*shop.store, double(product.psrno), product.cmpid);
-        codes->bind(rows);
+        *codes = productItemCodes(*shop.store, double(product.psrno), product.cmpid).rows.size();
         if (sums.available.isEmpty())
             throw UserError(QStringLiteral("the picked product shows no stock"));
     };

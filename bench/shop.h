@@ -3,10 +3,7 @@
 #include "generator.h"
 #include "shopsize.h"
 
-#include "print/lineprinter.h"
-#include "screens/common/context.h"
-#include "screens/common/dates.h"
-#include "screens/common/messages.h"
+#include "shop/dates.h"
 #include "store/store.h"
 
 #include <QStringList>
@@ -14,19 +11,7 @@
 
 namespace zelvor::bench {
 
-// Messages of a measured action: kept, never shown; every question is answered Yes.
-class QuietMessages final : public Messages {
-public:
-    void show(const QString& text, Icon icon = Icon::None) override;
-    bool ask(const QString& question) override;
-    // What was shown or asked since the last take, in order.
-    QStringList take();
-
-private:
-    QStringList m_seen;
-};
-
-// A generated shop opened as the program opens it, with what its screens are given.
+// A generated shop opened as the program opens it.
 class Shop {
 public:
     Shop(const ShopSize& size, const ShopFolder& folder);
@@ -36,9 +21,6 @@ public:
     ShopFolder folder;
     std::unique_ptr<Store> store;
     DateFormat dates;
-    QuietMessages messages;
-    LinePrinter printer;
-    AppContext context;
 };
 
 } // namespace zelvor::bench

@@ -1,7 +1,7 @@
 #include "shopwriter.h"
 
 #include "catalogue.h"
-#include "screens/common/dates.h"
+#include "shop/dates.h"
 #include "store/errors.h"
 #include "store/store.h"
 

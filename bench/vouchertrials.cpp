@@ -4,12 +4,12 @@
 #include "catalogue.h"
 #include "shop.h"
 
-#include "screens/common/grid.h"
-#include "screens/vouchers/cancelling.h"
-#include "screens/vouchers/posting.h"
-#include "screens/vouchers/products.h"
-#include "screens/vouchers/recall.h"
-#include "screens/vouchers/variant.h"
+#include "shop/cancelling.h"
+#include "shop/pages.h"
+#include "shop/posting.h"
+#include "shop/products.h"
+#include "shop/recall.h"
+#include "shop/voucherbook.h"
 #include "store/errors.h"
 #include "store/ledger.h"
 #include "store/store.h"
@@ -36,7 +36,7 @@ public:
     // Starts a new voucher: its number, and where its payment rows begin.
     void start()
     {
-        m_number = nextVoucherNumber(*m_shop.store, salesVariant(), QStringLiteral("D"));
+        m_number = nextVoucherNumber(*m_shop.store, salesBook(), QStringLiteral("D"));
         m_firstPayment = nextLedgerRefno(*m_shop.store, QStringLiteral("payment"));
     }
 
@@ -52,7 +52,7 @@ public:
 
     void post(int l) const
     {
-        postLine(*m_shop.store, salesVariant(), line(l));
+        postLine(*m_shop.store, salesBook(), line(l));
     }
 
     VoucherKey key() const
@@ -60,11 +60,16 @@ public:
         return {m_number, QStringLiteral("D")};
     }
 
-    // The stock given back and the voucher gone, as cancelling does; its payment rows, which
-    // cancelling keeps, removed so that the shop stays as generated.
+    // The stock given back and the voucher gone, as cancelling does; its payment rows and the one
+    // that reverses them removed, so that the shop stays as generated.
     void undo() const
     {
-        cancelVoucher(*m_shop.store, salesVariant(), key());
+        cancelVoucher(*m_shop.store, salesBook(), key(), m_shop.dates);
+        removePayments();
+    }
+
+    void removePayments() const
+    {
         m_shop.store->exec(QStringLiteral("delete from ledger where type = 'payment' and refno >= ?"), {m_firstPayment});
     }
 
@@ -99,14 +104,16 @@ Trial addSaleLine(Shop& shop)
 
 Trial refillProductList(Shop& shop)
 {
-    auto list = std::make_shared<Grid>();
+    auto rows = std::make_shared<qsizetype>(0);
     const Store& store = *shop.store;
     Trial trial;
-    trial.timed = [list, &store] { list->bindPaged(store, productRefillStatement(), {}); };
-    trial.after = [list, &shop] {
+    trial.timed = [rows, &store] {
+        *rows = pagedRows(store, productRefillStatement(), {}, kFirstPageRows).first.rows.size();
+    };
+    trial.after = [rows, &shop] {
         // The first page; the rest comes as the list is scrolled.
-        if (list->dataRows() != std::min(shop.size.products, GridModel::kFirstPageRows))
-            throw UserError(QStringLiteral("the product list holds %1 rows").arg(list->dataRows()));
+        if (*rows != std::min(shop.size.products, kFirstPageRows))
+            throw UserError(QStringLiteral("the product list holds %1 rows").arg(*rows));
     };
     return trial;
 }
@@ -121,16 +128,16 @@ Trial cancelSale(Shop& shop)
         for (int l = 0; l < 3; ++l)
             sale->post(l);
     };
-    trial.timed = [sale, &store] {
-        voucherToCancel(store, salesVariant(), sale->key());
-        cancelVoucher(store, salesVariant(), sale->key());
+    trial.timed = [sale, &store, &shop] {
+        voucherToCancel(store, salesBook(), sale->key());
+        cancelVoucher(store, salesBook(), sale->key(), shop.dates);
     };
     trial.after = [sale, &store] {
         if (store.scalar(QStringLiteral("select count(*) from sales where invoice = ? and trans = 'D'"),
                          {sale->key().number})
                 .toInt() != 0)
             throw UserError(QStringLiteral("the cancelled voucher's lines are still there"));
-        sale->undo(); // nothing left to cancel; removes the payment rows
+        sale->removePayments();
     };
     return trial;
 }
@@ -145,17 +152,16 @@ QString storedSaleNumber(Shop& shop)
 Trial recallSale(Shop& shop)
 {
     const VoucherKey key{storedSaleNumber(shop), QStringLiteral("D")};
-    auto lines = std::make_shared<Grid>();
+    auto lines = std::make_shared<qsizetype>(0);
     const Store& store = *shop.store;
     Trial trial;
     trial.timed = [key, lines, &store] {
-        const RecalledVoucher recalled = recallVoucher(store, salesVariant(), key);
-        if (recalled.lines)
-            lines->setRows(recalled.lines->headers, recalled.lines->rows);
+        const RecalledVoucher recalled = recallVoucher(store, salesBook(), key);
+        *lines = recalled.lines ? recalled.lines->rows.size() : 0;
     };
     trial.after = [lines] {
-        if (lines->dataRows() != 3)
-            throw UserError(QStringLiteral("the recalled voucher shows %1 lines").arg(lines->dataRows()));
+        if (*lines != 3)
+            throw UserError(QStringLiteral("the recalled voucher shows %1 lines").arg(*lines));
     };
     return trial;
 }

@@ -1,16 +1,16 @@
 #include "sample/sampleshop.h"
 
 #include "sample/sampledata.h"
-#include "screens/accounts/receipts.h"
-#include "screens/common/dates.h"
-#include "screens/masters/company.h"
-#include "screens/masters/party.h"
-#include "screens/masters/product.h"
-#include "screens/vouchers/discount.h"
-#include "screens/vouchers/posting.h"
-#include "screens/vouchers/products.h"
-#include "screens/vouchers/settling.h"
-#include "screens/vouchers/variant.h"
+#include "shop/company.h"
+#include "shop/dates.h"
+#include "shop/discount.h"
+#include "shop/party.h"
+#include "shop/posting.h"
+#include "shop/product.h"
+#include "shop/products.h"
+#include "shop/receipts.h"
+#include "shop/settling.h"
+#include "shop/voucherbook.h"
 #include "store/errors.h"
 #include "store/store.h"
 
@@ -86,24 +86,24 @@ QString wholesaleRate(const QString& code)
 void enterVoucher(const Store& store, const sample::Voucher& voucher, const DateFormat& dates, const QString& date)
 {
     const bool sale = voucher.kind == sample::Kind::Sale;
-    const VoucherVariant& variant = sale ? salesVariant() : purchaseVariant();
+    const VoucherBook& book = sale ? salesBook() : purchaseBook();
     const QString trans = text(voucher.trans);
-    const QString number = nextVoucherNumber(store, variant, trans);
+    const QString number = nextVoucherNumber(store, book, trans);
     QString total;
     for (const sample::Line& line : voucher.lines) {
         const std::optional<Product> product = productByCode(store, text(line.code));
         if (!product)
             throw UserError(QStringLiteral("The sample shop has no product with the item code %1").arg(text(line.code)));
         const QString rate = sale ? product->rate : wholesaleRate(text(line.code));
-        total = postLine(store, variant,
+        total = postLine(store, book,
                          {number, trans, date, text(voucher.party), product->prodname, product->model, product->cmpid,
                           product->psrno, text(line.qty), rate, lineAmount(text(line.qty), rate), dates.key(date)})
                     .total;
     }
     if (*voucher.discount)
-        applyDiscount(store, variant, {number, trans, text(voucher.discount), total});
+        applyDiscount(store, book, {number, trans, text(voucher.discount), total});
     if (voucher.settled)
-        settleVoucher(store, variant, {number, trans});
+        settleVoucher(store, book, {number, trans});
 }
 
 void enterReceipts(const Store& store, const DateFormat& dates)

@@ -2,8 +2,8 @@
 
 #include "print/lineprinter.h"
 #include "screens/common/context.h"
-#include "screens/common/dates.h"
 #include "shell/settings.h"
+#include "shop/dates.h"
 #include "store/store.h"
 
 #include <QLockFile>

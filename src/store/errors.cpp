@@ -4,6 +4,11 @@ namespace zelvor {
 
 UserError::UserError(const QString& text) : std::runtime_error(text.toStdString()), m_text(text) {}
 
+InputError tooLarge(const QString& field)
+{
+    return InputError(QStringLiteral("%1 is too large").arg(field));
+}
+
 static QString engineMessage(const QSqlError& error)
 {
     const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();

@@ -22,6 +22,9 @@ public:
     using UserError::UserError;
 };
 
+// A figure worked out from a typed field that would overflow: "<field> is too large".
+InputError tooLarge(const QString& field);
+
 // A statement the engine refused: carries its number, its message and the statement.
 class DbError : public UserError {
 public:

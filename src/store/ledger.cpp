@@ -1,5 +1,6 @@
 #include "store/ledger.h"
 
+#include "store/errors.h"
 #include "store/store.h"
 
 #include <cmath>
@@ -13,6 +14,15 @@ double ledgerBalance(const Store& store)
     if (!totals.next())
         return 0;
     return std::abs(totals.value(QStringLiteral("receipts")).toDouble() - totals.value(QStringLiteral("payments")).toDouble());
+}
+
+void requireLedgerRoom(const Store& store, double credit, double debit, const QString& field)
+{
+    QSqlQuery totals = store.query(QStringLiteral("SELECT receipts, payments FROM ledgertotals"));
+    const double receipts = (totals.next() ? totals.value(QStringLiteral("receipts")).toDouble() : 0) + credit;
+    const double payments = totals.value(QStringLiteral("payments")).toDouble() + debit;
+    if (!std::isfinite(receipts) || !std::isfinite(payments) || !std::isfinite(receipts - payments))
+        throw tooLarge(field);
 }
 
 qint64 nextLedgerRefno(const Store& store, const QString& type)

@@ -10,6 +10,10 @@ class Store;
 // between the total credit of receipt rows and the total debit of payment rows.
 double ledgerBalance(const Store& store);
 
+// Checked before a row of this credit and debit is written: throws tooLarge(field) when the
+// ledger's totals or its balance would overflow with it.
+void requireLedgerRoom(const Store& store, double credit, double debit, const QString& field);
+
 // The next reference number of one kind of ledger row ("payment" or "receipt"); the two kinds
 // are numbered separately, so a payment and a receipt can share a number.
 qint64 nextLedgerRefno(const Store& store, const QString& type);

@@ -2,7 +2,7 @@
 #include "report.h"
 #include "shopsize.h"
 
-#include "screens/common/dates.h"
+#include "shop/dates.h"
 #include "store/database.h"
 #include "store/ledger.h"
 #include "store/store.h"
@@ -227,5 +227,5 @@ void BenchTest::resultsCarryRatiosGrowthAndVerdicts()
                                        "ratio <= 2: met; growth <= 1.2: NOT MET; <= 10 ms: met,"));
 }
 
-QTEST_MAIN(BenchTest)
+QTEST_GUILESS_MAIN(BenchTest)
 #include "tst_bench.moc"

@@ -1,6 +1,6 @@
 #include "crashmodel.h"
 
-#include "screens/common/numbers.h"
+#include "shop/numbers.h"
 #include "store/store.h"
 
 #include <QMap>
@@ -80,7 +80,13 @@ QStringList expectedDump(const QVector<crash::CrashAction>& actions)
         }
         const LineFields& l = action.line;
         const QString key = row({action.voucher, l.trans, l.number});
+        const bool dSale = action.voucher == QLatin1String("S") && l.trans == QLatin1String("D");
         if (action.kind == crash::CrashAction::Kind::Cancel) {
+            // A "D" sale's payments are reversed by one payment of their own.
+            const auto cancelled = vouchers.constFind(key);
+            if (dSale && cancelled != vouchers.cend() && cancelled->total != 0)
+                ledger << row({QStringLiteral("G"), QStringLiteral("payment"), QString::number(++payments),
+                               cancelled->party, QString(), numberText(-cancelled->total), QString()});
             vouchers.remove(key);
             continue;
         }
@@ -100,7 +106,7 @@ QStringList expectedDump(const QVector<crash::CrashAction>& actions)
         voucher.lines << row({QStringLiteral("L"), key, l.cmpid, number(l.psrno), l.product, l.party, l.code, number(l.qty),
                               number(l.rate), number(l.amount), QStringLiteral("u")});
         voucher.total += l.amount.toDouble();
-        if (action.voucher == QLatin1String("S") && l.trans == QLatin1String("D"))
+        if (dSale)
             ledger << row({QStringLiteral("G"), QStringLiteral("payment"), QString::number(++payments), l.party,
                            QString(), number(l.amount), QString()});
     }

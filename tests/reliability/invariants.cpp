@@ -1,6 +1,6 @@
 #include "invariants.h"
 
-#include "screens/common/numbers.h"
+#include "shop/numbers.h"
 #include "store/errors.h"
 #include "store/store.h"
 

@@ -2,17 +2,17 @@
 
 #include "driver.h"
 
-#include "screens/accounts/receipts.h"
-#include "screens/common/dates.h"
-#include "screens/common/numbers.h"
-#include "screens/masters/company.h"
-#include "screens/masters/party.h"
-#include "screens/masters/product.h"
-#include "screens/vouchers/cancelling.h"
-#include "screens/vouchers/discount.h"
-#include "screens/vouchers/posting.h"
-#include "screens/vouchers/settling.h"
-#include "screens/vouchers/variant.h"
+#include "shop/cancelling.h"
+#include "shop/company.h"
+#include "shop/dates.h"
+#include "shop/discount.h"
+#include "shop/numbers.h"
+#include "shop/party.h"
+#include "shop/posting.h"
+#include "shop/product.h"
+#include "shop/receipts.h"
+#include "shop/settling.h"
+#include "shop/voucherbook.h"
 #include "store/schema.h"
 #include "store/store.h"
 
@@ -23,11 +23,11 @@ namespace zelvor::test {
 
 namespace {
 
-LineFields lineOf(const Store& store, const VoucherVariant& variant, const QString& trans, const QString& product,
+LineFields lineOf(const Store& store, const VoucherBook& book, const QString& trans, const QString& product,
                   const DateFormat& dates)
 {
     const ProductFields master = *findProduct(store, product);
-    return {.number = nextVoucherNumber(store, variant, trans),
+    return {.number = nextVoucherNumber(store, book, trans),
             .trans = trans,
             .date = dates.today(),
             .party = QStringLiteral("RAM & SONS"),
@@ -40,10 +40,10 @@ LineFields lineOf(const Store& store, const VoucherVariant& variant, const QStri
             .amount = numberText(2 * master.rate.toDouble())};
 }
 
-void post(const Store& store, const VoucherVariant& variant, const QString& trans, const QString& product,
+void post(const Store& store, const VoucherBook& book, const QString& trans, const QString& product,
           const DateFormat& dates)
 {
-    postLine(store, variant, lineOf(store, variant, trans, product, dates));
+    postLine(store, book, lineOf(store, book, trans, product, dates));
 }
 
 ProductFields productOf(int serial)
@@ -77,26 +77,26 @@ void stockShop(const Store& store, const DateFormat& dates)
     while (products.next())
         names << products.value("prodname").toString();
     for (const QString& name : names)
-        post(store, purchaseVariant(), QStringLiteral("C"), name, dates);
-    post(store, salesVariant(), QStringLiteral("C"), names.first(), dates);
-    post(store, salesVariant(), QStringLiteral("D"), names.last(), dates);
+        post(store, purchaseBook(), QStringLiteral("C"), name, dates);
+    post(store, salesBook(), QStringLiteral("C"), names.first(), dates);
+    post(store, salesBook(), QStringLiteral("D"), names.last(), dates);
 }
 
 const std::vector<ShopAction>& shopActions()
 {
     static const std::vector<ShopAction> actions = {
         {"sale C", true,
-         [](const Store& s, const DateFormat& d, int) { post(s, salesVariant(), QStringLiteral("C"), QStringLiteral("BOLT 10MM"), d); }},
+         [](const Store& s, const DateFormat& d, int) { post(s, salesBook(), QStringLiteral("C"), QStringLiteral("BOLT 10MM"), d); }},
         {"sale D with its ledger payment", true,
-         [](const Store& s, const DateFormat& d, int) { post(s, salesVariant(), QStringLiteral("D"), QStringLiteral("PIPE_ELBOW"), d); }},
+         [](const Store& s, const DateFormat& d, int) { post(s, salesBook(), QStringLiteral("D"), QStringLiteral("PIPE_ELBOW"), d); }},
         {"purchase of a stocked product", true,
-         [](const Store& s, const DateFormat& d, int) { post(s, purchaseVariant(), QStringLiteral("C"), QStringLiteral("BOLT 10MM"), d); }},
+         [](const Store& s, const DateFormat& d, int) { post(s, purchaseBook(), QStringLiteral("C"), QStringLiteral("BOLT 10MM"), d); }},
         {"first purchase of a product", true,
          [](const Store& s, const DateFormat& d, int serial) {
-             LineFields line = lineOf(s, purchaseVariant(), QStringLiteral("D"), QStringLiteral("BOLT 10MM"), d);
+             LineFields line = lineOf(s, purchaseBook(), QStringLiteral("D"), QStringLiteral("BOLT 10MM"), d);
              line.product = productOf(serial).prodname;
              line.psrno = productOf(serial).psrno;
-             postLine(s, purchaseVariant(), line);
+             postLine(s, purchaseBook(), line);
          }},
         {"receipt", true,
          [](const Store& s, const DateFormat& d, int) {
@@ -123,18 +123,20 @@ const std::vector<ShopAction>& shopActions()
              updateParty(s, partyOf(QStringLiteral("1"), QStringLiteral("RAM & SONS %1").arg(serial)));
          }},
         {"purchase cancel", false,
-         [](const Store& s, const DateFormat&, int serial) {
-             cancelVoucher(s, purchaseVariant(), {QString::number(serial), QStringLiteral("C")});
+         [](const Store& s, const DateFormat& dates, int serial) {
+             cancelVoucher(s, purchaseBook(), {QString::number(serial), QStringLiteral("C")}, dates);
          }},
         {"sale cancel", false,
-         [](const Store& s, const DateFormat&, int) { cancelVoucher(s, salesVariant(), {QStringLiteral("1"), QStringLiteral("D")}); }},
+         [](const Store& s, const DateFormat& dates, int) {
+             cancelVoucher(s, salesBook(), {QStringLiteral("1"), QStringLiteral("D")}, dates);
+         }},
         {"purchase settle", false,
          [](const Store& s, const DateFormat&, int serial) {
-             settleVoucher(s, purchaseVariant(), {QString::number(serial), QStringLiteral("C")});
+             settleVoucher(s, purchaseBook(), {QString::number(serial), QStringLiteral("C")});
          }},
         {"discount", false,
          [](const Store& s, const DateFormat&, int serial) {
-             applyDiscount(s, salesVariant(), {QStringLiteral("1"), QStringLiteral("C"), QString::number(serial * 5), QStringLiteral("5")});
+             applyDiscount(s, salesBook(), {QStringLiteral("1"), QStringLiteral("C"), QString::number(serial * 5), QStringLiteral("5")});
          }},
         {"party delete", false, [](const Store& s, const DateFormat&, int) { deleteParty(s, QStringLiteral("2")); }},
     };

@@ -1,20 +1,21 @@
 #include "invariants.h"
 #include "shop.h"
 
-#include "screens/accounts/receipts.h"
 #include "screens/common/grid.h"
-#include "screens/common/numbers.h"
 #include "screens/common/textbox.h"
-#include "screens/masters/company.h"
-#include "screens/masters/party.h"
-#include "screens/masters/product.h"
-#include "screens/vouchers/cancelling.h"
-#include "screens/vouchers/discount.h"
-#include "screens/vouchers/posting.h"
-#include "screens/vouchers/variant.h"
 #include "shell/mainwindow.h"
+#include "shop/cancelling.h"
+#include "shop/company.h"
+#include "shop/discount.h"
+#include "shop/numbers.h"
+#include "shop/party.h"
+#include "shop/posting.h"
+#include "shop/product.h"
+#include "shop/receipts.h"
+#include "shop/voucherbook.h"
+#include "store/errors.h"
 #include "support/gui.h"
-#include "support/testdb.h"
+#include "support/testcontext.h"
 
 #include <QTest>
 
@@ -69,10 +70,10 @@ struct TextField {
 };
 
 LineFields saleOf(const Store& store, const QString& party, const QString& product, const DateFormat& dates,
-                  const VoucherVariant& variant = salesVariant())
+                  const VoucherBook& book = salesBook())
 {
     const ProductFields master = *findProduct(store, product);
-    return {.number = nextVoucherNumber(store, variant, QStringLiteral("D")),
+    return {.number = nextVoucherNumber(store, book, QStringLiteral("D")),
             .trans = QStringLiteral("D"),
             .date = dates.today(),
             .party = party,
@@ -129,8 +130,8 @@ const std::vector<TextField>& textFields()
         {"product bought and sold", true,
          [](TestContext& s, const QString& t) {
              saveProduct(s.db.store(), productNamed(t, QStringLiteral("X100")));
-             postLine(s.db.store(), purchaseVariant(), saleOf(s.db.store(), QStringLiteral("RAM & SONS"), t, s.dates, purchaseVariant()));
-             postLine(s.db.store(), salesVariant(), saleOf(s.db.store(), QStringLiteral("RAM & SONS"), t, s.dates));
+             postLine(s.db.store(), purchaseBook(), saleOf(s.db.store(), QStringLiteral("RAM & SONS"), t, s.dates, purchaseBook()));
+             postLine(s.db.store(), salesBook(), saleOf(s.db.store(), QStringLiteral("RAM & SONS"), t, s.dates));
          },
          QStringLiteral("select prodname from stock where psrno=100"), {QStringLiteral("ledgertotals")}},
         {"party name", true, [](TestContext& s, const QString& t) { saveParty(s.db.store(), partyNamed(t, {}), true); },
@@ -140,7 +141,7 @@ const std::vector<TextField>& textFields()
          QStringLiteral("select city from suppliermaster where ID=100"), {}},
         {"party of a sale", true,
          [](TestContext& s, const QString& t) {
-             postLine(s.db.store(), salesVariant(), saleOf(s.db.store(), t, QStringLiteral("BOLT 10MM"), s.dates));
+             postLine(s.db.store(), salesBook(), saleOf(s.db.store(), t, QStringLiteral("BOLT 10MM"), s.dates));
          },
          QStringLiteral("select ac from ledger where type='payment' order by rowid desc limit 1"),
          {QStringLiteral("stock"), QStringLiteral("ledgertotals")}},
@@ -243,10 +244,10 @@ void BadInputTest::numberThatIsNoWholeNumberTouchesNoVoucher()
     stockShop(shop.db.store(), shop.dates);
     const QStringList before = everyRow(shop.db.store());
     if (cancel) {
-        QCOMPARE(cancelVoucher(shop.db.store(), salesVariant(), {number, QStringLiteral("C")}),
-                 QStringList{QStringLiteral("Invoice Cancelled Successfully")});
+        QVERIFY_THROWS_EXCEPTION(UserError,
+                                 cancelVoucher(shop.db.store(), salesBook(), {number, QStringLiteral("C")}, shop.dates));
     } else {
-        QCOMPARE(applyDiscount(shop.db.store(), salesVariant(), {number, QStringLiteral("C"), QStringLiteral("10"), QStringLiteral("5")})
+        QCOMPARE(applyDiscount(shop.db.store(), salesBook(), {number, QStringLiteral("C"), QStringLiteral("10"), QStringLiteral("5")})
                      .messages,
                  QStringList());
     }

@@ -52,7 +52,7 @@ void addActionRows()
 }
 
 // Runs the action expecting the engine to refuse it; gives the refusal's text.
-QString refusal(const ShopAction& action, const TestContext& shop, int serial)
+QString refusal(const ShopAction& action, const TestShop& shop, int serial)
 {
     try {
         action.run(shop.db.store(), shop.dates, serial);
@@ -79,7 +79,7 @@ void FaultTest::readOnlyFileRefusesEveryAction()
 {
     QFETCH(int, action);
     const ShopAction& act = shopActions().at(std::size_t(action));
-    TestContext shop;
+    TestShop shop;
     stockShop(shop.db.store(), shop.dates);
     const QStringList before = everyRow(shop.db.store());
 
@@ -99,7 +99,7 @@ void FaultTest::fullDiskRefusesTheActionThatFindsNoRoom()
     const ShopAction& act = shopActions().at(std::size_t(action));
     if (!act.addsRows)
         QSKIP("changes rows in place and needs no room");
-    TestContext shop;
+    TestShop shop;
     stockShop(shop.db.store(), shop.dates);
     fillDisk(shop.db.store());
 
@@ -130,7 +130,7 @@ void FaultTest::lockedDatabaseRefusesAfterTheBusyTimeout()
 {
     QFETCH(int, action);
     const ShopAction& act = shopActions().at(std::size_t(action));
-    TestContext shop;
+    TestShop shop;
     stockShop(shop.db.store(), shop.dates);
     const QStringList before = everyRow(shop.db.store());
 

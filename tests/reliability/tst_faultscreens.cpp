@@ -7,7 +7,7 @@
 #include "store/errors.h"
 #include "store/store.h"
 #include "support/gui.h"
-#include "support/testdb.h"
+#include "support/testcontext.h"
 
 #include <QPushButton>
 #include <QSqlDatabase>

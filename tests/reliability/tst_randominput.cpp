@@ -3,11 +3,11 @@
 
 #include "print/lineprinter.h"
 #include "screens/common/context.h"
-#include "screens/common/dates.h"
 #include "screens/common/grid.h"
 #include "screens/common/messages.h"
 #include "screens/common/textbox.h"
 #include "shell/mainwindow.h"
+#include "shop/dates.h"
 #include "support/gui.h"
 #include "support/testdb.h"
 

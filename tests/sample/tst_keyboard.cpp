@@ -3,7 +3,7 @@
 #include "screens/common/screen.h"
 #include "shell/mainwindow.h"
 #include "support/gui.h"
-#include "support/testdb.h"
+#include "support/testcontext.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -130,9 +130,9 @@ void KeyboardTest::tabWalksTheTabOrder_data()
                                                    "Combo1",      "cmdrefresh", "Text2",       "cmddelete",
                                                    "cmdupdate",   "cmdcancle",  "cmdclose"};
     QTest::newRow("Sales") << "Form11"
-                           << QStringList{"Text23", "Text20", "Text9", "Text15", "cmdadd", "Text16", "Text14",
-                                          "Text1", "txtpono", "txtdate", "MSHFlexGrid1", "Text6", "Text5", "Text8",
-                                          "Text7", "cmdclose", "Command3"};
+                           << QStringList{"Text23", "Text20", "Text9", "Text15", "Text16", "Text14", "Text1",
+                                          "txtpono", "txtdate", "MSHFlexGrid1", "Text6", "Text5", "Text8", "Text7",
+                                          "cmdclose"}; // Add and Print wait for a voucher to be started
     QTest::newRow("Sales Datewise Report") << "Form5"
                                            << QStringList{"DTPicker2", "DTPicker1", "Command1", "MSHFlexGrid1",
                                                           "Text3", "Command2", "Command3"};

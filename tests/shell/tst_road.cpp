@@ -4,7 +4,7 @@
 #include "screens/common/textbox.h"
 #include "shell/mainwindow.h"
 #include "support/gui.h"
-#include "support/testdb.h"
+#include "support/testcontext.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -6,7 +6,7 @@
 #include "store/database.h"
 #include "support/gui.h"
 #include "support/recordingmessages.h"
-#include "support/testdb.h"
+#include "support/testcontext.h"
 
 #include <QAction>
 #include <QApplication>

@@ -14,6 +14,12 @@ bool RecordingMessages::ask(const QString& question)
     return m_answers.isEmpty() ? false : m_answers.takeFirst();
 }
 
+bool RecordingMessages::askDefaultNo(const QString& question)
+{
+    askedDefaultNo << question;
+    return ask(question);
+}
+
 void RecordingMessages::answer(std::initializer_list<bool> answers)
 {
     for (bool a : answers)

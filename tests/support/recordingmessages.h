@@ -12,6 +12,8 @@ class RecordingMessages final : public Messages {
 public:
     void show(const QString& text, Icon icon = Icon::None) override;
     bool ask(const QString& question) override;
+    // Records the question in questions and in askedDefaultNo.
+    bool askDefaultNo(const QString& question) override;
 
     // Answers for the next questions, in order.
     void answer(std::initializer_list<bool> answers);
@@ -21,6 +23,7 @@ public:
     QStringList shown;
     QList<Icon> icons;
     QStringList questions;
+    QStringList askedDefaultNo;
 
 private:
     QList<bool> m_answers;

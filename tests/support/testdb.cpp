@@ -244,16 +244,4 @@ void TestDb::failUpdates(const QString& table) const
     failChanges(*this, QStringLiteral("UPDATE"), table);
 }
 
-TestContext::TestContext()
-    : printerFile(db.folder() + QStringLiteral("/printer.txt")), printer(printerFile),
-      context{db.store(), messages, dates, printer, nullptr}
-{
-}
-
-QByteArray TestContext::printed() const
-{
-    QFile file(printerFile);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace zelvor::test

@@ -1,11 +1,8 @@
 #pragma once
 
-#include "print/lineprinter.h"
-#include "screens/common/context.h"
-#include "screens/common/dates.h"
+#include "shop/dates.h"
 #include "store/engine.h"
 #include "store/store.h"
-#include "support/recordingmessages.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -63,21 +60,11 @@ private:
     std::unique_ptr<Store> m_store;
 };
 
-// A database, recorded messages, the date pattern MM/dd/yyyy and a printer writing to a file:
-// what a screen needs, for tests.
-class TestContext {
+// A database and the date pattern MM/dd/yyyy: what the shop's actions need, for tests.
+class TestShop {
 public:
-    TestContext();
-
     TestDb db;
-    RecordingMessages messages;
     DateFormat dates{QStringLiteral("MM/dd/yyyy")};
-    QString printerFile;
-    LinePrinter printer;
-    AppContext context;
-
-    // What the printer wrote, as bytes.
-    QByteArray printed() const;
 };
 
 } // namespace zelvor::test

@@ -1,14 +1,14 @@
 #include "driver.h"
 
-#include "screens/accounts/receipts.h"
-#include "screens/common/dates.h"
-#include "screens/common/numbers.h"
-#include "screens/masters/company.h"
-#include "screens/masters/party.h"
-#include "screens/masters/product.h"
-#include "screens/vouchers/cancelling.h"
-#include "screens/vouchers/settling.h"
-#include "screens/vouchers/variant.h"
+#include "shop/cancelling.h"
+#include "shop/company.h"
+#include "shop/dates.h"
+#include "shop/numbers.h"
+#include "shop/party.h"
+#include "shop/product.h"
+#include "shop/receipts.h"
+#include "shop/settling.h"
+#include "shop/voucherbook.h"
 #include "store/store.h"
 
 #include <QSqlQuery>
@@ -44,18 +44,18 @@ QString text(const char* utf8)
     return QString::fromUtf8(utf8);
 }
 
-// A stored voucher number of the variant and type, or none.
-std::optional<QString> storedVoucher(const Store& store, const VoucherVariant& variant, const QString& trans,
+// A stored voucher number of the book and type, or none.
+std::optional<QString> storedVoucher(const Store& store, const VoucherBook& book, const QString& trans,
                                      QRandomGenerator& random)
 {
-    const int count = store.scalar(QStringLiteral("select count(*) from %1 where trans=?").arg(variant.headerTable),
+    const int count = store.scalar(QStringLiteral("select count(*) from %1 where trans=?").arg(book.headerTable),
                                    {trans})
                           .toInt();
     if (count == 0)
         return std::nullopt;
     return store
         .scalar(QStringLiteral("select %1 from %2 where trans=? order by %1 limit 1 offset ?")
-                    .arg(variant.numberColumn, variant.headerTable),
+                    .arg(book.numberColumn, book.headerTable),
                 {trans, random.bounded(count)})
         .toString();
 }
@@ -68,7 +68,7 @@ bool inStock(const Store& store, const QString& prodname)
 CrashAction postAction(const Store& store, const DateFormat& dates, QRandomGenerator& random)
 {
     const bool sale = random.bounded(100) < 60;
-    const VoucherVariant& variant = sale ? salesVariant() : purchaseVariant();
+    const VoucherBook& book = sale ? salesBook() : purchaseBook();
     const QString trans = random.bounded(2) ? QStringLiteral("C") : QStringLiteral("D");
     const SeedProduct& product = pick(random, kProducts);
     if (sale && !inStock(store, text(product.name)))
@@ -78,8 +78,8 @@ CrashAction postAction(const Store& store, const DateFormat& dates, QRandomGener
     action.voucher = sale ? QStringLiteral("S") : QStringLiteral("P");
     LineFields& line = action.line;
     const std::optional<QString> stored =
-        random.bounded(3) == 0 ? storedVoucher(store, variant, trans, random) : std::nullopt;
-    line.number = stored ? *stored : nextVoucherNumber(store, variant, trans);
+        random.bounded(3) == 0 ? storedVoucher(store, book, trans, random) : std::nullopt;
+    line.number = stored ? *stored : nextVoucherNumber(store, book, trans);
     line.trans = trans;
     line.date = dates.today();
     line.party = text(pick(random, kParties));
@@ -95,9 +95,9 @@ CrashAction postAction(const Store& store, const DateFormat& dates, QRandomGener
     return action;
 }
 
-const VoucherVariant& variantOf(const CrashAction& action)
+const VoucherBook& bookOf(const CrashAction& action)
 {
-    return action.voucher == QLatin1String("S") ? salesVariant() : purchaseVariant();
+    return action.voucher == QLatin1String("S") ? salesBook() : purchaseBook();
 }
 
 // Cancels or settles a stored voucher; posts a line when there is none yet.
@@ -107,7 +107,7 @@ CrashAction voucherAction(CrashAction::Kind kind, const Store& store, const Date
     action.kind = kind;
     action.voucher = random.bounded(2) ? QStringLiteral("S") : QStringLiteral("P");
     action.line.trans = random.bounded(2) ? QStringLiteral("C") : QStringLiteral("D");
-    const std::optional<QString> number = storedVoucher(store, variantOf(action), action.line.trans, random);
+    const std::optional<QString> number = storedVoucher(store, bookOf(action), action.line.trans, random);
     if (!number)
         return postAction(store, dates, random);
     action.line.number = *number;
@@ -163,13 +163,13 @@ void perform(const Store& store, const DateFormat& dates, const CrashAction& act
 {
     switch (action.kind) {
     case CrashAction::Kind::Post:
-        postLine(store, variantOf(action), action.line);
+        postLine(store, bookOf(action), action.line);
         return;
     case CrashAction::Kind::Cancel:
-        cancelVoucher(store, variantOf(action), {action.line.number, action.line.trans});
+        cancelVoucher(store, bookOf(action), {action.line.number, action.line.trans}, dates);
         return;
     case CrashAction::Kind::Settle:
-        settleVoucher(store, variantOf(action), {action.line.number, action.line.trans});
+        settleVoucher(store, bookOf(action), {action.line.number, action.line.trans});
         return;
     case CrashAction::Kind::Receipt:
         addReceipt(store, dates, {action.receiptNo, action.account, action.amount, action.account});

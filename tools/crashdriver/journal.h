@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/vouchers/posting.h"
+#include "shop/posting.h"
 
 #include <QString>
 #include <QVector>

@@ -5,7 +5,7 @@
 
 #include "driver.h"
 
-#include "screens/common/dates.h"
+#include "shop/dates.h"
 #include "store/database.h"
 #include "store/errors.h"
 

@@ -1,6 +1,5 @@
 #include "screens/accounts/ledgerscreen.h"
 
-#include "screens/accounts/ledgerview.h"
 #include "screens/accounts/lists.h"
 #include "screens/common/context.h"
 #include "screens/common/datepicker.h"
@@ -8,6 +7,7 @@
 #include "screens/common/guard.h"
 #include "screens/common/suggestionlist.h"
 #include "screens/common/textbox.h"
+#include "shop/ledgerview.h"
 
 #include <QPushButton>
 
@@ -67,7 +67,7 @@ void LedgerScreen::showLedger()
                                 m_controls.date(QStringLiteral("DTPicker2"))->date());
     });
     if (read)
-        showRows(m_controls.grid(QStringLiteral("MSHFlexGrid1")), period.rows);
+        m_controls.grid(QStringLiteral("MSHFlexGrid1"))->setRows(period.rows);
     m_accounts->hide();
     if (const QString note = unreadableDatesMessage(period.unreadable); !note.isEmpty())
         m_context.messages.show(note);

@@ -3,13 +3,7 @@
 #include "screens/common/grid.h"
 #include "screens/common/textbox.h"
 
-
 namespace zelvor {
-
-void showRows(Grid* grid, const TableRows& rows)
-{
-    grid->setRows(rows.headers, rows.rows);
-}
 
 void copyCurrentCell(const Grid* list, TextBox* field)
 {

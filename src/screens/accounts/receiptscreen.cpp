@@ -4,9 +4,9 @@
 #include "screens/common/context.h"
 #include "screens/common/grid.h"
 #include "screens/common/guard.h"
-#include "screens/common/numbers.h"
 #include "screens/common/suggestionlist.h"
 #include "screens/common/textbox.h"
+#include "shop/numbers.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -57,8 +57,7 @@ ReceiptScreen::ReceiptScreen(AppContext& context, QWidget* parent)
 
     guarded(context.messages, [&] {
         m_controls.text(QStringLiteral("Text3"))->setText(QString::number(nextReceiptNumber(context.store)));
-        showRows(m_controls.grid(QStringLiteral("MSHFlexGrid1")),
-                 readReceiptList(context.store, allReceiptTableRows()).rows);
+        m_controls.grid(QStringLiteral("MSHFlexGrid1"))->setRows(readReceiptList(context.store, allReceiptTableRows()).rows);
     });
 }
 
@@ -139,7 +138,7 @@ void ReceiptScreen::showAccountList(const ReceiptSource& source)
 
 void ReceiptScreen::showList(const ReceiptList& list)
 {
-    showRows(m_controls.grid(QStringLiteral("MSHFlexGrid1")), list.rows);
+    m_controls.grid(QStringLiteral("MSHFlexGrid1"))->setRows(list.rows);
     m_controls.text(QStringLiteral("Text33"))->setText(numberText(list.total));
 }
 
@@ -151,7 +150,8 @@ void ReceiptScreen::add()
         return;
     showList(added.accountReceipts);
     for (const Notice& notice : added.notices)
-        m_context.messages.show(notice.text, notice.icon);
+        m_context.messages.show(notice.text, notice.kind == Notice::Kind::Information ? Messages::Icon::Information
+                                                                                : Messages::Icon::None);
     m_controls.text(QStringLiteral("Text3"))->setText(QString::number(added.nextReceiptNo));
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "screens/accounts/receipts.h"
 #include "screens/common/controls.h"
 #include "screens/common/screen.h"
+#include "shop/receipts.h"
 
 namespace zelvor {
 

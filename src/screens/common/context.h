@@ -1,8 +1,8 @@
 #pragma once
 
 #include "print/lineprinter.h"
-#include "screens/common/dates.h"
 #include "screens/common/messages.h"
+#include "shop/dates.h"
 #include "store/store.h"
 
 namespace zelvor {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/common/dates.h"
+#include "shop/dates.h"
 
 #include <QDateEdit>
 

@@ -1,14 +1,11 @@
 #include "screens/common/grid.h"
 
-#include "screens/common/numbers.h"
 #include "screens/common/textbox.h"
 #include "store/errors.h"
-#include "store/store.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <algorithm>
 
 namespace zelvor {
@@ -17,41 +14,9 @@ namespace {
 
 constexpr int kTwipsPerPixel = 15;
 
-QStringList rowTexts(const QSqlQuery& query, int columns)
-{
-    QStringList values;
-    values.reserve(columns);
-    for (int c = 0; c < columns; ++c)
-        values << gridText(query.value(c));
-    return values;
-}
-
 } // namespace
 
-QString gridText(const QVariant& value)
-{
-    if (value.isNull())
-        return {};
-    if (value.typeId() == QMetaType::Double)
-        return numberText(value.toDouble());
-    return value.toString();
-}
-
-QStringList gridHeaders(const QSqlQuery& query)
-{
-    const QSqlRecord record = query.record();
-    QStringList headers;
-    for (int c = 0; c < record.count(); ++c)
-        headers << columnLabel(query, c);
-    return headers;
-}
-
-QStringList gridRowTexts(const QSqlQuery& query)
-{
-    return rowTexts(query, query.record().count());
-}
-
-void GridModel::setRows(QStringList headers, QVector<QStringList> rows, bool fixedColumn, GridPage nextPage)
+void GridModel::setRows(QStringList headers, QVector<QStringList> rows, bool fixedColumn, RowPage nextPage)
 {
     beginResetModel();
     m_headers = std::move(headers);
@@ -157,35 +122,14 @@ void Grid::setFixedColumn(bool fixed)
 
 void Grid::bind(QSqlQuery& query)
 {
-    QStringList headers = gridHeaders(query);
-    const int columns = int(headers.size());
-    QVector<QStringList> rows;
-    while (query.next())
-        rows << rowTexts(query, columns);
-    replaceRows(std::move(headers), std::move(rows));
+    TextRows rows = readRows(query);
+    replaceRows(std::move(rows.headers), std::move(rows.rows));
 }
 
 void Grid::bindPaged(const Store& store, const QString& statement, const QVariantList& values)
 {
-    const QString sliced = statement + QStringLiteral(" limit ? offset ?");
-    const auto slice = [&store, sliced, values](qsizetype offset, int count, QStringList* headers) {
-        QVariantList bound = values;
-        bound << count << qint64(offset);
-        QSqlQuery query = store.query(sliced, bound);
-        const int columns = query.record().count();
-        if (headers)
-            *headers = gridHeaders(query);
-        QVector<QStringList> rows;
-        while (query.next())
-            rows << rowTexts(query, columns);
-        return rows;
-    };
-    QStringList headers;
-    QVector<QStringList> first = slice(0, GridModel::kFirstPageRows, &headers);
-    GridPage nextPage;
-    if (first.size() == GridModel::kFirstPageRows)
-        nextPage = [slice](qsizetype offset, int count) { return slice(offset, count, nullptr); };
-    replaceRows(std::move(headers), std::move(first), std::move(nextPage));
+    PagedRows paged = pagedRows(store, statement, values, kFirstPageRows);
+    replaceRows(std::move(paged.first.headers), std::move(paged.first.rows), std::move(paged.next));
 }
 
 void Grid::setRows(const QStringList& headers, const QVector<QStringList>& rows)
@@ -193,12 +137,17 @@ void Grid::setRows(const QStringList& headers, const QVector<QStringList>& rows)
     replaceRows(headers, rows);
 }
 
+void Grid::setRows(const TextRows& rows)
+{
+    replaceRows(rows.headers, rows.rows);
+}
+
 void Grid::clear()
 {
     replaceRows({}, {});
 }
 
-void Grid::replaceRows(QStringList headers, QVector<QStringList> rows, GridPage nextPage)
+void Grid::replaceRows(QStringList headers, QVector<QStringList> rows, RowPage nextPage)
 {
     m_model.setRows(std::move(headers), std::move(rows), m_fixedColumn, std::move(nextPage));
     // Widths set by the screen belong to the grid's columns, not to one set of rows.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shop/pages.h"
+
 #include <QAbstractTableModel>
 #include <QMap>
 #include <QStringList>
@@ -8,22 +10,10 @@
 #include <functional>
 
 class QSqlQuery;
-class QVariant;
 
 namespace zelvor {
 
 class Store;
-
-// How a grid shows a stored value: nulls empty, doubles in their shortest form.
-QString gridText(const QVariant& value);
-// A query's column names, as a grid heads them.
-QStringList gridHeaders(const QSqlQuery& query);
-// The query's current row, each value as a grid shows it.
-QStringList gridRowTexts(const QSqlQuery& query);
-
-// The next rows of a list that is fetched a page at a time: the rows from `offset` on, at most
-// `count` of them; fewer when the list ends there.
-using GridPage = std::function<QVector<QStringList>(qsizetype offset, int count)>;
 
 // The rows a grid holds: its own copy, headed by the query's column names. A paged model holds
 // the rows fetched so far and fetches the next page when its view scrolls to the end of them.
@@ -33,7 +23,7 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
 
     // nextPage: where further rows come from; none when rows are all there is.
-    void setRows(QStringList headers, QVector<QStringList> rows, bool fixedColumn, GridPage nextPage = {});
+    void setRows(QStringList headers, QVector<QStringList> rows, bool fixedColumn, RowPage nextPage = {});
     QString header(int column) const;
     QString cell(int row, int column) const;
     // Fetches pages until the row (from 0) is there or the list has ended.
@@ -46,19 +36,13 @@ public:
     bool canFetchMore(const QModelIndex& parent) const override;
     void fetchMore(const QModelIndex& parent) override;
 
-    // The first page fills any view of a grid and is quick to read off a large table; each later
-    // page is as long as the rows fetched before it, up to the longest, so reading a long list
-    // through (a printout) takes few statements.
-    static constexpr int kFirstPageRows = 64;
-    static constexpr int kLongestPageRows = 4096;
-
 private:
     int offset() const { return m_fixedColumn ? 1 : 0; }
 
     QStringList m_headers;
     QVector<QStringList> m_rows;
     bool m_fixedColumn = false;
-    GridPage m_nextPage;
+    RowPage m_nextPage;
 };
 
 // A display-only grid with one fixed header row (row 0, the column names) and data rows from 1.
@@ -77,6 +61,7 @@ public:
     // rows in a fixed order (order by); a page is its rows from an offset on.
     void bindPaged(const Store& store, const QString& statement, const QVariantList& values);
     void setRows(const QStringList& headers, const QVector<QStringList>& rows);
+    void setRows(const TextRows& rows);
     // Detaches the grid from its rows: no header, no data rows.
     void clear();
 
@@ -105,7 +90,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void replaceRows(QStringList headers, QVector<QStringList> rows, GridPage nextPage = {});
+    void replaceRows(QStringList headers, QVector<QStringList> rows, RowPage nextPage = {});
 
     mutable GridModel m_model; // a paged list fetches rows when they are read
     bool m_fixedColumn = false;

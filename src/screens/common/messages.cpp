@@ -18,11 +18,26 @@ void BoxMessages::show(const QString& text, Icon icon)
     box.exec();
 }
 
-bool BoxMessages::ask(const QString& question)
+namespace {
+
+bool askWithDefault(const QString& question, QMessageBox::StandardButton defaultButton)
 {
     QMessageBox box(QMessageBox::Question, kTitle, question, QMessageBox::Yes | QMessageBox::No,
                     QApplication::activeWindow());
+    box.setDefaultButton(defaultButton);
     return box.exec() == QMessageBox::Yes;
+}
+
+} // namespace
+
+bool BoxMessages::ask(const QString& question)
+{
+    return askWithDefault(question, QMessageBox::Yes);
+}
+
+bool BoxMessages::askDefaultNo(const QString& question)
+{
+    return askWithDefault(question, QMessageBox::No);
 }
 
 } // namespace zelvor

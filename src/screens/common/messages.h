@@ -14,6 +14,9 @@ public:
     virtual void show(const QString& text, Icon icon = Icon::None) = 0;
     // A modal Yes/No question; true for Yes.
     virtual bool ask(const QString& question) = 0;
+    // The same for a question whose Yes destroys or ends something: No is the default button,
+    // so that a stray Enter keeps what was asked about.
+    virtual bool askDefaultNo(const QString& question) { return ask(question); }
 };
 
 // Modal message boxes with the program's title in their caption.
@@ -21,6 +24,7 @@ class BoxMessages final : public Messages {
 public:
     void show(const QString& text, Icon icon = Icon::None) override;
     bool ask(const QString& question) override;
+    bool askDefaultNo(const QString& question) override;
 };
 
 } // namespace zelvor

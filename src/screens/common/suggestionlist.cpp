@@ -4,25 +4,23 @@
 #include "screens/common/grid.h"
 #include "screens/common/guard.h"
 #include "screens/common/textbox.h"
-#include "store/store.h"
 
 namespace zelvor {
 
-QVariantList typedOrCapitals(const QString& typed)
-{
-    return {typed + QLatin1Char('%'), typed.toUpper() + QLatin1Char('%')};
-}
-
-SuggestionSetup partyNameList(const Store& store, TextBox* searchBox, Grid* list)
+SuggestionSetup typeAheadList(const TypeAhead& source, TextBox* searchBox, Grid* list)
 {
     SuggestionSetup setup;
     setup.searchBox = searchBox;
     setup.list = list;
-    setup.statement = QStringLiteral("select suppname from suppliermaster where %1 or %2 order by suppname")
-                          .arg(store.startsWith(QStringLiteral("suppname")), store.startsWith(QStringLiteral("suppname")));
-    setup.prefixValues = typedOrCapitals;
+    setup.statement = source.statement;
+    setup.prefixValues = source.values;
     setup.paged = true;
     return setup;
+}
+
+SuggestionSetup partyNameList(const Store& store, TextBox* searchBox, Grid* list)
+{
+    return typeAheadList(partyNames(store), searchBox, list);
 }
 
 SuggestionList::SuggestionList(AppContext& context, SuggestionSetup setup, QObject* parent)
@@ -32,7 +30,7 @@ SuggestionList::SuggestionList(AppContext& context, SuggestionSetup setup, QObje
     if (!m_setup.shownPart)
         m_setup.shownPart = m_setup.list;
     if (!m_setup.prefixValues)
-        m_setup.prefixValues = [](const QString& typed) { return QVariantList{typed + QLatin1Char('%')}; };
+        m_setup.prefixValues = typedPrefix;
     connectSearchBox();
     if (m_setup.handlesPicks)
         connectPicks();

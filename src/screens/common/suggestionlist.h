@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shop/lookups.h"
+
 #include <QObject>
 #include <QString>
 #include <QVariantList>
@@ -10,7 +12,6 @@ class QWidget;
 namespace zelvor {
 
 struct AppContext;
-class Store;
 class Grid;
 class TextBox;
 
@@ -41,13 +42,9 @@ struct SuggestionSetup {
     std::function<void(int row)> onPicked = {};
 };
 
-// The typed text and its capitals (é gives É, ß gives SS), each followed by "%".
-QVariantList typedOrCapitals(const QString& typed);
-
-// The setup of a party list: the parties whose name begins with the typed text, taking the text
-// as typed and in capitals (values from typedOrCapitals), so that a screen which keeps lower case
-// also finds the names the party master stored in capitals, accented letters included. Listed in
-// name order a page at a time, as a shop can have a hundred thousand parties.
+// The setup of a list read a page at a time as a name is typed (the shop's party and product lists).
+SuggestionSetup typeAheadList(const TypeAhead& source, TextBox* searchBox, Grid* list);
+// The party list (partyNames), as every screen with a party field has it.
 SuggestionSetup partyNameList(const Store& store, TextBox* searchBox, Grid* list);
 
 // A search box with the list that drops down under it and lists the rows whose name begins

@@ -29,6 +29,7 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
 
 void TextBox::keyPressEvent(QKeyEvent* event)
 {
+    m_pressedKeys.insert(event->key());
     if (const int code = characterCode(event))
         Q_EMIT keyPressed(code);
     QLineEdit::keyPressEvent(event);
@@ -37,7 +38,7 @@ void TextBox::keyPressEvent(QKeyEvent* event)
 void TextBox::keyReleaseEvent(QKeyEvent* event)
 {
     QLineEdit::keyReleaseEvent(event);
-    if (!event->isAutoRepeat())
+    if (!event->isAutoRepeat() && m_pressedKeys.remove(event->key()))
         Q_EMIT keyReleased(event->key());
 }
 
@@ -51,6 +52,8 @@ void TextBox::mouseReleaseEvent(QMouseEvent* event)
 void TextBox::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
+    // A key still held goes on to wherever the focus went.
+    m_pressedKeys.clear();
     if (focusStaysOnScreen(this))
         Q_EMIT focusLost();
 }

@@ -1,13 +1,15 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QSet>
 
 namespace zelvor {
 
 // A text field with the events the screens handle.
 // changed: every change of the text, typed or set by code (emptying included).
 // keyPressed: a character key, with its character code (Enter is 13), before the field takes it.
-// keyReleased: every released key, with its Qt key code (Esc is Qt::Key_Escape).
+// keyReleased: a released key that was also pressed in this field, with its Qt key code (Esc is
+// Qt::Key_Escape); the release of an Enter that closed a message box or a menu is not the field's.
 // focusLost: the focus went to another control of the same screen.
 class TextBox : public QLineEdit {
     Q_OBJECT
@@ -26,6 +28,9 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    QSet<int> m_pressedKeys;
 };
 
 // The character code of a key event: 13 for Enter, the first character otherwise, 0 for none.

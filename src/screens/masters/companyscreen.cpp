@@ -4,7 +4,7 @@
 #include "screens/common/guard.h"
 #include "screens/common/textbox.h"
 #include "screens/common/uppercase.h"
-#include "screens/masters/company.h"
+#include "shop/company.h"
 
 #include <QPushButton>
 

@@ -3,10 +3,10 @@
 #include "screens/common/context.h"
 #include "screens/common/grid.h"
 #include "screens/common/guard.h"
-#include "screens/common/numbers.h"
 #include "screens/common/suggestionlist.h"
 #include "screens/common/textbox.h"
 #include "screens/common/uppercase.h"
+#include "shop/numbers.h"
 
 #include <QComboBox>
 #include <QLabel>

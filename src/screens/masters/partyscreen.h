@@ -2,7 +2,7 @@
 
 #include "screens/common/controls.h"
 #include "screens/common/screen.h"
-#include "screens/masters/party.h"
+#include "shop/party.h"
 
 namespace zelvor {
 

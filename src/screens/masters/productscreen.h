@@ -2,7 +2,7 @@
 
 #include "screens/common/controls.h"
 #include "screens/common/screen.h"
-#include "screens/masters/product.h"
+#include "shop/product.h"
 
 namespace zelvor {
 

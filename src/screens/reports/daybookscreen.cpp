@@ -4,7 +4,7 @@
 #include "screens/common/grid.h"
 #include "screens/common/guard.h"
 #include "screens/common/textbox.h"
-#include "screens/reports/daybook.h"
+#include "screens/reports/daybookvariant.h"
 
 #include <QPushButton>
 
@@ -31,7 +31,7 @@ void DayBookScreen::onActivated()
     Grid* grid = m_controls.grid(QStringLiteral("MSHFlexGrid1"));
     grid->setColumnWidthTwips(kPartyColumn, kPartyWidthTwips);
     guarded(m_context.messages, [&] {
-        const Listing today = dayBook(m_context.store, m_variant, m_context.dates.today());
+        const Listing today = dayBook(m_context.store, m_variant.book, m_context.dates.today());
         grid->setRows(today.headers, today.rows);
         m_controls.text(QStringLiteral("Text3"))->setText(today.total);
     });

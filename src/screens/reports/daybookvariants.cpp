@@ -1,4 +1,4 @@
-#include "screens/reports/daybook.h"
+#include "screens/reports/daybookvariant.h"
 
 namespace zelvor {
 
@@ -23,22 +23,20 @@ const ControlSpec kPurchaseDayBook[] = {
 const DayBookVariant kSales{
     .formName = QStringLiteral("Form2"),
     .caption = QStringLiteral("Sales-Day Book"),
-    .table = QStringLiteral("salesmain"),
-    .columns = QStringLiteral("invoice, dat as Date, party, trans, dis, disamt, netamt, gd"),
+    .book = salesDayBook(),
     .layout = kSalesDayBook,
 };
 
 const DayBookVariant kPurchase{
     .formName = QStringLiteral("Form4"),
     .caption = QStringLiteral("Purchase Day Book"),
-    .table = QStringLiteral("purchasemain"),
-    .columns = QStringLiteral("pono, dat as Date, party, trans, netamt"),
+    .book = purchaseDayBook(),
     .layout = kPurchaseDayBook,
 };
 
 } // namespace
 
-const DayBookVariant& salesDayBook() { return kSales; }
-const DayBookVariant& purchaseDayBook() { return kPurchase; }
+const DayBookVariant& salesDayBookVariant() { return kSales; }
+const DayBookVariant& purchaseDayBookVariant() { return kPurchase; }
 
 } // namespace zelvor

@@ -1,7 +1,7 @@
 #include "screens/reports/entries.h"
 
-#include "screens/reports/daybook.h"
 #include "screens/reports/daybookscreen.h"
+#include "screens/reports/daybookvariant.h"
 #include "screens/reports/registerscreen.h"
 #include "screens/reports/registervariant.h"
 
@@ -26,10 +26,10 @@ ScreenEntry registerEntry(const RegisterVariant& variant)
 std::vector<ScreenEntry> reportScreens()
 {
     return {
-        dayBookEntry(salesDayBook()),
+        dayBookEntry(salesDayBookVariant()),
         registerEntry(salesDatewiseRegister()),
         registerEntry(salesPartywiseRegister()),
-        dayBookEntry(purchaseDayBook()),
+        dayBookEntry(purchaseDayBookVariant()),
         registerEntry(purchaseDatewiseRegister()),
         registerEntry(purchasePartywiseRegister()),
     };

@@ -7,8 +7,8 @@
 #include "screens/common/suggestionlist.h"
 #include "screens/common/textbox.h"
 #include "screens/reports/handover.h"
-#include "screens/reports/registerprint.h"
 #include "screens/reports/registervariant.h"
+#include "shop/registerprint.h"
 
 #include <QLabel>
 #include <QPushButton>

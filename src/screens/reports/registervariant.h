@@ -1,7 +1,8 @@
 #pragma once
 
 #include "screens/common/controls.h"
-#include "screens/reports/register.h"
+#include "shop/register.h"
+#include "shop/voucherbook.h"
 
 #include <span>
 
@@ -15,7 +16,7 @@ namespace zelvor {
 struct RegisterVariant {
     QString formName;
     QString caption;
-    VoucherBook book;
+    const VoucherBook& book;
     bool partyWise = false;
     QString printedTitle;
     int dateHeadingGap = 5;

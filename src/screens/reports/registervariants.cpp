@@ -6,9 +6,6 @@ namespace {
 
 using K = ControlKind;
 
-const VoucherBook kSales{QStringLiteral("salesmain"), QStringLiteral("invoice")};
-const VoucherBook kPurchase{QStringLiteral("purchasemain"), QStringLiteral("pono")};
-
 const ControlSpec kSalesDatewise[] = {
     {.kind = K::Label, .name = "Label2", .left = 1080, .top = 540, .caption = "From"},
     {.kind = K::Date, .name = "DTPicker1", .left = 1680, .top = 480, .width = 2175, .height = 375},
@@ -88,7 +85,7 @@ void purchasePartywiseTabOrder(const Controls& c)
 const RegisterVariant kSalesDatewiseRegister{
     .formName = QStringLiteral("Form5"),
     .caption = QStringLiteral("Sales Datewise Report"),
-    .book = kSales,
+    .book = salesBook(),
     .printedTitle = QStringLiteral("Datewise Sales Register"),
     .dateHeadingGap = 5,
     .voucherScreen = QStringLiteral("Form11"),
@@ -99,7 +96,7 @@ const RegisterVariant kSalesDatewiseRegister{
 const RegisterVariant kPurchaseDatewiseRegister{
     .formName = QStringLiteral("Form6"),
     .caption = QStringLiteral("Purchase Datewise Report"),
-    .book = kPurchase,
+    .book = purchaseBook(),
     .printedTitle = QStringLiteral("Datewise Purchase Register"),
     .dateHeadingGap = 8,
     .voucherScreen = QStringLiteral("Form12"),
@@ -110,7 +107,7 @@ const RegisterVariant kPurchaseDatewiseRegister{
 const RegisterVariant kSalesPartywiseRegister{
     .formName = QStringLiteral("Form7"),
     .caption = QStringLiteral("Partywise Sales Report"),
-    .book = kSales,
+    .book = salesBook(),
     .partyWise = true,
     .printedTitle = QStringLiteral("Partywise Sales Register"),
     .dateHeadingGap = 5,
@@ -123,7 +120,7 @@ const RegisterVariant kSalesPartywiseRegister{
 const RegisterVariant kPurchasePartywiseRegister{
     .formName = QStringLiteral("Form8"),
     .caption = QStringLiteral("Partywise Purchase Report"),
-    .book = kPurchase,
+    .book = purchaseBook(),
     .partyWise = true,
     .printedTitle = QStringLiteral("Partywise Purchase Register"),
     .dateHeadingGap = 8,

@@ -3,11 +3,11 @@
 #include "screens/common/context.h"
 #include "screens/common/grid.h"
 #include "screens/common/guard.h"
-#include "screens/common/numbers.h"
 #include "screens/common/suggestionlist.h"
 #include "screens/common/textbox.h"
 #include "screens/common/uppercase.h"
-#include "screens/stock/stocklookup.h"
+#include "shop/numbers.h"
+#include "shop/stocklookup.h"
 
 #include <QPushButton>
 
@@ -116,8 +116,7 @@ void StockScreen::pickProduct()
     const QString cmpid = field("Text2");
     guarded(m_context.messages, [&] {
         showFigures(productTotals(m_context.store, psrno, cmpid));
-        QSqlQuery codes = productItemCodes(m_context.store, psrno, cmpid);
-        m_controls.grid(QStringLiteral("MSHFlexGrid2"))->bind(codes);
+        m_controls.grid(QStringLiteral("MSHFlexGrid2"))->setRows(productItemCodes(m_context.store, psrno, cmpid));
     });
 }
 

@@ -6,9 +6,9 @@
 #include "screens/common/suggestionlist.h"
 #include "screens/common/textbox.h"
 #include "screens/common/uppercase.h"
-#include "screens/vouchers/posting.h"
-#include "screens/vouchers/products.h"
 #include "screens/vouchers/variant.h"
+#include "shop/posting.h"
+#include "shop/products.h"
 
 #include <QPushButton>
 #include <QSqlQuery>
@@ -35,7 +35,7 @@ VoucherScreen::VoucherScreen(AppContext& context, const VoucherVariant& variant)
     parties.focusListOnLeave = true;
     m_parties = new SuggestionList(context, parties, this);
     SuggestionSetup products =
-        productNameList(m_context.store, box(QStringLiteral("Text9")), m_controls.grid(QStringLiteral("MSHFlexGrid2")));
+        typeAheadList(productNames(m_context.store), box(QStringLiteral("Text9")), m_controls.grid(QStringLiteral("MSHFlexGrid2")));
     products.shownPart = m_controls.widget(QStringLiteral("Picture1"));
     products.onPicked = [this](int) { productPicked(); };
     m_products = new SuggestionList(context, products, this);
@@ -65,6 +65,11 @@ void VoucherScreen::connectLineFields()
             lookUpItemCode();
     });
     connect(box(QStringLiteral("Text15")), &TextBox::changed, this, &VoucherScreen::computeAmount);
+    connect(box(QStringLiteral("Text14")), &TextBox::changed, this, &VoucherScreen::computeAmount);
+    // A name typed over the picked one is no longer that product: Add then asks for a pick.
+    connect(box(QStringLiteral("Text9")), &QLineEdit::textEdited, this, [this] {
+        empty({QStringLiteral("Text16"), QStringLiteral("Text17"), QStringLiteral("Text18")});
+    });
     connect(m_controls.button(QStringLiteral("cmdadd")), &QPushButton::clicked, this, &VoucherScreen::addLine);
 }
 
@@ -73,7 +78,7 @@ void VoucherScreen::setTabOrder()
     m_controls.setTabOrder({"Text23", "Text20", "Text9", "MSHFlexGrid2", "Text15", "cmdadd", "Text16", "Text14",
                             "Text1", "txtpono", "txtdate", "MSHFlexGrid1", "Text6", "cmdclose", "Command2",
                             "Command3", "Command4"});
-    if (m_variant.hasDiscount)
+    if (m_variant.book.hasDiscount)
         m_controls.setTabOrder({"Text6", "Text5", "Text8", "Text7", "cmdclose"});
 }
 
@@ -102,9 +107,10 @@ void VoucherScreen::startVoucher()
     focus("Text20");
     empty({QStringLiteral("Text20"), QStringLiteral("Text9"), QStringLiteral("Text15"), QStringLiteral("Text14"),
            QStringLiteral("Text1"), QStringLiteral("Text6")});
+    emptyDiscount();
     enable({QStringLiteral("cmdadd"), QStringLiteral("Command3")}, true);
     guarded(m_context.messages, [&] {
-        setTextOf("txtpono", nextVoucherNumber(m_context.store, m_variant, textOf("Text23")));
+        setTextOf("txtpono", nextVoucherNumber(m_context.store, m_variant.book, textOf("Text23")));
     });
     m_controls.grid(QStringLiteral("MSHFlexGrid1"))->clear();
 }
@@ -167,6 +173,13 @@ void VoucherScreen::empty(const QStringList& names) const
 {
     for (const QString& name : names)
         box(name)->clear();
+}
+
+void VoucherScreen::emptyDiscount() const
+{
+    // The percentage stays, to be applied to the next invoice; its figures were the last one's.
+    if (m_variant.book.hasDiscount)
+        empty({QStringLiteral("Text8"), QStringLiteral("Text7")});
 }
 
 void VoucherScreen::enable(const QStringList& buttons, bool enabled) const

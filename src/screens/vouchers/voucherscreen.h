@@ -8,7 +8,7 @@ namespace zelvor {
 struct AppContext;
 struct LineFields;
 enum class PickKind;
-struct Rows;
+struct TextRows;
 struct VoucherKey;
 class SuggestionList;
 class TextBox;
@@ -48,13 +48,15 @@ private:
     void print() const;
 
     VoucherKey voucherKey() const;
-    void showLines(const Rows& rows) const;
+    void showLines(const TextRows& rows) const;
     void widenLoadedLines() const;
     LineFields lineFields() const;
     TextBox* box(const QString& name) const;
     QString textOf(const char* name) const;
     void setTextOf(const char* name, const QString& text) const;
     void empty(const QStringList& names) const;
+    void emptyDiscount() const;
+    void showNoVoucher();
     void enable(const QStringList& buttons, bool enabled) const;
     void focus(const char* name) const;
 

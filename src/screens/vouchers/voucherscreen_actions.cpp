@@ -5,13 +5,13 @@
 #include "screens/common/guard.h"
 #include "screens/common/suggestionlist.h"
 #include "screens/common/textbox.h"
-#include "screens/vouchers/bill.h"
-#include "screens/vouchers/cancelling.h"
-#include "screens/vouchers/discount.h"
-#include "screens/vouchers/posting.h"
-#include "screens/vouchers/recall.h"
-#include "screens/vouchers/settling.h"
 #include "screens/vouchers/variant.h"
+#include "shop/bill.h"
+#include "shop/cancelling.h"
+#include "shop/discount.h"
+#include "shop/posting.h"
+#include "shop/recall.h"
+#include "shop/settling.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -71,7 +71,7 @@ void VoucherScreen::connectVoucherActions()
     connect(m_controls.button(QStringLiteral("Command2")), &QPushButton::clicked, this, &VoucherScreen::settle);
     connect(m_controls.button(QStringLiteral("Command3")), &QPushButton::clicked, this, &VoucherScreen::print);
     connect(m_controls.button(QStringLiteral("Command4")), &QPushButton::clicked, this, &VoucherScreen::cancel);
-    if (m_variant.hasDiscount)
+    if (m_variant.book.hasDiscount)
         connect(box(QStringLiteral("Text5")), &TextBox::focusLost, this, &VoucherScreen::applyDiscount);
 }
 
@@ -96,9 +96,9 @@ VoucherKey VoucherScreen::voucherKey() const
     return {textOf("txtpono"), textOf("Text23")};
 }
 
-void VoucherScreen::showLines(const Rows& rows) const
+void VoucherScreen::showLines(const TextRows& rows) const
 {
-    m_controls.grid(QStringLiteral("MSHFlexGrid1"))->setRows(rows.headers, rows.rows);
+    m_controls.grid(QStringLiteral("MSHFlexGrid1"))->setRows(rows);
 }
 
 void VoucherScreen::widenLoadedLines() const
@@ -110,11 +110,17 @@ void VoucherScreen::widenLoadedLines() const
 void VoucherScreen::addLine()
 {
     PostResult posted;
-    if (!guarded(m_context.messages, [&] { posted = postLine(m_context.store, m_variant, lineFields()); }))
+    if (!guarded(m_context.messages, [&] { posted = postLine(m_context.store, m_variant.book, lineFields()); }))
         return;
     showAll(m_context.messages, posted.messages);
     showLines(posted.lines);
     setTextOf("Text6", posted.total);
+    if (posted.discount) {
+        setTextOf("Text8", posted.discount->discountAmount);
+        setTextOf("Text7", posted.discount->grandTotal);
+    } else {
+        emptyDiscount();
+    }
     empty({QStringLiteral("Text9"), QStringLiteral("Text15"), QStringLiteral("Text14"), QStringLiteral("Text16"),
            QStringLiteral("Text1")});
     enable({QStringLiteral("Command4"), QStringLiteral("Command2"), QStringLiteral("Command3")}, true);
@@ -130,8 +136,12 @@ void VoucherScreen::pickParty(PickKind kind)
     setTextOf("Text20", m_controls.grid(QStringLiteral("MSHFlexGrid4"))->currentText());
     m_parties->hide();
     guarded(m_context.messages, [&] {
-        const PartyVoucher found = partyVoucher(m_context.store, m_variant, textOf("Text20"), voucherKey(), kind);
+        const PartyVoucher found = partyVoucher(m_context.store, m_variant.book, textOf("Text20"), voucherKey(), kind);
         setTextOf("txtpono", found.number);
+        if (!found.open) {
+            showNoVoucher();
+            return;
+        }
         if (found.lines)
             showLines(*found.lines);
         setTextOf("Text6", found.total);
@@ -146,7 +156,7 @@ void VoucherScreen::applyDiscount()
 {
     guarded(m_context.messages, [&] {
         const DiscountResult result = zelvor::applyDiscount(
-            m_context.store, m_variant, {textOf("txtpono"), textOf("Text23"), textOf("Text5"), textOf("Text6")});
+            m_context.store, m_variant.book, {textOf("txtpono"), textOf("Text23"), textOf("Text5"), textOf("Text6")});
         setTextOf("Text8", result.discountAmount);
         setTextOf("Text7", result.grandTotal);
         showAll(m_context.messages, result.messages);
@@ -155,10 +165,10 @@ void VoucherScreen::applyDiscount()
 
 void VoucherScreen::settle()
 {
-    if (!m_context.messages.ask(QStringLiteral("Are You Sure You Want To End Inventory")))
+    if (!m_context.messages.askDefaultNo(QStringLiteral("Are You Sure You Want To End Inventory")))
         return;
     guarded(m_context.messages, [&] {
-        showAll(m_context.messages, settleVoucher(m_context.store, m_variant, voucherKey()));
+        showAll(m_context.messages, settleVoucher(m_context.store, m_variant.book, voucherKey()));
         empty(m_variant.settleEmpties);
         focus("Text23");
         if (!m_variant.settleRestartType.isEmpty())
@@ -169,7 +179,7 @@ void VoucherScreen::settle()
 void VoucherScreen::showDetails()
 {
     guarded(m_context.messages, [&] {
-        if (const std::optional<Rows> lines = detailedLines(m_context.store, m_variant, voucherKey()))
+        if (const std::optional<TextRows> lines = detailedLines(m_context.store, m_variant.book, voucherKey()))
             showLines(*lines);
     });
 }
@@ -177,7 +187,7 @@ void VoucherScreen::showDetails()
 void VoucherScreen::cancel()
 {
     const bool loaded = guarded(m_context.messages, [&] {
-        const CancelView view = voucherToCancel(m_context.store, m_variant, voucherKey());
+        const CancelView view = voucherToCancel(m_context.store, m_variant.book, voucherKey());
         if (view.lines)
             showLines(*view.lines);
         if (view.total)
@@ -185,10 +195,10 @@ void VoucherScreen::cancel()
         else if (!m_variant.cancelKeepsTotalWithoutHeader)
             empty({QStringLiteral("Text6")});
     });
-    if (!loaded || !m_context.messages.ask(QStringLiteral("Are You Sure You Want To Cancel Invoice")))
+    if (!loaded || !m_context.messages.askDefaultNo(QStringLiteral("Are You Sure You Want To Cancel Invoice")))
         return;
     guarded(m_context.messages, [&] {
-        showAll(m_context.messages, cancelVoucher(m_context.store, m_variant, voucherKey()));
+        showAll(m_context.messages, cancelVoucher(m_context.store, m_variant.book, voucherKey(), m_context.dates));
         if (m_variant.cancelClearsLines)
             m_controls.grid(QStringLiteral("MSHFlexGrid1"))->clear();
         empty(m_variant.cancelEmpties);
@@ -199,18 +209,32 @@ void VoucherScreen::cancel()
 void VoucherScreen::recall()
 {
     guarded(m_context.messages, [&] {
-        const RecalledVoucher recalled = recallVoucher(m_context.store, m_variant, voucherKey());
-        if (recalled.lines)
-            showLines(*recalled.lines);
+        const RecalledVoucher recalled = recallVoucher(m_context.store, m_variant.book, voucherKey());
         for (const TotalBox& total : kTotalBoxes) {
-            if (total.discount && !m_variant.hasDiscount)
+            if (total.discount && !m_variant.book.hasDiscount)
                 continue;
             const QString column = QLatin1String(total.column);
             setTextOf(total.box, recalled.totals ? recalled.totals->value(column) : QString());
         }
+        if (!recalled.lines && !recalled.totals) {
+            // No earlier voucher's lines may stay on view, or be printed, under this number.
+            showNoVoucher();
+            m_context.messages.show(noVoucher(m_variant.book, textOf("txtpono")));
+            return;
+        }
+        if (recalled.lines)
+            showLines(*recalled.lines);
         enable({QStringLiteral("Command2"), QStringLiteral("Command4")}, true);
         widenLoadedLines();
     });
+}
+
+void VoucherScreen::showNoVoucher()
+{
+    m_controls.grid(QStringLiteral("MSHFlexGrid1"))->clear();
+    empty({QStringLiteral("Text6")});
+    emptyDiscount();
+    enable({QStringLiteral("Command2"), QStringLiteral("Command3"), QStringLiteral("Command4")}, false);
 }
 
 void VoucherScreen::print() const
@@ -225,6 +249,14 @@ void VoucherScreen::print() const
                       .headings = {},
                       .rows = {},
                       .total = textOf("Text6")};
+    if (m_variant.book.hasDiscount) {
+        source.discountCaption = m_controls.label(QStringLiteral("Label8"))->text();
+        source.percent = textOf("Text5");
+        source.percentCaption = m_controls.label(QStringLiteral("Label9"))->text();
+        source.discountAmount = textOf("Text8");
+        source.grandTotalCaption = m_controls.label(QStringLiteral("Label10"))->text();
+        source.grandTotal = textOf("Text7");
+    }
     for (int column = 0; column < kBillColumns; ++column)
         source.headings << lines->text(0, column);
     for (int row = 1; row <= lines->dataRows(); ++row) {
@@ -233,7 +265,7 @@ void VoucherScreen::print() const
             cells << lines->text(row, column);
         source.rows << cells;
     }
-    if (const std::optional<QString> failure = m_context.printer.print(billLines(m_variant, source)))
+    if (const std::optional<QString> failure = m_context.printer.print(billLines(m_variant.book, source)))
         m_context.messages.show(*failure);
 }
 

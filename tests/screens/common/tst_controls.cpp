@@ -192,9 +192,9 @@ void ControlsTest::pagedGridReadsAsTheWholeList_data()
     QTest::addColumn<int>("products");
     // Pages of 64, 64 and 128 rows end at 256.
     QTest::newRow("fewer than a page") << 3;
-    QTest::newRow("exactly the first page") << GridModel::kFirstPageRows;
-    QTest::newRow("exactly three pages") << 4 * GridModel::kFirstPageRows;
-    QTest::newRow("three pages and a bit") << 4 * GridModel::kFirstPageRows + 7;
+    QTest::newRow("exactly the first page") << kFirstPageRows;
+    QTest::newRow("exactly three pages") << 4 * kFirstPageRows;
+    QTest::newRow("three pages and a bit") << 4 * kFirstPageRows + 7;
 }
 
 void ControlsTest::pagedGridReadsAsTheWholeList()
@@ -212,7 +212,7 @@ void ControlsTest::pagedGridReadsAsTheWholeList()
     paged.bindPaged(db.store(), statement, {QStringLiteral("p%")});
     QCOMPARE(paged.columns(), 2);
     QCOMPARE(paged.text(0, 1), QStringLiteral("psrno"));
-    QCOMPARE(paged.dataRows(), std::min(products, GridModel::kFirstPageRows));
+    QCOMPARE(paged.dataRows(), std::min(products, kFirstPageRows));
     QCOMPARE(paged.row(), 1);
     // Reading any row reads it as the whole list holds it; rows past the end are empty.
     for (int row = 1; row <= products + 1; ++row) {
@@ -226,7 +226,7 @@ void ControlsTest::pagedGridReadsAsTheWholeList()
 void ControlsTest::pagedGridFetchesAsItIsScrolled()
 {
     TestDb db;
-    const int products = 12 * GridModel::kFirstPageRows;
+    const int products = 12 * kFirstPageRows;
     for (int p = 0; p < products; ++p)
         db.exec(QStringLiteral("INSERT INTO productmaster (prodname, psrno) VALUES (?, ?)"),
                 {QStringLiteral("P%1").arg(p, 4, 10, QLatin1Char('0')), p});
@@ -234,13 +234,13 @@ void ControlsTest::pagedGridFetchesAsItIsScrolled()
     grid.resize(300, 200);
     grid.bindPaged(db.store(), QStringLiteral("select prodname from productmaster order by prodname"), {});
     showActive(&grid);
-    QCOMPARE(grid.dataRows(), GridModel::kFirstPageRows);
+    QCOMPARE(grid.dataRows(), kFirstPageRows);
     grid.scrollToBottom();
-    QTRY_VERIFY(grid.dataRows() > GridModel::kFirstPageRows);
-    QCOMPARE(grid.text(GridModel::kFirstPageRows + 1, 0), QStringLiteral("P0064"));
+    QTRY_VERIFY(grid.dataRows() > kFirstPageRows);
+    QCOMPARE(grid.text(kFirstPageRows + 1, 0), QStringLiteral("P0064"));
     // A new binding starts from its own first page.
     grid.bindPaged(db.store(), QStringLiteral("select prodname from productmaster order by prodname desc"), {});
-    QCOMPARE(grid.dataRows(), GridModel::kFirstPageRows);
+    QCOMPARE(grid.dataRows(), kFirstPageRows);
     QCOMPARE(grid.text(1, 0), QStringLiteral("P%1").arg(products - 1, 4, 10, QLatin1Char('0')));
 }
 

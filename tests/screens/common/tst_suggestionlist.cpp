@@ -5,7 +5,7 @@
 #include "screens/common/textbox.h"
 #include "screens/common/uppercase.h"
 #include "support/gui.h"
-#include "support/testdb.h"
+#include "support/testcontext.h"
 
 #include <QApplication>
 #include <QTest>
@@ -206,7 +206,7 @@ void SuggestionListTest::leavingTheBoxMovesFocusIntoTheShownList()
 void SuggestionListTest::partyListReadsInNameOrderPastItsFirstPage()
 {
     ProductList p;
-    const int parties = GridModel::kFirstPageRows + 10;
+    const int parties = kFirstPageRows + 10;
     QStringList names;
     for (int n = parties; n >= 1; --n) {
         const QString name = QStringLiteral("%1 %2").arg(n % 2 ? "RAM" : "ram").arg(n, 3, 10, QLatin1Char('0'));
@@ -218,7 +218,7 @@ void SuggestionListTest::partyListReadsInNameOrderPastItsFirstPage()
     SuggestionList partyList(p.fixture.context, partyNameList(p.fixture.context.store, p.controls.text(QStringLiteral("Text15")), list));
     p.controls.text(QStringLiteral("Text15"))->setText(QStringLiteral("ram"));
     partyList.search('M');
-    QCOMPARE(list->dataRows(), GridModel::kFirstPageRows);
+    QCOMPARE(list->dataRows(), kFirstPageRows);
     QStringList listed;
     for (int row = 1; !list->text(row, 0).isEmpty(); ++row)
         listed << list->text(row, 0);

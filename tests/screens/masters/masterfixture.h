@@ -3,7 +3,7 @@
 #include "screens/common/grid.h"
 #include "screens/common/textbox.h"
 #include "support/gui.h"
-#include "support/testdb.h"
+#include "support/testcontext.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -2,7 +2,7 @@
 #include "screens/masters/entries.h"
 #include "shell/mainwindow.h"
 #include "support/gui.h"
-#include "support/testdb.h"
+#include "support/testcontext.h"
 
 #include <QApplication>
 #include <QMdiArea>

@@ -1,6 +1,6 @@
 #include "masterfixture.h"
-#include "partyfixture.h"
 #include "screens/masters/partyscreen.h"
+#include "shop/partyfixture.h"
 
 #include <QComboBox>
 
@@ -208,7 +208,7 @@ void PartyScreenTest::deleteAsksAndLeavesThePartyShown()
     QCOMPARE(s.text("Text2"), QStringLiteral("2"));
     const QStringList left = parties(s.fixture.db);
     s.click("cmdupdate");
-    QCOMPARE(s.fixture.messages.take(), QStringList{kPartyUpdated});
+    QCOMPARE(s.fixture.messages.take(), QStringList{QStringLiteral("No party with Party ID 2; nothing was changed")});
     QCOMPARE(parties(s.fixture.db), left);
 }
 
@@ -273,7 +273,7 @@ void PartyScreenTest::activationAfterAPickClearsTheParty()
     QCOMPARE(s.text("txtfax"), QString());
     const QStringList before = parties(s.fixture.db);
     s.click("cmdupdate");
-    QCOMPARE(s.fixture.messages.take(), QStringList{kPartyUpdated});
+    QCOMPARE(s.fixture.messages.take(), QStringList{QStringLiteral("No party with Party ID 6; nothing was changed")});
     QCOMPARE(parties(s.fixture.db), before);
 }
 

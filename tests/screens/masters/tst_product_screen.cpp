@@ -1,6 +1,6 @@
 #include "masterfixture.h"
-#include "productfixture.h"
 #include "screens/masters/productscreen.h"
+#include "shop/productfixture.h"
 
 using namespace zelvor;
 using namespace zelvor::test;

@@ -4,7 +4,7 @@
 #include "screens/common/screen.h"
 #include "screens/common/textbox.h"
 #include "support/gui.h"
-#include "support/testdb.h"
+#include "support/testcontext.h"
 
 #include <QDate>
 #include <memory>

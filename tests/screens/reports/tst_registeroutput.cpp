@@ -82,7 +82,7 @@ void RegisterOutputTest::printouts_data()
                                                "From 01/01/2014   To 01/31/2014\r\n\r\n" +
                                             kDoubleRule + "\r\n" + salesHeading + kSingleRule +
                                             "  1     01/05/2014 RAMESH TRADERS  C    1250\r\n"
-                                            "  3     01/31/2014 ABCDEFGHIJKLMNO D 1234567\r\n" +
+                                            "  3     01/31/2014 ABCDEFGHIJKLMNO D 123456789\r\n" +
                                             kSingleRule + "Total (Rs.)                            123458039\r\n" +
                                             kDoubleRule;
     QTest::newRow("edited total box") << "Form5" << "" << true << "1,23,458 only"
@@ -90,7 +90,7 @@ void RegisterOutputTest::printouts_data()
                                                 "From 01/01/2014   To 01/31/2014\r\n\r\n" +
                                              kDoubleRule + "\r\n" + salesHeading + kSingleRule +
                                              "  1     01/05/2014 RAMESH TRADERS  C    1250\r\n"
-                                             "  3     01/31/2014 ABCDEFGHIJKLMNO D 1234567\r\n" +
+                                             "  3     01/31/2014 ABCDEFGHIJKLMNO D 123456789\r\n" +
                                              kSingleRule + "Total (Rs.)                            1,23,458 only\r\n" +
                                              kDoubleRule;
     QTest::newRow("party-wise sales") << "Form7" << "RAMESH TRADERS" << true << ""
@@ -144,7 +144,7 @@ void RegisterOutputTest::longRegisterListsInDateOrderAndPrintsEveryVoucher()
     Reports r(QStringLiteral("Form5"));
     TestDb& db = r.fixture.db;
     db.exec(QStringLiteral("DELETE FROM salesmain"));
-    const int keyed = 12 * GridModel::kFirstPageRows;
+    const int keyed = 12 * kFirstPageRows;
     for (int n = 1; n <= keyed; ++n) {
         const QDate day = QDate(2014, 3, 31).addDays(-(n % 28)); // later vouchers stored first
         db.exec(QStringLiteral("INSERT INTO salesmain (invoice, dat, datkey, party, trans, netamt) "

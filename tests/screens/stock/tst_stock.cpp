@@ -1,9 +1,10 @@
 #include "screens/common/grid.h"
 #include "screens/common/textbox.h"
-#include "screens/stock/stocklookup.h"
 #include "screens/stock/stockscreen.h"
+#include "shop/stockfixture.h"
+#include "shop/stocklookup.h"
 #include "support/gui.h"
-#include "support/testdb.h"
+#include "support/testcontext.h"
 
 #include <QTest>
 
@@ -11,20 +12,6 @@ using namespace zelvor;
 using namespace zelvor::test;
 
 namespace {
-
-// SOAP of ACME has two stock rows, at two rates; SODA of BETA one; TEA none. A second company
-// holds a stock row under SOAP's name and item code.
-void addStockFixture(const TestDb& db)
-{
-    db.exec(QStringLiteral("INSERT INTO companymaster (companyname, cmpid) VALUES ('ACME', 'A1'), ('BETA', 'B1')"));
-    db.exec(QStringLiteral("INSERT INTO productmaster (cmpid, psrno, prodname, model) VALUES "
-                           "('A1', 1, 'SOAP', 'S-1'), ('B1', 7, 'SODA', 'D-7'), ('A1', 2, 'TEA', 'T-2')"));
-    db.exec(QStringLiteral("INSERT INTO stock (cmpid, psrno, prodname, model, totqty, rate, usedqty, stk) VALUES "
-                           "('A1', 1, 'SOAP', 'S-1', 10, 5, NULL, 10), "
-                           "('A1', 1, 'SOAP', 'S-1', 8, 6.5, 3, 5), "
-                           "('B1', 7, 'SODA', 'D-7', 20, 2, 4, 16), "
-                           "('B1', 9, 'SOAP', 'S-1', 1.25, 5, 0, 1.25)"));
-}
 
 struct StockFixture {
     StockFixture()
@@ -59,10 +46,6 @@ struct StockFixture {
 class StockTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void productTotalsSumTheStockRows_data();
-    void productTotalsSumTheStockRows();
-    void firstRateGroupOfAnItemCode();
-
     void typingListsProductsWithTheirCompany();
     void escKeepsTheListShown();
     void productPickFillsTheProductAndItsTotals_data();
@@ -74,41 +57,6 @@ private Q_SLOTS:
     void productWithoutStockEmptiesTheFigures();
     void activationWidensTheNameColumn();
 };
-
-void StockTest::productTotalsSumTheStockRows_data()
-{
-    QTest::addColumn<double>("psrno");
-    QTest::addColumn<QString>("cmpid");
-    QTest::addColumn<QStringList>("figures");
-    QTest::newRow("two rows summed, null used counted as nothing") << 1.0 << "A1" << QStringList{"18", "3", "15"};
-    QTest::newRow("company code matched without case") << 7.0 << "b1" << QStringList{"20", "4", "16"};
-    QTest::newRow("same serial number, other company") << 1.0 << "B1" << QStringList{"", "", ""};
-    QTest::newRow("product without stock rows") << 2.0 << "A1" << QStringList{"", "", ""};
-}
-
-void StockTest::productTotalsSumTheStockRows()
-{
-    QFETCH(double, psrno);
-    QFETCH(QString, cmpid);
-    QFETCH(QStringList, figures);
-    TestDb db;
-    addStockFixture(db);
-    const StockSums sums = productTotals(db.store(), psrno, cmpid);
-    QCOMPARE((QStringList{sums.total, sums.used, sums.available}), figures);
-}
-
-void StockTest::firstRateGroupOfAnItemCode()
-{
-    TestDb db;
-    addStockFixture(db);
-    // Rate 5 holds SOAP's first row and the other company's row of the same name and code.
-    const std::optional<RateGroup> group = firstRateGroup(db.store(), QStringLiteral("s-1"), QStringLiteral("SOAP"));
-    QVERIFY(group);
-    QCOMPARE(group->rate, QStringLiteral("5"));
-    QCOMPARE((QStringList{group->figures.total, group->figures.used, group->figures.available}),
-             (QStringList{"11.25", "0", "11.25"}));
-    QVERIFY(!firstRateGroup(db.store(), QStringLiteral("S-1"), QStringLiteral("SODA")));
-}
 
 void StockTest::typingListsProductsWithTheirCompany()
 {

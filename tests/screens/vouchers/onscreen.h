@@ -1,12 +1,13 @@
 #pragma once
 
-#include "fixture.h"
+#include "shop/fixture.h"
 
 #include "screens/common/grid.h"
 #include "screens/common/textbox.h"
 #include "screens/vouchers/variant.h"
 #include "screens/vouchers/voucherscreen.h"
 #include "support/gui.h"
+#include "support/testcontext.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -14,6 +15,9 @@
 #include <memory>
 
 namespace zelvor::test {
+
+// The voucher shop with what a screen needs: messages, a printer and the screen's context.
+using ScreenVoucherShop = VoucherShopOn<TestContext>;
 
 // A voucher screen on the shop's database, shown and activated as the main window would.
 struct OnScreen {
@@ -61,7 +65,7 @@ struct OnScreen {
         return texts;
     }
 
-    VoucherShop shop;
+    ScreenVoucherShop shop;
     const VoucherVariant& variant;
     std::unique_ptr<VoucherScreen> screen;
 };

@@ -56,7 +56,7 @@ private Q_SLOTS:
 
 void VoucherScreenTest::entriesMakeBothScreens()
 {
-    VoucherShop shop;
+    ScreenVoucherShop shop;
     const std::vector<ScreenEntry> entries = voucherScreens();
     QCOMPARE(entries.size(), size_t(2));
     for (const ScreenEntry& entry : entries) {
@@ -262,9 +262,9 @@ void VoucherScreenTest::productPickFillsTheLine()
     QCOMPARE(s.text("Text17"), QStringLiteral("TAT"));
     QCOMPARE(s.text("Text18"), QStringLiteral("1"));
     QCOMPARE(s.text("Text14"), QStringLiteral("45"));
-    // The quantity typed before the pick keeps its old amount until it changes again.
+    // The quantity typed before the pick is priced at the picked product's rate.
     QCOMPARE(s.text("Text15"), QStringLiteral("3"));
-    QCOMPARE(s.text("Text1"), QStringLiteral("0"));
+    QCOMPARE(s.text("Text1"), QStringLiteral("135"));
     // The hidden list hands the focus on to "Qty" in tab order on both screens.
     QVERIFY(s.hasFocus("Text15"));
 }
@@ -311,10 +311,12 @@ void VoucherScreenTest::amountIsQtyTimesRate_data()
     QTest::addColumn<QString>("rate");
     QTest::addColumn<QString>("qty");
     QTest::addColumn<QString>("amount");
-    QTest::newRow("fraction") << "12.5" << "3" << "37.5";
-    QTest::newRow("half quantity") << "10" << "2.5" << "25";
-    QTest::newRow("no rate") << "" << "3" << "0";
-    QTest::newRow("letters after number") << "10" << "4kg" << "40";
+    QTest::addColumn<QString>("at75");
+    QTest::newRow("fraction") << "12.5" << "3" << "37.5" << "225";
+    QTest::newRow("half quantity") << "10" << "2.5" << "25" << "187.5";
+    QTest::newRow("no rate") << "" << "3" << "0" << "225";
+    QTest::newRow("letters after number") << "10" << "4kg" << "40" << "300";
+    QTest::newRow("no quantity") << "10" << "" << "0" << "0";
 }
 
 void VoucherScreenTest::amountIsQtyTimesRate()
@@ -322,12 +324,15 @@ void VoucherScreenTest::amountIsQtyTimesRate()
     QFETCH(QString, rate);
     QFETCH(QString, qty);
     QFETCH(QString, amount);
+    QFETCH(QString, at75);
     OnScreen s(false);
     s.type("Text14", rate);
     s.type("Text15", qty);
     QCOMPARE(s.text("Text1"), amount);
-    s.box("Text14")->setText(QStringLiteral("99"));
-    QCOMPARE(s.text("Text1"), amount);
+    // The amount follows the rate as it follows the quantity: a changed rate posts no stale amount.
+    s.box("Text14")->selectAll();
+    QTest::keyClicks(s.box("Text14"), QStringLiteral("75"));
+    QCOMPARE(s.text("Text1"), at75);
 }
 
 void VoucherScreenTest::addShowsTheLinesAndResets_data()
@@ -368,11 +373,11 @@ void VoucherScreenTest::addShowsTheLinesAndResets()
     // The refilled product list: every product, four columns.
     QCOMPARE(s.grid("MSHFlexGrid2")->dataRows(), 3);
     QCOMPARE(s.grid("MSHFlexGrid2")->columns(), 4);
-    QCOMPARE(s.shop.db.rows(QStringLiteral("select party, trans from %1 order by rowid").arg(s.variant.headerTable)),
+    QCOMPARE(s.shop.db.rows(QStringLiteral("select party, trans from %1 order by rowid").arg(s.variant.book.headerTable)),
              QStringList{QStringLiteral("RAVI|D")});
     // The date's key is kept beside its text, so the period reports find the voucher by an index.
     const QStringList today{QString::number(dateKey(QDate::currentDate()))};
-    QCOMPARE(s.shop.db.rows(QStringLiteral("select datkey from %1").arg(s.variant.headerTable)), today);
+    QCOMPARE(s.shop.db.rows(QStringLiteral("select datkey from %1").arg(s.variant.book.headerTable)), today);
     QCOMPARE(s.shop.db.rows(QStringLiteral("select datkey from ledger")), purchase ? QStringList() : today);
 }
 

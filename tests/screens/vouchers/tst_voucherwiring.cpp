@@ -23,9 +23,9 @@ const QStringList kPlain{"prodname", "qty", "rate", "amount"};
 void postRavisVouchers(const OnScreen& s)
 {
     s.shop.db.exec(QStringLiteral("insert into suppliermaster (ID, suppname) values (1, 'RAVI'), (2, 'MOHAN')"));
-    s.shop.post(s.variant, VoucherShop::line("1", "C", "SOAP", "2", "12.5"));
-    s.shop.post(s.variant, VoucherShop::line("1", "C", "TEA", "1", "45"));
-    s.shop.post(s.variant, VoucherShop::line("2", "C", "SODA", "3", "10"));
+    s.shop.post(s.variant.book, VoucherShop::line("1", "C", "SOAP", "2", "12.5"));
+    s.shop.post(s.variant.book, VoucherShop::line("1", "C", "TEA", "1", "45"));
+    s.shop.post(s.variant.book, VoucherShop::line("2", "C", "SODA", "3", "10"));
     s.shop.db.exec(QStringLiteral("update salesmain set dis='5%', disamt=3.5, gd=66.5 where invoice=1"));
     s.type("Text23", QStringLiteral("c"));
 }
@@ -143,13 +143,13 @@ void VoucherWiringTest::settlingResetsTheScreen()
     QCOMPARE(s.shop.messages.questions, QStringList{QStringLiteral("Are You Sure You Want To End Inventory")});
     QCOMPARE(s.text("txtpono"), QStringLiteral("1"));
     QCOMPARE(s.text("Text20"), QStringLiteral("RAVI"));
-    QCOMPARE(s.shop.db.rows(QStringLiteral("select distinct status from %1").arg(s.variant.lineTable)),
+    QCOMPARE(s.shop.db.rows(QStringLiteral("select distinct status from %1").arg(s.variant.book.lineTable)),
              QStringList{"u"});
 
     s.shop.messages.answer({true});
     s.button("Command2")->click();
-    QCOMPARE(s.shop.messages.take(), QStringList{s.variant.settledMessage});
-    QCOMPARE(s.shop.db.rows(QStringLiteral("select %1, status from %2 order by rowid").arg(s.variant.numberColumn, s.variant.lineTable)),
+    QCOMPARE(s.shop.messages.take(), QStringList{s.variant.book.settledMessage});
+    QCOMPARE(s.shop.db.rows(QStringLiteral("select %1, status from %2 order by rowid").arg(s.variant.book.numberColumn, s.variant.book.lineTable)),
              (QStringList{"1|p", "1|p", "2|u"}));
     for (const char* name : {"Text20", "txtpono", "Text16"})
         QCOMPARE(s.text(name), QString());
@@ -176,15 +176,15 @@ void VoucherWiringTest::cancellingResetsTheScreen()
     QCOMPARE(s.shop.messages.questions, QStringList{QStringLiteral("Are You Sure You Want To Cancel Invoice")});
     QCOMPARE(s.headings("MSHFlexGrid1"), kDetailed);
     QCOMPARE(s.text("Text6"), QStringLiteral("70"));
-    QCOMPARE(s.shop.db.count(s.variant.lineTable), 3);
+    QCOMPARE(s.shop.db.count(s.variant.book.lineTable), 3);
 
     s.shop.messages.answer({true});
     s.button("Command4")->click();
     const QStringList shown = s.shop.messages.take();
     QCOMPARE(shown.last(), QStringLiteral("Invoice Cancelled Successfully"));
-    // A sale returns soap only (tea was never bought in); a purchase gave both their stock rows.
-    QCOMPARE(shown.count(QStringLiteral("Stock Returned Successfully")), purchase ? 2 : 1);
-    QCOMPARE(s.shop.db.count(s.variant.lineTable), 1);
+    // Tea, never bought in, got its stock row from the sale: both lines give their stock back.
+    QCOMPARE(shown.count(QStringLiteral("Stock Returned Successfully")), 2);
+    QCOMPARE(s.shop.db.count(s.variant.book.lineTable), 1);
     QCOMPARE(s.shop.stockOf(QStringLiteral("SOAP")), QStringLiteral("10|0|10"));
     QCOMPARE(s.text("txtpono"), QString());
     QCOMPARE(s.text("Text6"), QString());
@@ -215,13 +215,16 @@ void VoucherWiringTest::recallByEnter()
     }
     QVERIFY(s.enabled("Command2") && s.enabled("Command4"));
 
-    // A number that matches nothing keeps the grid and empties the totals.
+    // A number that matches nothing says so and shows nothing of the voucher shown before:
+    // neither its lines nor its totals, and nothing left to settle, cancel or print.
     s.recall(QStringLiteral("99"));
-    QCOMPARE(s.grid("MSHFlexGrid1")->dataRows(), 2);
+    QCOMPARE(s.shop.messages.take(), QStringList{purchase ? "No purchase order 99" : "No invoice 99"});
+    QCOMPARE(s.grid("MSHFlexGrid1")->dataRows(), 0);
     QCOMPARE(s.text("Text6"), QString());
     if (!purchase)
         QCOMPARE(s.text("Text7") + s.text("Text5") + s.text("Text8"), QString());
-    QVERIFY(s.shop.messages.shown.isEmpty());
+    QVERIFY(!s.enabled("Command2") && !s.enabled("Command3") && !s.enabled("Command4"));
+    QCOMPARE(s.text("txtpono"), QStringLiteral("99"));
 }
 
 void VoucherWiringTest::escInTheNumberBox()
@@ -292,7 +295,7 @@ void VoucherWiringTest::printsTheBillShown()
 
 void VoucherWiringTest::printerThatCannotBeOpened()
 {
-    VoucherShop shop;
+    ScreenVoucherShop shop;
     QTemporaryDir dir;
     const LinePrinter printer(dir.filePath(QStringLiteral("no such folder/lp0")));
     AppContext context{shop.db.store(), shop.messages, shop.dates, printer, nullptr};

@@ -1,0 +1,136 @@
+#include "benchmain.h"
+
+#include "generator.h"
+#include "measurement.h"
+#include "report.h"
+#include "runner.h"
+#include "shop.h"
+
+#include "store/errors.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <vector>
+
+using namespace zelvor::bench;
+
+namespace {
+
+struct Options {
+    QStringList sizes = {QStringLiteral("small"), QStringLiteral("medium"), QStringLiteral("large")};
+    QString data;
+    QString csv;
+    bool fresh = false;
+    bool prepareOnly = false;
+    RunLength length;
+    std::vector<char*> benchmarkArguments; // what Google Benchmark reads (--benchmark_filter=...)
+};
+
+const char* const kUsage =
+    "usage: %s [--sizes=small,medium,large] [--data=FOLDER] [--csv=FILE] [--fresh] [--prepare-only]\n"
+    "          [--min-time=SECONDS] [--repetitions=N] [--iterations=N] [--benchmark_...]\n"
+    "sizes: tiny, small, medium, large. Shops are generated once into FOLDER (default: bench-data\n"
+    "beside this program) and reused; --fresh generates them anew; --prepare-only stops there.\n";
+
+std::optional<Options> parse(int argc, char* argv[], const QString& programFolder, const QString& resultsFile)
+{
+    Options options;
+    options.benchmarkArguments.push_back(argv[0]);
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        const QString value = argument.section(QLatin1Char('='), 1);
+        if (argument.startsWith(QLatin1String("--sizes=")))
+            options.sizes = value.split(QLatin1Char(','), Qt::SkipEmptyParts);
+        else if (argument.startsWith(QLatin1String("--data=")))
+            options.data = value;
+        else if (argument.startsWith(QLatin1String("--csv=")))
+            options.csv = value;
+        else if (argument == QLatin1String("--fresh"))
+            options.fresh = true;
+        else if (argument == QLatin1String("--prepare-only"))
+            options.prepareOnly = true;
+        else if (argument.startsWith(QLatin1String("--min-time=")))
+            options.length.minSeconds = value.toDouble();
+        else if (argument.startsWith(QLatin1String("--repetitions=")))
+            options.length.repetitions = std::max(1, value.toInt());
+        else if (argument.startsWith(QLatin1String("--iterations=")))
+            options.length.iterations = std::max(0, value.toInt());
+        else if (argument.startsWith(QLatin1String("--benchmark_")))
+            options.benchmarkArguments.push_back(argv[i]);
+        else
+            return std::nullopt;
+    }
+    for (const QString& size : options.sizes) {
+        if (!findShopSize(size))
+            return std::nullopt;
+    }
+    if (options.data.isEmpty())
+        options.data = programFolder + QStringLiteral("/bench-data");
+    if (options.csv.isEmpty())
+        options.csv = options.data + QLatin1Char('/') + resultsFile;
+    return options;
+}
+
+std::vector<std::unique_ptr<Shop>> openShops(const Options& options)
+{
+    std::vector<std::unique_ptr<Shop>> shops;
+    for (const QString& name : options.sizes) {
+        const ShopSize size = *findShopSize(name);
+        std::fprintf(stderr, "Preparing the %s shop in %s\n", qPrintable(name), qPrintable(options.data));
+        const ShopFolder folder = prepareShop(options.data, size, options.fresh, terminalProgress(name));
+        if (folder.generated || folder.upgraded)
+            std::fprintf(stderr, "  %s in %.1f s\n", folder.generated ? "generated" : "upgraded to the new schema",
+                         folder.preparedSeconds);
+        shops.push_back(std::make_unique<Shop>(size, folder));
+    }
+    return shops;
+}
+
+bool writeFile(const QString& path, const QString& text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) >= 0;
+}
+
+} // namespace
+
+namespace zelvor::bench {
+
+int runBenchmark(int argc, char* argv[], const BenchProgram& program, const std::vector<Measurement>& measured)
+{
+    const std::optional<Options> parsed = parse(argc, argv, QCoreApplication::applicationDirPath(), QLatin1String(program.resultsFile));
+    if (!parsed) {
+        std::fprintf(stderr, kUsage, program.name);
+        return 2;
+    }
+    Options options = *parsed;
+    int benchmarkArgc = int(options.benchmarkArguments.size());
+    benchmark::Initialize(&benchmarkArgc, options.benchmarkArguments.data());
+    try {
+        QDir().mkpath(options.data);
+        const std::vector<std::unique_ptr<Shop>> shops = openShops(options);
+        if (options.prepareOnly)
+            return 0;
+        Samples samples;
+        registerBenchmarks(shops, measured, options.length, samples);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        const std::vector<ResultRow> rows = resultRows(measured, options.sizes, samples);
+        std::fputs(qPrintable(QStringLiteral("\n") + resultTable(rows)), stdout);
+        if (!writeFile(options.csv, resultCsv(rows))) {
+            std::fprintf(stderr, "The results cannot be written to %s\n", qPrintable(options.csv));
+            return 1;
+        }
+        std::fprintf(stdout, "\nFigures in milliseconds (medians); written to %s\n", qPrintable(options.csv));
+        const bool failed = std::any_of(rows.begin(), rows.end(), [](const ResultRow& row) { return !row.error.isEmpty(); });
+        return failed ? 1 : 0;
+    } catch (const zelvor::UserError& error) {
+        std::fprintf(stderr, "%s\n", qPrintable(error.text()));
+        return 1;
+    }
+}
+
+} // namespace zelvor::bench

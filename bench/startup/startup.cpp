@@ -1,0 +1,120 @@
+#include "startup/startup.h"
+
+#include "shop.h"
+
+#include "screens/common/controls.h"
+#include "screens/common/messages.h"
+#include "screens/common/screen.h"
+#include "screens/vouchers/variant.h"
+#include "shell/mainwindow.h"
+#include "shell/program.h"
+#include "store/errors.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <functional>
+#include <memory>
+
+namespace zelvor::bench {
+
+namespace {
+
+// Messages of a measured start: kept, never shown; every question is answered Yes.
+class QuietMessages final : public Messages {
+public:
+    void show(const QString& text, Icon) override { m_seen << text; }
+    bool ask(const QString& question) override
+    {
+        m_seen << question;
+        return true;
+    }
+    // What was shown or asked since the last take, in order.
+    QStringList take() { return std::exchange(m_seen, {}); }
+
+private:
+    QStringList m_seen;
+};
+
+// The program started on the shop's folder until the Sales screen is shown.
+Trial startUp(Shop& shop)
+{
+    auto program = std::make_shared<std::unique_ptr<Program>>();
+    auto messages = std::make_shared<QuietMessages>();
+    Trial trial;
+    trial.timed = [program, messages, &shop] {
+        *program = Program::start(ProgramFiles{shop.folder.folder}, *messages).program;
+        if (!*program)
+            throw UserError(QStringLiteral("the program did not start: ") + messages->take().join(QLatin1Char(' ')));
+        QCoreApplication::processEvents();
+        const Screen* sales = (*program)->mainWindow().openScreen(QStringLiteral("Form11"));
+        if (!sales || !sales->isVisible())
+            throw UserError(QStringLiteral("the Sales screen is not shown"));
+    };
+    trial.after = [program, messages] {
+        program->reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        const QStringList seen = messages->take();
+        if (!seen.isEmpty())
+            throw UserError(seen.join(QLatin1Char(' ')));
+    };
+    return trial;
+}
+
+// A QMdiArea filling the screen with one child window holding what `makeChild` makes, shown.
+Trial mdiWindowShowing(std::function<QWidget*()> makeChild)
+{
+    auto area = std::make_shared<std::unique_ptr<QMdiArea>>();
+    Trial trial;
+    trial.timed = [area, makeChild] {
+        *area = std::make_unique<QMdiArea>();
+        (*area)->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+        (*area)->showMaximized();
+        QMdiSubWindow* child = (*area)->addSubWindow(makeChild());
+        child->resize(child->sizeHint());
+        child->show();
+        QCoreApplication::processEvents();
+    };
+    trial.after = [area] {
+        area->reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    };
+    return trial;
+}
+
+// A bare Qt window: a QMdiArea filling the screen with one child window, shown (offscreen).
+Trial bareMdiWindow(Shop&)
+{
+    return mdiWindowShowing([] { return new QWidget; });
+}
+
+// The same window whose child is the Sales screen with its controls and nothing else: no database,
+// no menu, no connections. What start-up cannot go below while it shows the same screen.
+Trial salesControlsWindow(Shop& shop)
+{
+    return mdiWindowShowing([&shop] {
+        const VoucherVariant& sales = salesVariant();
+        auto* screen = new Screen(sales.formName, sales.caption);
+        Controls(screen, shop.dates, sales.layout);
+        return screen;
+    });
+}
+
+} // namespace
+
+std::vector<Measurement> startUpMeasurements()
+{
+    using Kind = Target::Kind;
+    const QString large = QStringLiteral("large");
+    return {
+        {QStringLiteral("start_up"), QStringLiteral("start-up to the Sales screen shown"),
+         QStringLiteral("bare QMdiArea window"), startUp, bareMdiWindow, {{Kind::Ratio, 1.5, large}}},
+        {QStringLiteral("sales_controls"), QStringLiteral("Sales screen's controls alone, shown"),
+         QStringLiteral("bare QMdiArea window"), salesControlsWindow, bareMdiWindow},
+    };
+}
+
+} // namespace zelvor::bench

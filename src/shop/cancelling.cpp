@@ -1,0 +1,108 @@
+#include "shop/cancelling.h"
+
+#include "shop/dates.h"
+#include "shop/numbers.h"
+#include "shop/payments.h"
+#include "shop/settling.h"
+#include "shop/stockrows.h"
+#include "shop/voucherbook.h"
+#include "store/errors.h"
+#include "store/store.h"
+
+#include <QSqlQuery>
+
+namespace zelvor {
+
+namespace {
+
+const QString kQtyField = QStringLiteral("Qty");
+
+// Returns whether the product had a stock row to give the quantity back to.
+bool returnStock(const Store& store, const VoucherBook& book, const QString& prodname, double qty)
+{
+    std::optional<StockFigures> figures = stockOf(store, prodname);
+    if (!figures)
+        return false;
+    if (book.stock == StockMove::Out) {
+        figures->stk = requireFinite(figures->stk + qty, kQtyField);
+        figures->usedqty = requireFinite(figures->usedqty - qty, kQtyField);
+        writeSoldStock(store, prodname, *figures);
+    } else {
+        figures->totqty = requireFinite(figures->totqty - qty, kQtyField);
+        figures->stk = requireFinite(figures->stk - qty, kQtyField);
+        writeBoughtStock(store, prodname, *figures);
+    }
+    return true;
+}
+
+bool isStored(const Store& store, const VoucherBook& book, const VoucherKey& key)
+{
+    return store.scalar(QStringLiteral("select (select count(*) from %1 where %2=? and trans=?) + "
+                                       "(select count(*) from %3 where %2=? and trans=?)")
+                            .arg(book.lineTable, book.numberColumn, book.headerTable),
+                        {lineNumber(key.number), key.trans, headerNumber(key.number), key.trans})
+               .toInt() > 0;
+}
+
+// The party the voucher was made out to: its header's, or its first line's without a header.
+QString voucherParty(const Store& store, const VoucherBook& book, const VoucherKey& key)
+{
+    return store
+        .scalar(QStringLiteral("select coalesce((select party from %1 where %2=? and trans=?), "
+                               "(select party from %3 where %2=? and trans=? order by rowid limit 1))")
+                    .arg(book.headerTable, book.numberColumn, book.lineTable),
+                {headerNumber(key.number), key.trans, lineNumber(key.number), key.trans})
+        .toString();
+}
+
+} // namespace
+
+CancelView voucherToCancel(const Store& store, const VoucherBook& book, const VoucherKey& key)
+{
+    if (!isStored(store, book, key))
+        throw UserError(noVoucher(book, key.number));
+    CancelView view;
+    view.lines = detailedLines(store, book, key);
+    if (const auto header = voucherHeader(store, book, key, {QStringLiteral("netamt")}))
+        view.total = header->value(QStringLiteral("netamt"));
+    return view;
+}
+
+QStringList cancelVoucher(const Store& store, const VoucherBook& book, const VoucherKey& key,
+                          const DateFormat& dates)
+{
+    QStringList messages;
+    const QString number = lineNumber(key.number);
+    Transaction transaction(store);
+    if (!isStored(store, book, key))
+        throw UserError(noVoucher(book, key.number));
+    const QString party = voucherParty(store, book, key);
+    // A line gives its stock back to its product under the product's name today, so that a
+    // product renamed since the sale or purchase still gets it back.
+    QSqlQuery lines = store.query(
+        QStringLiteral("select coalesce((select p.prodname from productmaster p where p.cmpid=l.cmpid and "
+                       "p.psrno=l.psrno), l.prodname) as prodname, qty, amount from %1 l where %2=? and trans=? "
+                       "order by rowid")
+            .arg(book.lineTable, book.numberColumn),
+        {number, key.trans});
+    double amounts = 0;
+    while (lines.next()) {
+        amounts += lines.value(QStringLiteral("amount")).toDouble();
+        if (returnStock(store, book, lines.value(QStringLiteral("prodname")).toString(),
+                        lines.value(QStringLiteral("qty")).toDouble()))
+            messages << QStringLiteral("Stock Returned Successfully");
+    }
+    // The party no longer owes for a "D" sale that no longer exists: its payments are reversed
+    // by one row of their own, and the rows already booked stay as they were.
+    if (book.ledgerForD && key.trans.compare(QLatin1String("D"), Qt::CaseInsensitive) == 0 && amounts != 0)
+        bookPayment(store, {dates.today(), dates.key(dates.today()), party, -amounts}, QStringLiteral("Amount"));
+    store.exec(QStringLiteral("delete from %1 where %2=? and trans=?").arg(book.lineTable, book.numberColumn),
+               {number, key.trans});
+    store.exec(QStringLiteral("delete from %1 where %2=? and trans=?").arg(book.headerTable, book.numberColumn),
+               {headerNumber(key.number), key.trans});
+    transaction.commit();
+    messages << QStringLiteral("Invoice Cancelled Successfully");
+    return messages;
+}
+
+} // namespace zelvor

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "shop/voucherrows.h"
+
+#include <QStringList>
+#include <optional>
+
+namespace zelvor {
+
+class DateFormat;
+class Store;
+struct VoucherBook;
+
+// What the screen shows before it asks whether to cancel.
+struct CancelView {
+    std::optional<TextRows> lines;   // all lines, six columns; none when it has none
+    std::optional<QString> total; // the header's total; none without a header
+};
+
+// A number that names no stored voucher is refused (UserError, noVoucher).
+CancelView voucherToCancel(const Store& store, const VoucherBook& book, const VoucherKey& key);
+
+// Gives the stock of every line back exactly, on a "D" sale books one payment that reverses its
+// amounts (dated today), then deletes
+// the lines and the header, all or nothing; returns the messages to show, in order. A number
+// that names no stored voucher is refused (UserError, noVoucher) and changes nothing.
+QStringList cancelVoucher(const Store& store, const VoucherBook& book, const VoucherKey& key,
+                          const DateFormat& dates);
+
+} // namespace zelvor

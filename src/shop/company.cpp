@@ -1,0 +1,24 @@
+#include "shop/company.h"
+
+#include "store/errors.h"
+#include "store/store.h"
+
+namespace zelvor {
+
+ActionResult saveCompany(const Store& store, const CompanyFields& fields)
+{
+    Transaction transaction(store);
+    const bool used = store.scalar(QStringLiteral("select count(*) as used from companymaster where cmpid=?"),
+                                   {fields.code})
+                          .toInt() > 0;
+    if (used)
+        throw UserError(QStringLiteral("company id already used try another id"));
+    store.exec(QStringLiteral("insert into companymaster (companyname, cmpid, shortname, address, pin) "
+                              "values (?, ?, ?, ?, ?)"),
+               {fields.name, fields.code, fields.shortName,
+                fields.address, fields.pin});
+    transaction.commit();
+    return {{QStringLiteral("Company Added Successfully")}};
+}
+
+} // namespace zelvor

@@ -1,0 +1,34 @@
+#include "shop/daybook.h"
+
+#include "shop/textrows.h"
+#include "shop/voucherbook.h"
+#include "store/store.h"
+
+namespace zelvor {
+
+const DayBook& salesDayBook()
+{
+    static const DayBook book{salesBook(), QStringLiteral("invoice, dat as Date, party, trans, dis, disamt, netamt, gd")};
+    return book;
+}
+
+const DayBook& purchaseDayBook()
+{
+    static const DayBook book{purchaseBook(), QStringLiteral("pono, dat as Date, party, trans, netamt")};
+    return book;
+}
+
+Listing dayBook(const Store& store, const DayBook& book, const QString& today)
+{
+    Listing listing;
+    QSqlQuery rows = store.query(QStringLiteral("select %1 from %2 where dat = ?").arg(book.columns, book.vouchers.headerTable), {today});
+    listing.headers = columnNames(rows);
+    while (rows.next())
+        listing.rows << rowTexts(rows);
+    const QVariant sum =
+        store.scalar(QStringLiteral("select sum(netamt) as charge from %1 where dat = ?").arg(book.vouchers.headerTable), {today});
+    listing.total = totalText(sum.isNull() ? std::nullopt : std::optional<double>(sum.toDouble()));
+    return listing;
+}
+
+} // namespace zelvor

@@ -1,0 +1,67 @@
+#include "shop/discount.h"
+
+#include "shop/numbers.h"
+#include "shop/voucherbook.h"
+#include "shop/voucherrows.h"
+#include "store/store.h"
+
+#include <QSqlQuery>
+
+namespace zelvor {
+
+namespace {
+
+// The discount amount of percent on total, and the grand total computed from that amount as written.
+DiscountResult discountOn(double total, const QString& percent, const QString& field)
+{
+    DiscountResult result;
+    result.discountAmount = numberText(requireFinite(total * leadingNumber(percent) / 100, field));
+    result.grandTotal = numberText(requireFinite(total - leadingNumber(result.discountAmount), field));
+    return result;
+}
+
+void storeDiscount(const Store& store, const VoucherBook& book, const QVariant& number, const QString& trans,
+                   const QString& percent, const DiscountResult& figures)
+{
+    store.exec(QStringLiteral("update %1 set dis=?, disamt=?, gd=? where %2=? and trans=?")
+                   .arg(book.headerTable, book.numberColumn),
+               {percent, leadingNumber(figures.discountAmount), leadingNumber(figures.grandTotal), number, trans});
+}
+
+} // namespace
+
+DiscountResult applyDiscount(const Store& store, const VoucherBook& book, const DiscountFields& fields)
+{
+    DiscountResult result = discountOn(leadingNumber(fields.total), fields.percent, QStringLiteral("Discount"));
+    const QVariant number = headerNumber(fields.number);
+    Transaction transaction(store);
+    const QVariant stored = store.scalar(
+        QStringLiteral("select count(*) from %1 where %2=? and trans=?").arg(book.headerTable, book.numberColumn),
+        {number, fields.trans});
+    if (stored.toInt() == 0)
+        return result;
+    storeDiscount(store, book, number, fields.trans, fields.percent, result);
+    transaction.commit();
+    result.messages << QStringLiteral("Discount Calculated on invoice");
+    return result;
+}
+
+std::optional<DiscountResult> refreshStoredDiscount(const Store& store, const VoucherBook& book,
+                                                    const QVariant& number, const QString& trans, double total,
+                                                    const QString& field)
+{
+    if (!book.hasDiscount)
+        return std::nullopt;
+    // A percentage once stored, even an empty one, stored a grand total that this total makes stale.
+    QSqlQuery header = store.query(
+        QStringLiteral("select dis from %1 where %2=? and trans=?").arg(book.headerTable, book.numberColumn),
+        {number, trans});
+    if (!header.next() || header.value(QStringLiteral("dis")).isNull())
+        return std::nullopt;
+    const QString percent = header.value(QStringLiteral("dis")).toString();
+    const DiscountResult figures = discountOn(total, percent, field);
+    storeDiscount(store, book, number, trans, percent, figures);
+    return figures;
+}
+
+} // namespace zelvor

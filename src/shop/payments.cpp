@@ -1,0 +1,19 @@
+#include "shop/payments.h"
+
+#include "shop/numbers.h"
+#include "store/ledger.h"
+#include "store/store.h"
+
+namespace zelvor {
+
+void bookPayment(const Store& store, const Payment& payment, const QString& field)
+{
+    requireLedgerRoom(store, 0, payment.debit, field);
+    const qint64 refno = nextLedgerRefno(store, QStringLiteral("payment"));
+    store.exec(QStringLiteral("insert into ledger (refno, dat, datkey, ac, debit, type) values (?, ?, ?, ?, ?, 'payment')"),
+               {refno, payment.date, payment.dateKey, payment.party, payment.debit});
+    store.exec(QStringLiteral("update ledger set balance=? where refno=? and type='payment'"),
+               {numberText(ledgerBalance(store)).toDouble(), refno});
+}
+
+} // namespace zelvor

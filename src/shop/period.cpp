@@ -1,0 +1,89 @@
+#include "shop/period.h"
+
+#include "shop/dates.h"
+#include "shop/textrows.h"
+#include "store/store.h"
+
+#include <QSqlRecord>
+
+namespace zelvor {
+
+namespace {
+
+// Read after the shown columns, which the rows do not copy.
+const QString kKeyColumn = QStringLiteral("period_datkey");
+const QString kTextColumn = QStringLiteral("period_dat");
+const QString kRowColumn = QStringLiteral("period_row");
+constexpr int kHiddenColumns = 3;
+
+bool inPeriod(const QSqlQuery& row, const DateFormat& dates, const PeriodQuery& period, int& unreadable)
+{
+    if (!row.value(kKeyColumn).isNull())
+        return true; // the statement found it by its key
+    const std::optional<QDate> date = dates.read(row.value(kTextColumn).toString());
+    if (!date) {
+        ++unreadable;
+        return false;
+    }
+    return *date >= period.from && *date <= period.to;
+}
+
+} // namespace
+
+PeriodRows rowsInPeriod(const Store& store, const DateFormat& dates, const PeriodQuery& period,
+                        const std::function<void(const QSqlQuery& row)>& alsoRead)
+{
+    // Two searches, so that each uses an index that starts with the condition's columns and goes
+    // on with the key (the engine would take one "or" of both for the condition alone).
+    const QString condition = period.condition.isEmpty() ? QString() : period.condition + QStringLiteral(" and ");
+    const QString select = QStringLiteral("select %1, datkey as %2, dat as %3, rowid as %4 from %5 where %6")
+                               .arg(period.columns, kKeyColumn, kTextColumn, kRowColumn, period.table, condition);
+    QVariantList values = period.values;
+    values << dateKey(period.from) << dateKey(period.to);
+    values << period.values;
+    QSqlQuery query = store.query(select + QStringLiteral("datkey between ? and ? union all ") + select +
+                                      QStringLiteral("datkey is null order by %1").arg(kRowColumn),
+                                  values);
+    PeriodRows result;
+    const int shown = query.record().count() - kHiddenColumns;
+    result.headers = columnNames(query).mid(0, shown);
+    while (query.next()) {
+        if (!inPeriod(query, dates, period, result.unreadable))
+            continue;
+        result.rows << rowTexts(query, shown);
+        if (alsoRead)
+            alsoRead(query);
+    }
+    return result;
+}
+
+PeriodStatement periodStatement(const Store& store, const DateFormat& dates, const PeriodQuery& period)
+{
+    const QString condition = period.condition.isEmpty() ? QString() : period.condition + QStringLiteral(" and ");
+    QSqlQuery keyless = store.query(QStringLiteral("select rowid as %1, dat as %2 from %3 where %4datkey is null")
+                                        .arg(kRowColumn, kTextColumn, period.table, condition),
+                                    period.values);
+    PeriodStatement result;
+    QStringList listed;
+    while (keyless.next()) {
+        const std::optional<QDate> date = dates.read(keyless.value(kTextColumn).toString());
+        if (!date)
+            ++result.unreadable;
+        else if (*date >= period.from && *date <= period.to)
+            listed << keyless.value(kRowColumn).toString();
+    }
+    result.values = period.values;
+    result.values << dateKey(period.from) << dateKey(period.to);
+    QString inPeriod = QStringLiteral("datkey between ? and ?");
+    if (!listed.isEmpty()) {
+        // One bound text however many there are: a list of "?" would meet the engine's limit.
+        inPeriod = QStringLiteral("(%1 or %2)").arg(inPeriod, store.inNumberList(QStringLiteral("rowid")));
+        result.values << QStringLiteral("[%1]").arg(listed.join(QLatin1Char(',')));
+    }
+    result.source = QStringLiteral("from %1 where %2%3").arg(period.table, condition, inPeriod);
+    // Rows without a key first on both engines (the server would put them last).
+    result.order = QStringLiteral("order by datkey nulls first, rowid");
+    return result;
+}
+
+} // namespace zelvor

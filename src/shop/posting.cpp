@@ -1,0 +1,177 @@
+#include "shop/posting.h"
+
+#include "shop/numbers.h"
+#include "shop/discount.h"
+#include "shop/payments.h"
+#include "shop/products.h"
+#include "shop/stockrows.h"
+#include "shop/voucherbook.h"
+#include "store/errors.h"
+#include "store/store.h"
+
+#include <QSqlQuery>
+#include <cmath>
+
+namespace zelvor {
+
+namespace {
+
+// The line's values, checked before anything is written.
+struct CheckedLine {
+    QString number;
+    qint64 headerNumber = 0;
+    qint64 psrno = 0;
+    double qty = 0;
+    double rate = 0;
+    double amount = 0;
+    // The field a figure worked out from the amount goes back to: the amount as typed, or the
+    // quantity it followed from.
+    QString amountField;
+};
+
+const QString kQtyField = QStringLiteral("Qty");
+const QString kAmountField = QStringLiteral("Amount");
+
+// The typed field whose size made quantity times rate overflow.
+QString overflowingField(double qty, double rate)
+{
+    return std::fabs(rate) > std::fabs(qty) ? QStringLiteral("Rate") : kQtyField;
+}
+
+CheckedLine checkLine(const VoucherBook& book, const LineFields& fields)
+{
+    if (fields.product.trimmed().isEmpty() || (fields.cmpid.isEmpty() && fields.psrno.isEmpty()))
+        throw InputError(QStringLiteral("Choose a product from the list or by its item code"));
+    CheckedLine line;
+    line.headerNumber = requireWholeNumber(fields.number, book.numberField);
+    line.number = QString::number(line.headerNumber);
+    line.psrno = requireWholeNumber(fields.psrno, QStringLiteral("Product serial number"));
+    line.qty = requireNumber(fields.qty, kQtyField);
+    line.rate = requireNumber(fields.rate, QStringLiteral("Rate"));
+    if (!strictNumber(fields.amount) && !std::isfinite(line.qty * line.rate))
+        throw tooLarge(overflowingField(line.qty, line.rate));
+    line.amount = requireNumber(fields.amount, kAmountField);
+    line.amountField = fields.amount == lineAmount(fields.qty, fields.rate) ? kQtyField : kAmountField;
+    return line;
+}
+
+void insertLine(const Store& store, const VoucherBook& book, const LineFields& fields, const CheckedLine& line)
+{
+    store.exec(QStringLiteral("insert into %1 (cmpid, psrno, %2, prodname, party, model, qty, rate, amount, trans, "
+                              "status) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'u')")
+                   .arg(book.lineTable, book.numberColumn),
+               {fields.cmpid, line.psrno, line.number, fields.product, fields.party, fields.code, line.qty, line.rate,
+                line.amount, fields.trans});
+}
+
+void postPayment(const Store& store, const LineFields& fields, const CheckedLine& line, QStringList& messages)
+{
+    bookPayment(store, {fields.date, fields.dateKey, fields.party, line.amount}, line.amountField);
+    messages << QStringLiteral("balance counted");
+}
+
+void takeStockOut(const Store& store, const LineFields& fields, const CheckedLine& line)
+{
+    std::optional<StockFigures> figures = stockOf(store, fields.product);
+    if (!figures) {
+        // A product sold before it was ever bought: its stock row starts here with the sold
+        // quantity out, so that its first purchase leaves the true figure in hand.
+        store.exec(QStringLiteral("insert into stock (cmpid, psrno, prodname, model, totqty, usedqty, stk) "
+                                  "values (?, ?, ?, ?, 0, ?, ?)"),
+                   {fields.cmpid, line.psrno, fields.product, fields.code, line.qty, -line.qty});
+        return;
+    }
+    figures->stk = requireFinite(figures->stk - line.qty, kQtyField);
+    figures->usedqty = requireFinite(figures->usedqty + line.qty, kQtyField);
+    writeSoldStock(store, fields.product, *figures);
+}
+
+// Returns whether this was the product's first stock row.
+bool bringStockIn(const Store& store, const LineFields& fields, const CheckedLine& line, QStringList& messages)
+{
+    std::optional<StockFigures> figures = stockOf(store, fields.product);
+    if (!figures) {
+        store.exec(QStringLiteral("insert into stock (cmpid, pono, psrno, prodname, model, party, totqty, rate, amt, "
+                                  "stk) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                   {fields.cmpid, line.number, line.psrno, fields.product, fields.code, fields.party, line.qty,
+                    line.rate, line.amount, line.qty});
+        messages << QStringLiteral(" stock added successfully");
+        return true;
+    }
+    figures->totqty = requireFinite(figures->totqty + line.qty, kQtyField);
+    figures->stk = requireFinite(figures->totqty - figures->usedqty, kQtyField);
+    writeAllStock(store, fields.product, *figures);
+    // A row that a sale started has no purchase details yet: this first purchase gives them.
+    store.exec(QStringLiteral("update stock set pono=coalesce(pono, ?), party=coalesce(party, ?), "
+                              "rate=coalesce(rate, ?), amt=coalesce(amt, ?) where prodname=?"),
+               {line.number, fields.party, line.rate, line.amount, fields.product});
+    messages << QStringLiteral("Stock Updated Successfully");
+    return false;
+}
+
+double linesTotal(const TextRows& lines)
+{
+    const int amount = int(lines.headers.indexOf(QStringLiteral("amount")));
+    double total = 0;
+    for (const QStringList& row : lines.rows)
+        total += row.at(amount).toDouble();
+    return total;
+}
+
+void writeHeader(const Store& store, const VoucherBook& book, const LineFields& fields, const CheckedLine& line,
+                 double total, PostResult& result)
+{
+    const QVariant stored =
+        store.scalar(QStringLiteral("select count(*) from %1 where %2=? and trans=?")
+                         .arg(book.headerTable, book.numberColumn),
+                     {line.headerNumber, fields.trans});
+    if (stored.toInt() == 0) {
+        store.exec(QStringLiteral("insert into %1 (%2, dat, datkey, party, trans, netamt) values (?, ?, ?, ?, ?, ?)")
+                       .arg(book.headerTable, book.numberColumn),
+                   {line.headerNumber, fields.date, fields.dateKey, fields.party, fields.trans, total});
+        result.messages << QStringLiteral("Party transcation completed");
+    } else {
+        store.exec(QStringLiteral("update %1 set netamt=? where %2=? and trans=?")
+                       .arg(book.headerTable, book.numberColumn),
+                   {total, line.headerNumber, fields.trans});
+        result.discount =
+            refreshStoredDiscount(store, book, line.headerNumber, fields.trans, total, line.amountField);
+    }
+}
+
+} // namespace
+
+QString nextVoucherNumber(const Store& store, const VoucherBook& book, const QString& trans)
+{
+    const QVariant highest = store.scalar(
+        QStringLiteral("select max(%1) as %1 from %2 where trans=?").arg(book.numberColumn, book.headerTable),
+        {trans});
+    return QString::number(highest.toLongLong() + 1);
+}
+
+PostResult postLine(const Store& store, const VoucherBook& book, const LineFields& fields)
+{
+    const CheckedLine line = checkLine(book, fields);
+    PostResult result;
+    Transaction transaction(store);
+    insertLine(store, book, fields, line);
+    bool firstStock = false;
+    if (book.stock == StockMove::Out) {
+        if (book.ledgerForD && fields.trans.compare(QLatin1String("D"), Qt::CaseInsensitive) == 0)
+            postPayment(store, fields, line, result.messages);
+        takeStockOut(store, fields, line);
+    } else {
+        firstStock = bringStockIn(store, fields, line, result.messages);
+    }
+    const QString heading = firstStock ? QStringLiteral("prodname") : QStringLiteral("prodname as Item");
+    result.lines = voucherLines(store, book, {line.number, fields.trans},
+                                {heading, QStringLiteral("qty"), QStringLiteral("rate"), QStringLiteral("amount")});
+    const double total = numberText(requireFinite(linesTotal(result.lines), line.amountField)).toDouble();
+    result.total = numberText(total);
+    writeHeader(store, book, fields, line, total, result);
+    transaction.commit();
+    result.refillProducts = book.refillAfterEveryAdd || firstStock;
+    return result;
+}
+
+} // namespace zelvor

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "shop/discount.h"
+#include "shop/voucherrows.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace zelvor {
+
+class Store;
+struct VoucherBook;
+
+// The voucher's next number for a transaction type: one more than the highest stored, 1 for the first.
+QString nextVoucherNumber(const Store& store, const VoucherBook& book, const QString& trans);
+
+// The fields of the screen that an Add stores.
+struct LineFields {
+    QString number;  // txtpono
+    QString trans;   // Text23 "C/D"
+    QString date;    // txtdate
+    QString party;   // Text20
+    QString product; // Text9
+    QString code;    // Text16, the item code
+    QString cmpid;   // Text17, from the product pick
+    QString psrno;   // Text18, from the product pick
+    QString qty;     // Text15
+    QString rate;    // Text14
+    QString amount;  // Text1
+    // The date's sortable key (DateFormat::key of date), stored beside it; null when it names no date.
+    QVariant dateKey = {};
+};
+
+// What the screen shows after an Add.
+struct PostResult {
+    QStringList messages; // in the order they arose
+    TextRows lines;           // every line of the voucher
+    QString total;        // "Total Amount"
+    // The invoice's stored discount, worked out again for the new total; none without one.
+    std::optional<DiscountResult> discount;
+    bool refillProducts = false;
+};
+
+// Posts one line: the line row, the stock movement, a "D" sale's ledger payment and balance,
+// and the voucher's header, all or nothing. Refuses (InputError) a line without a picked
+// product, with a number field that is not a number, or whose figures would overflow (naming
+// the field typed), before anything is written.
+PostResult postLine(const Store& store, const VoucherBook& book, const LineFields& fields);
+
+} // namespace zelvor

@@ -1,0 +1,20 @@
+#include "shop/recall.h"
+
+#include "shop/voucherbook.h"
+
+namespace zelvor {
+
+RecalledVoucher recallVoucher(const Store& store, const VoucherBook& book, const VoucherKey& key)
+{
+    RecalledVoucher recalled;
+    TextRows lines = voucherLines(store, book, key, plainLineColumns());
+    if (!lines.rows.isEmpty())
+        recalled.lines = std::move(lines);
+    QStringList columns{QStringLiteral("netamt")};
+    if (book.hasDiscount)
+        columns << QStringLiteral("dis") << QStringLiteral("disamt") << QStringLiteral("gd");
+    recalled.totals = voucherHeader(store, book, key, columns);
+    return recalled;
+}
+
+} // namespace zelvor

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "shop/voucherrows.h"
+
+#include <QHash>
+#include <optional>
+
+namespace zelvor {
+
+class Store;
+struct VoucherBook;
+
+struct RecalledVoucher {
+    // The voucher's lines, any status; none when no line carries the number.
+    std::optional<TextRows> lines;
+    // The header's totals as stored (netamt, and on an invoice dis, disamt, gd); none without a header.
+    std::optional<QHash<QString, QString>> totals;
+};
+
+// Reads a stored voucher back by its number and type; writes nothing.
+RecalledVoucher recallVoucher(const Store& store, const VoucherBook& book, const VoucherKey& key);
+
+} // namespace zelvor

@@ -1,0 +1,86 @@
+#include "shop/receipts.h"
+
+#include "shop/dates.h"
+#include "shop/numbers.h"
+#include "shop/textrows.h"
+#include "store/errors.h"
+#include "store/ledger.h"
+#include "store/store.h"
+
+
+namespace zelvor {
+
+namespace {
+
+const QString kReceiptType = QStringLiteral("Receipt");
+
+} // namespace
+
+ReceiptSource allReceiptTableRows()
+{
+    return {QStringLiteral("select *  from receipt"), {}};
+}
+
+ReceiptSource receiptTableRowsOf(const QString& account)
+{
+    return {QStringLiteral("select refno as receipt, dat as Date1, ac as Name_of_Account, amt as Amount "
+                           "from receipt where accnm = ?"),
+            {account}};
+}
+
+ReceiptSource ledgerReceiptsOf(const QString& account)
+{
+    return {QStringLiteral("select refno, dat as Date1, ac as Name_of_Account, credit as Amount "
+                           "from ledger where accnm = ? and type = 'receipt' order by rowid"),
+            {account}};
+}
+
+ReceiptList readReceiptList(const Store& store, const ReceiptSource& source)
+{
+    QSqlQuery query = store.query(source.statement, source.values);
+    ReceiptList list;
+    list.rows.headers = columnNames(query);
+    const bool hasAmount = list.rows.headers.contains(QStringLiteral("Amount"));
+    while (query.next()) {
+        list.rows.rows << rowTexts(query);
+        if (hasAmount)
+            list.total += query.value(QStringLiteral("Amount")).toDouble();
+    }
+    return list;
+}
+
+qint64 nextReceiptNumber(const Store& store)
+{
+    return nextLedgerRefno(store, QStringLiteral("receipt"));
+}
+
+ReceiptAdded addReceipt(const Store& store, const DateFormat& dates, const ReceiptEntry& entry)
+{
+    const qint64 refno = requireWholeNumber(entry.receiptNo, QStringLiteral("Receipt No"));
+    const double amount = requireNumber(entry.amount, QStringLiteral("Amount"));
+
+    const QString today = dates.today();
+    // A number another entry (another counter, say) already has moves to the next free one.
+    const qint64 booked = inTransaction(store, [&] {
+        requireLedgerRoom(store, amount, 0, QStringLiteral("Amount"));
+        const qint64 number = ledgerRefnoFree(store, QStringLiteral("receipt"), refno);
+        store.exec(QStringLiteral("insert into ledger (refno, dat, datkey, ac, credit, accnm, type) values (?, ?, ?, ?, ?, ?, ?)"),
+                   {number, today, dates.key(today), entry.nameOfAccount, amount, entry.account, kReceiptType});
+        store.exec(QStringLiteral("update ledger set balance = ? where refno = ? and type = 'receipt'"),
+                   {ledgerBalance(store), number});
+        return number;
+    });
+
+    ReceiptAdded added;
+    if (booked != refno)
+        added.notices << Notice{QStringLiteral("Receipt No %1 was already taken; the receipt was booked as No %2")
+                                    .arg(refno)
+                                    .arg(booked)};
+    added.notices << Notice{QStringLiteral("balance counted")}
+                  << Notice{QStringLiteral("Item Added successfully"), Notice::Kind::Information};
+    added.accountReceipts = readReceiptList(store, ledgerReceiptsOf(entry.account));
+    added.nextReceiptNo = nextReceiptNumber(store);
+    return added;
+}
+
+} // namespace zelvor

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "shop/textrows.h"
+
+#include <QString>
+#include <QVariantList>
+#include <QVector>
+
+namespace zelvor {
+
+class DateFormat;
+class Store;
+
+// What the receipt list shows: a statement and its values.
+struct ReceiptSource {
+    QString statement;
+    QVariantList values;
+};
+
+// All rows of the receipt table, as the list shows them when the screen opens.
+ReceiptSource allReceiptTableRows();
+// The receipt table's rows of an account.
+ReceiptSource receiptTableRowsOf(const QString& account);
+// The receipts booked in the ledger to an account.
+ReceiptSource ledgerReceiptsOf(const QString& account);
+
+// The rows of a source, with the total of their Amount column (0 without rows or without the column).
+struct ReceiptList {
+    TextRows rows;
+    double total = 0;
+};
+
+ReceiptList readReceiptList(const Store& store, const ReceiptSource& source);
+
+// The number the next receipt gets: one more than the highest receipt number, 1 on an empty ledger.
+qint64 nextReceiptNumber(const Store& store);
+
+// The fields of the Receipt screen that Add stores.
+struct ReceiptEntry {
+    QString receiptNo;
+    QString account;
+    QString amount;
+    QString nameOfAccount;
+};
+
+// A message for the user; an information one is shown with the information sign.
+struct Notice {
+    enum class Kind { Plain, Information };
+    QString text;
+    Kind kind = Kind::Plain;
+};
+
+// What the screen shows once a receipt is stored.
+struct ReceiptAdded {
+    QVector<Notice> notices;
+    ReceiptList accountReceipts;
+    qint64 nextReceiptNo = 1;
+};
+
+// Stores a receipt dated today and writes the ledger's running balance on the rows of its
+// number, all or nothing. Throws InputError for a receipt number or amount that is not a number.
+ReceiptAdded addReceipt(const Store& store, const DateFormat& dates, const ReceiptEntry& entry);
+
+} // namespace zelvor

@@ -1,0 +1,50 @@
+#include "shop/register.h"
+
+#include "shop/dates.h"
+#include "shop/listing.h"
+#include "shop/period.h"
+#include "shop/voucherbook.h"
+#include "store/store.h"
+
+namespace zelvor {
+
+QStringList registerHeadings(const VoucherBook& book)
+{
+    return {book.numberColumn, QStringLiteral("Date"), QStringLiteral("party"), QStringLiteral("trans"),
+            QStringLiteral("netamt")};
+}
+
+RegisterListing listRegister(const Store& store, const DateFormat& dates, const VoucherBook& book,
+                             const RegisterQuery& query)
+{
+    PeriodQuery period;
+    period.columns = QStringLiteral("%1, dat as Date, party, trans, netamt").arg(book.numberColumn);
+    period.table = book.headerTable;
+    if (query.party) {
+        period.condition = QStringLiteral("party = ?");
+        period.values << *query.party;
+    }
+    period.from = query.from;
+    period.to = query.to;
+    const PeriodStatement vouchers = periodStatement(store, dates, period);
+
+    RegisterListing result;
+    result.statement = QStringLiteral("select %1 %2 %3").arg(period.columns, vouchers.source, vouchers.order);
+    result.values = vouchers.values;
+    const QVariant sum = store.scalar(QStringLiteral("select sum(netamt) %1").arg(vouchers.source), vouchers.values);
+    result.total = totalText(sum.isNull() ? std::nullopt : std::optional<double>(sum.toDouble()));
+    result.unreadableDates = vouchers.unreadable;
+    return result;
+}
+
+QString unreadableDatesMessage(int count, const DateFormat& dates)
+{
+    if (count == 1)
+        return QStringLiteral("1 voucher is not listed: its date cannot be read as a date of the form %1.")
+            .arg(dates.pattern());
+    return QStringLiteral("%1 vouchers are not listed: their dates cannot be read as dates of the form %2.")
+        .arg(count)
+        .arg(dates.pattern());
+}
+
+} // namespace zelvor

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "shop/voucherrows.h"
+
+#include <QStringList>
+#include <optional>
+
+namespace zelvor {
+
+class Store;
+struct VoucherBook;
+
+// How a party was picked from the party list.
+enum class PickKind { Click, Enter };
+
+// What a party pick brings up.
+struct PartyVoucher {
+    // The party's first unsettled voucher; without one, the next new voucher number of the type.
+    QString number;
+    bool open = false;         // whether the party has an unsettled voucher
+    std::optional<TextRows> lines; // its unsettled lines; none when it has none
+    QString total;            // the header's total; empty without a header
+    bool enableCancel = false;
+};
+
+// The party's first unsettled voucher of the type, with its unsettled lines and total.
+PartyVoucher partyVoucher(const Store& store, const VoucherBook& book, const QString& party,
+                          const VoucherKey& shown, PickKind kind);
+
+// Marks every line of the voucher settled; returns the confirmation to show. A number that no
+// line carries is refused (UserError, noVoucher).
+QStringList settleVoucher(const Store& store, const VoucherBook& book, const VoucherKey& key);
+
+// All lines of the voucher in the six-column layout; none when it has no line.
+std::optional<TextRows> detailedLines(const Store& store, const VoucherBook& book, const VoucherKey& key);
+
+} // namespace zelvor

@@ -1,0 +1,51 @@
+#include "shop/textrows.h"
+
+#include "shop/numbers.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariant>
+
+namespace zelvor {
+
+QString cellText(const QVariant& value)
+{
+    if (value.isNull())
+        return {};
+    if (value.typeId() == QMetaType::Double)
+        return numberText(value.toDouble());
+    return value.toString();
+}
+
+QStringList columnNames(const QSqlQuery& query)
+{
+    const QSqlRecord record = query.record();
+    QStringList headers;
+    headers.reserve(record.count());
+    for (int c = 0; c < record.count(); ++c)
+        headers << columnLabel(query, c);
+    return headers;
+}
+
+QStringList rowTexts(const QSqlQuery& query, int columns)
+{
+    if (columns < 0)
+        columns = query.record().count();
+    QStringList values;
+    values.reserve(columns);
+    for (int c = 0; c < columns; ++c)
+        values << cellText(query.value(c));
+    return values;
+}
+
+TextRows readRows(QSqlQuery& query)
+{
+    TextRows result;
+    result.headers = columnNames(query);
+    const int columns = int(result.headers.size());
+    while (query.next())
+        result.rows << rowTexts(query, columns);
+    return result;
+}
+
+} // namespace zelvor

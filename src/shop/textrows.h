@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QStringList>
+#include <QVector>
+
+class QSqlQuery;
+class QVariant;
+
+namespace zelvor {
+
+// Rows as a grid or a listing shows them: the column names, then each row's cells as texts.
+struct TextRows {
+    QStringList headers;
+    QVector<QStringList> rows;
+};
+
+// How a stored value is shown: nulls empty, doubles in their shortest form.
+QString cellText(const QVariant& value);
+// A query's column names, as a grid heads them.
+QStringList columnNames(const QSqlQuery& query);
+// The first `columns` values of the query's current row as texts; all of them when columns < 0.
+QStringList rowTexts(const QSqlQuery& query, int columns = -1);
+// Every row an executed query returns, headed by its column names.
+TextRows readRows(QSqlQuery& query);
+
+} // namespace zelvor

@@ -1,0 +1,49 @@
+#include "shop/voucherbook.h"
+
+namespace zelvor {
+
+const VoucherBook& salesBook()
+{
+    static const VoucherBook book{
+        .headerTable = QStringLiteral("salesmain"),
+        .lineTable = QStringLiteral("sales"),
+        .numberColumn = QStringLiteral("invoice"),
+        .numberField = QStringLiteral("Invoice No"),
+        .voucherName = QStringLiteral("invoice"),
+        .stock = StockMove::Out,
+        .ledgerForD = true,
+        .refillAfterEveryAdd = true,
+        .hasDiscount = true,
+        .clickPickColumns = {QStringLiteral("prodname"), QStringLiteral("qty"), QStringLiteral("rate"),
+                             QStringLiteral("amount")},
+        .enterPickEnablesCancel = false,
+        .settledMessage = QStringLiteral("Invoice Amount Received"),
+        .ruleWidth = 25,
+        .dateGap = QStringLiteral("   "),
+    };
+    return book;
+}
+
+const VoucherBook& purchaseBook()
+{
+    static const VoucherBook book{
+        .headerTable = QStringLiteral("purchasemain"),
+        .lineTable = QStringLiteral("purchase"),
+        .numberColumn = QStringLiteral("pono"),
+        .numberField = QStringLiteral("Purchase Order No"),
+        .voucherName = QStringLiteral("purchase order"),
+        .stock = StockMove::In,
+        .ledgerForD = false,
+        .refillAfterEveryAdd = false,
+        .hasDiscount = false,
+        .clickPickColumns = {QStringLiteral("cmpid"), QStringLiteral("prodname"), QStringLiteral("model"),
+                             QStringLiteral("qty"), QStringLiteral("rate"), QStringLiteral("amount")},
+        .enterPickEnablesCancel = true,
+        .settledMessage = QStringLiteral("Voucher Paid Successfully"),
+        .ruleWidth = 39,
+        .dateGap = {},
+    };
+    return book;
+}
+
+} // namespace zelvor

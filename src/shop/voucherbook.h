@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace zelvor {
+
+// Which way a voucher's lines move stock: a sale takes it out, a purchase brings it in.
+enum class StockMove { Out, In };
+
+// Everything in which the shop's two books of vouchers, sales and purchase, differ: the actions
+// are written once and read these points from here.
+struct VoucherBook {
+    // Where the vouchers are stored.
+    QString headerTable;
+    QString lineTable;
+    QString numberColumn;
+    // How messages name the voucher number field, and one voucher.
+    QString numberField;
+    QString voucherName;
+
+    // Posting.
+    StockMove stock;
+    // "D" vouchers also write a ledger payment row.
+    bool ledgerForD;
+    // The product list is refilled after every Add, or only after a product's first stock row.
+    bool refillAfterEveryAdd;
+    // The header carries a discount (dis, disamt, gd).
+    bool hasDiscount;
+
+    // Party pick: the line columns shown after a pick by click (after Enter it is always name,
+    // qty, rate, amount), and whether a pick by Enter also allows a cancellation (a click always does).
+    QStringList clickPickColumns;
+    bool enterPickEnablesCancel;
+
+    // Settling.
+    QString settledMessage;
+
+    // Printed bill: the width of its rules, and what stands between "Date :" and the date in its
+    // fourth line.
+    int ruleWidth;
+    QString dateGap;
+};
+
+const VoucherBook& salesBook();
+const VoucherBook& purchaseBook();
+
+} // namespace zelvor

@@ -1,0 +1,19 @@
+#include "support/testcontext.h"
+
+#include <QFile>
+
+namespace zelvor::test {
+
+TestContext::TestContext()
+    : printerFile(db.folder() + QStringLiteral("/printer.txt")), printer(printerFile),
+      context{db.store(), messages, dates, printer, nullptr}
+{
+}
+
+QByteArray TestContext::printed() const
+{
+    QFile file(printerFile);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace zelvor::test
