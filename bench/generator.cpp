@@ -25,6 +25,8 @@ QString partFolderOf(const QString& folder)
     return folder + QStringLiteral(".part");
 }
 
+// Written where the shop finally lives, on every preparation: a printer path inside the .part
+// folder it was generated in would print nowhere.
 void writeSettings(const QString& folder)
 {
     QSettings ini(folder + QStringLiteral("/zelvor.ini"), QSettings::IniFormat);
@@ -81,7 +83,6 @@ ShopFolder generate(const QString& folder, const ShopSize& size, const Progress&
         store->exec(QStringLiteral("ANALYZE"));
         store->exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     }
-    writeSettings(part);
     if (!QDir().rename(part, folder))
         throw UserError(QStringLiteral("The folder %1 cannot be renamed to %2.").arg(part, folder));
     return {folder};
@@ -126,6 +127,7 @@ ShopFolder prepareShop(const QString& dataFolder, const ShopSize& size, bool fre
         auto probe = std::make_unique<Store>(shop.database());
         shop.upgraded = needsUpgrade(*probe);
     }
+    writeSettings(folder);
     auto store = openDatabase(shop.database(), folder + QStringLiteral("/backups"));
     const DateFormat dates(generatedDatePattern());
     fillDateKeys(*store, [&dates](const QString& text) { return dates.key(text); });

@@ -21,7 +21,7 @@ Measurement productTypeAhead(int length, std::vector<Target> targets)
             QStringLiteral("product type-ahead, %1 character%2").arg(length).arg(length > 1 ? "s" : ""),
             QStringLiteral("bare indexed prefix query"),
             [length](Shop& shop) {
-                return typeAhead(shop, productNames(*shop.store), productPrefix(shop, length));
+                return typeAhead(shop, productNames(), productPrefix(shop, length));
             },
             [length](Shop& shop) {
                 return barePrefixQuery(shop, QStringLiteral("productmaster"), QStringLiteral("prodname"),
@@ -35,7 +35,7 @@ Measurement partyTypeAhead(int length)
     return {QStringLiteral("party_typeahead_%1").arg(length),
             QStringLiteral("party type-ahead, %1 character%2").arg(length).arg(length > 1 ? "s" : ""),
             QStringLiteral("bare indexed prefix query"),
-            [length](Shop& shop) { return typeAhead(shop, partyNames(*shop.store), partyPrefix(shop, length)); },
+            [length](Shop& shop) { return typeAhead(shop, partyNames(), partyPrefix(shop, length)); },
             [length](Shop& shop) {
                 return barePrefixQuery(shop, QStringLiteral("suppliermaster"), QStringLiteral("suppname"),
                                        partyPrefix(shop, length));

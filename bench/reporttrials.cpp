@@ -62,7 +62,7 @@ Trial monthRegister(Shop& shop)
     Trial trial;
     trial.timed = [rows, &shop, from = from, to = to] {
         const RegisterListing month = listRegister(*shop.store, shop.dates, salesBook(), {from, to, std::nullopt});
-        *rows = pagedRows(*shop.store, month.statement, month.values, kFirstPageRows).first.rows.size();
+        *rows = pagedRows(*shop.store, month.vouchers, kFirstPageRows).first.rows.size();
     };
     trial.after = expectRows(rows, QStringLiteral("the register"));
     return trial;

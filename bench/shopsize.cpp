@@ -13,7 +13,7 @@ const std::vector<ShopSize>& shopSizes()
 {
     static const std::vector<ShopSize> sizes = {
         {QStringLiteral("tiny"), 4, 300, 40, 300, 3, 60},
-        {QStringLiteral("small"), 10, 1'000, 100, 10'000, 3, 3653},
+        {QStringLiteral("small"), 10, 1'000, 100, 1'000, 3, 3653},
         {QStringLiteral("medium"), 100, 100'000, 10'000, 100'000, 3, 3653},
         {QStringLiteral("large"), 1'000, 1'000'000, 100'000, 1'000'000, 3, 3653},
     };

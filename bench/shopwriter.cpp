@@ -58,7 +58,8 @@ ShopWriter::ShopWriter(const Store& store, const ShopSize& size, const DateForma
       m_payment(store, QStringLiteral("insert into ledger (refno, dat, datkey, ac, debit, type, balance)"
                                       " values (?, ?, ?, ?, ?, 'payment', ?)")),
       m_receipt(store, QStringLiteral("insert into ledger (refno, dat, datkey, ac, credit, accnm, type, balance)"
-                                      " values (?, ?, ?, ?, ?, ?, 'Receipt', ?)"))
+                                      " values (?, ?, ?, ?, ?, ?, 'Receipt', ?)")),
+      m_receiptTable(store, QStringLiteral("insert into receipt (refno, dat, ac, amt, accnm) values (?, ?, ?, ?, ?)"))
 {
     for (const QString& trans : {QStringLiteral("C"), QStringLiteral("D")}) {
         m_nextInvoice[trans] = nextNumber(QStringLiteral("select max(invoice) from salesmain where trans = ?"), trans);
@@ -188,7 +189,10 @@ void ShopWriter::writeReceipt(qint64 index, QDate date)
     const Party payer = partyAt(int(mix(std::uint64_t(index) + 2) % std::uint64_t(m_size.parties)));
     const double amount = double(100 + mix(std::uint64_t(index) + 3) % 4900);
     m_receipts += amount;
-    m_receipt.run({m_nextReceipt++, m_dates.text(date), dateKey(date), payer.name, amount, payer.name, runningBalance()});
+    const QString dat = m_dates.text(date);
+    // The receipt table is the older book of receipts the Receipt screen lists beside the ledger's.
+    m_receiptTable.run({m_nextReceipt, dat, payer.name, amount, payer.name});
+    m_receipt.run({m_nextReceipt++, dat, dateKey(date), payer.name, amount, payer.name, runningBalance()});
 }
 
 } // namespace zelvor::bench

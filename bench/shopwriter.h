@@ -22,7 +22,7 @@ using Progress = std::function<void(const QString& step, qint64 done, qint64 tot
 // Writes a generated shop's rows with the statements and values the shop's own actions write:
 // masters as the master screens store them, vouchers as posting stores them (line rows, the
 // header, the stock movement, a payment row per "D" line with its running balance), receipts
-// as the receipt entry stores them. The caller holds the transaction.
+// as the receipt entry stores them (and into the receipt table as well). The caller holds the transaction.
 class ShopWriter {
 public:
     // Continues the numbering and the ledger totals of what the database already holds.
@@ -70,6 +70,7 @@ private:
     Statement m_purchaseStock;
     Statement m_payment;
     Statement m_receipt;
+    Statement m_receiptTable;
 };
 
 } // namespace zelvor::bench

@@ -108,7 +108,7 @@ Trial refillProductList(Shop& shop)
     const Store& store = *shop.store;
     Trial trial;
     trial.timed = [rows, &store] {
-        *rows = pagedRows(store, productRefillStatement(), {}, kFirstPageRows).first.rows.size();
+        *rows = pagedRows(store, productRefill(), kFirstPageRows).first.rows.size();
     };
     trial.after = [rows, &shop] {
         // The first page; the rest comes as the list is scrolled.

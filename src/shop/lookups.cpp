@@ -2,7 +2,31 @@
 
 #include "store/store.h"
 
+#include <QRegularExpression>
+
 namespace zelvor {
+
+namespace {
+
+// The smallest text above every text that begins with the pattern's fixed part (up to its first
+// wildcard), as the names' case-blind order compares them; none when nothing bounds it.
+std::optional<QString> aboveEveryMatch(const QString& pattern)
+{
+    QString fixed = pattern.left(pattern.indexOf(QRegularExpression(QStringLiteral("[%_]"))));
+    // The order folds the ASCII capitals only, so the bound is taken in that folded form.
+    for (QChar& c : fixed) {
+        if (c.unicode() < 128)
+            c = c.toLower();
+    }
+    while (!fixed.isEmpty() && fixed.back().unicode() == 0xFFFF)
+        fixed.chop(1);
+    if (fixed.isEmpty())
+        return std::nullopt;
+    fixed.back() = QChar(fixed.back().unicode() + 1);
+    return fixed;
+}
+
+} // namespace
 
 QVariantList typedPrefix(const QString& typed)
 {
@@ -14,22 +38,66 @@ QVariantList typedOrCapitals(const QString& typed)
     return {typed + QLatin1Char('%'), typed.toUpper() + QLatin1Char('%')};
 }
 
-TypeAhead partyNames(const Store& store)
+PagedQuery namesBeginning(const Store& store, const QString& columns, const QString& from, const QString& name, const QString& rowKey,
+                          const QVariantList& patterns)
 {
-    const QString prefix = store.startsWith(QStringLiteral("suppname"));
-    return {QStringLiteral("select suppname from suppliermaster where %1 or %2 order by suppname").arg(prefix, prefix),
-            typedOrCapitals};
+    QStringList matches;
+    QStringList laterMatches;
+    std::optional<QString> bound;
+    bool bounded = true;
+    for (const QVariant& pattern : patterns) {
+        matches << store.startsWith(name);
+        // Not by the index, which serves the bound below instead.
+        laterMatches << store.startsWithUnindexed(name);
+        const std::optional<QString> above = aboveEveryMatch(pattern.toString());
+        bounded = bounded && above;
+        if (above && (!bound || *above > *bound))
+            bound = above;
+    }
+    PagedQuery query{columns, from, {matches.join(QStringLiteral(" or ")), patterns}, {name, rowKey}};
+    if (bounded && bound) {
+        QVariantList values{*bound};
+        values << patterns;
+        query.later = Condition{
+            QStringLiteral("%1 < ? and (%2)").arg(name, laterMatches.join(QStringLiteral(" or "))), values};
+    }
+    return query;
 }
 
-// Read a page at a time, so it lists its rows in the order of an index and sums a product's stock
-// in a subquery: the first page comes straight off the index, however many products there are.
-TypeAhead productNames(const Store& store)
+TypeAhead partyNames()
 {
-    return {QStringLiteral("select p.prodname,(select sum(s.stk) from stock s where s.cmpid=p.cmpid and "
-                           "s.psrno=p.psrno) as stk,p.boxno,p.cmpid,p.psrno from productmaster p "
-                           "where %1 order by p.prodname")
-                .arg(store.startsWith(QStringLiteral("p.prodname"))),
-            typedPrefix};
+    return [](const Store& store, const QString& typed) {
+        return namesBeginning(store, QStringLiteral("suppname"), QStringLiteral("from suppliermaster"),
+                              QStringLiteral("suppname"), QStringLiteral("rowid"), typedOrCapitals(typed));
+    };
+}
+
+// Each page comes straight off the name index, however many products there are; a product's stock
+// is summed in a subquery for the rows of the page only.
+TypeAhead productNames()
+{
+    return [](const Store& store, const QString& typed) {
+        return namesBeginning(store, QStringLiteral("p.prodname,(select sum(s.stk) from stock s where s.cmpid=p.cmpid and "
+                                             "s.psrno=p.psrno) as stk,p.boxno,p.cmpid,p.psrno"),
+                              QStringLiteral("from productmaster p"), QStringLiteral("p.prodname"),
+                              QStringLiteral("p.rowid"), typedPrefix(typed));
+    };
+}
+
+TypeAhead productMasterNames()
+{
+    return [](const Store& store, const QString& typed) {
+        return namesBeginning(store, QStringLiteral("prodname, shortname"), QStringLiteral("from productmaster"),
+                              QStringLiteral("prodname"), QStringLiteral("rowid"), typedPrefix(typed));
+    };
+}
+
+TypeAhead partyMasterNames()
+{
+    return [](const Store& store, const QString& typed) {
+        return namesBeginning(store, QStringLiteral("suppname, ID"), QStringLiteral("from suppliermaster"),
+                              QStringLiteral("suppname"), QStringLiteral("rowid"), typedPrefix(typed));
+    };
 }
 
 } // namespace zelvor

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shop/pages.h"
+
 #include <QString>
 #include <QVariantList>
 #include <functional>
@@ -8,25 +10,32 @@ namespace zelvor {
 
 class Store;
 
-// A list narrowed as a name is typed: its statement, and the values the typed text binds to it.
-// Its rows come in a fixed order, so that the list can be read a page at a time.
-struct TypeAhead {
-    QString statement;
-    std::function<QVariantList(const QString& typed)> values;
-};
+// A list narrowed as a name is typed, read a page at a time in name order: its query for the typed text.
+using TypeAhead = std::function<PagedQuery(const Store& store, const QString& typed)>;
 
 // The typed text followed by "%".
 QVariantList typedPrefix(const QString& typed);
 // The typed text and its capitals (é gives É, ß gives SS), each followed by "%".
 QVariantList typedOrCapitals(const QString& typed);
 
+// The rows of `from` whose `name` column begins with one of the patterns (LIKE patterns ending in
+// "%"), in name order and then in the order they were stored (`rowKey`, the rowid of the named
+// table), served by the name's index on every page.
+PagedQuery namesBeginning(const Store& store, const QString& columns, const QString& from, const QString& name, const QString& rowKey,
+                          const QVariantList& patterns);
+
 // The parties whose name begins with the typed text, taking the text as typed and in capitals,
 // so that a screen which keeps lower case also finds the names the party master stored in
 // capitals, accented letters included. In name order, as a shop can have a hundred thousand.
-TypeAhead partyNames(const Store& store);
+TypeAhead partyNames();
 
 // Every product whose name begins with the typed text, with its stock summed over its stock rows
 // (empty when it has none) and its box number, in the order of the names.
-TypeAhead productNames(const Store& store);
+TypeAhead productNames();
+
+// The Product Master's list: name and short name of the products whose name begins with the typed text.
+TypeAhead productMasterNames();
+// The Party Master's list: name and ID of the parties whose name begins with the typed text.
+TypeAhead partyMasterNames();
 
 } // namespace zelvor

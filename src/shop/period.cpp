@@ -72,17 +72,20 @@ PeriodStatement periodStatement(const Store& store, const DateFormat& dates, con
         else if (*date >= period.from && *date <= period.to)
             listed << keyless.value(kRowColumn).toString();
     }
-    result.values = period.values;
-    result.values << dateKey(period.from) << dateKey(period.to);
+    QVariantList values = period.values;
+    values << dateKey(period.from) << dateKey(period.to);
     QString inPeriod = QStringLiteral("datkey between ? and ?");
     if (!listed.isEmpty()) {
         // One bound text however many there are: a list of "?" would meet the engine's limit.
         inPeriod = QStringLiteral("(%1 or %2)").arg(inPeriod, store.inNumberList(QStringLiteral("rowid")));
-        result.values << QStringLiteral("[%1]").arg(listed.join(QLatin1Char(',')));
+        values << QStringLiteral("[%1]").arg(listed.join(QLatin1Char(',')));
     }
-    result.source = QStringLiteral("from %1 where %2%3").arg(period.table, condition, inPeriod);
-    // Rows without a key first on both engines (the server would put them last).
-    result.order = QStringLiteral("order by datkey nulls first, rowid");
+    result.rows = {period.columns, QStringLiteral("from ") + period.table, {condition + inPeriod, values},
+                   {QStringLiteral("datkey"), QStringLiteral("rowid")}};
+    // Once past the rows without a key, a page starts at the last key read and ends with the period.
+    QVariantList later = period.values;
+    later << dateKey(period.to);
+    result.rows.later = Condition{condition + QStringLiteral("datkey <= ?"), later};
     return result;
 }
 

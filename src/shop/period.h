@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shop/pages.h"
+
 #include <QDate>
 #include <QSqlQuery>
 #include <QString>
@@ -38,14 +40,14 @@ struct PeriodRows {
 PeriodRows rowsInPeriod(const Store& store, const DateFormat& dates, const PeriodQuery& period,
                         const std::function<void(const QSqlQuery& row)>& alsoRead = {});
 
-// The same rows as one statement in date key order (rows without a key first, in the order they
+// The same rows as one query in date key order (rows without a key first, in the order they
 // were stored), for a grid fetched a page at a time. Rows without a key are read back from their
 // text once, here: those in the period are named by their rowid.
 struct PeriodStatement {
-    QString source; // "from <table> where ...": the rows, for a statement or a sum over them
-    QString order;  // "order by ...", fixed, so that pages follow one another
-    QVariantList values;
+    PagedQuery rows;
     int unreadable = 0; // as PeriodRows::unreadable
+    // "from <table> where ...": the same rows, for a sum over them.
+    QString source() const { return rows.from + QStringLiteral(" where ") + rows.rows.text; }
 };
 
 PeriodStatement periodStatement(const Store& store, const DateFormat& dates, const PeriodQuery& period);

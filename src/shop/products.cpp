@@ -34,11 +34,13 @@ std::optional<Product> productByCode(const Store& store, const QString& model)
 }
 
 // Read a page at a time, like the list while a name is typed (see productNames).
-QString productRefillStatement()
+PagedQuery productRefill()
 {
-    return QStringLiteral("select p.prodname,(select sum(s.stk) from stock s where s.cmpid=p.cmpid and "
-                          "s.psrno=p.psrno) as stk,p.cmpid,p.psrno from productmaster p "
-                          "order by p.cmpid,p.psrno");
+    return {QStringLiteral("p.prodname,(select sum(s.stk) from stock s where s.cmpid=p.cmpid and s.psrno=p.psrno) as stk,"
+                           "p.cmpid,p.psrno"),
+            QStringLiteral("from productmaster p"),
+            {},
+            {QStringLiteral("p.cmpid"), QStringLiteral("p.psrno"), QStringLiteral("p.rowid")}};
 }
 
 QString lineAmount(const QString& qty, const QString& rate)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shop/pages.h"
+
 #include <QString>
 #include <optional>
 
@@ -21,7 +23,7 @@ std::optional<Product> productByName(const Store& store, const QString& prodname
 std::optional<Product> productByCode(const Store& store, const QString& model);
 
 // The product list after an Add: every product with its stock, by company and serial number.
-QString productRefillStatement();
+PagedQuery productRefill();
 
 // The line amount shown as the quantity is typed: quantity times rate, read forgivingly.
 QString lineAmount(const QString& qty, const QString& rate);

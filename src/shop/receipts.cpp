@@ -16,9 +16,9 @@ const QString kReceiptType = QStringLiteral("Receipt");
 
 } // namespace
 
-ReceiptSource allReceiptTableRows()
+PagedQuery allReceiptTableRows(const Store& store)
 {
-    return {QStringLiteral("select *  from receipt"), {}};
+    return {QStringLiteral("*"), QStringLiteral("from receipt"), {}, {store.rowKey(QStringLiteral("receipt"))}};
 }
 
 ReceiptSource receiptTableRowsOf(const QString& account)

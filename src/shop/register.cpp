@@ -29,9 +29,9 @@ RegisterListing listRegister(const Store& store, const DateFormat& dates, const 
     const PeriodStatement vouchers = periodStatement(store, dates, period);
 
     RegisterListing result;
-    result.statement = QStringLiteral("select %1 %2 %3").arg(period.columns, vouchers.source, vouchers.order);
-    result.values = vouchers.values;
-    const QVariant sum = store.scalar(QStringLiteral("select sum(netamt) %1").arg(vouchers.source), vouchers.values);
+    result.vouchers = vouchers.rows;
+    const QVariant sum =
+        store.scalar(QStringLiteral("select sum(netamt) %1").arg(vouchers.source()), vouchers.rows.rows.values);
     result.total = totalText(sum.isNull() ? std::nullopt : std::optional<double>(sum.toDouble()));
     result.unreadableDates = vouchers.unreadable;
     return result;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shop/pages.h"
+
 #include <QStringList>
 #include <QVariantList>
 
@@ -22,8 +24,7 @@ struct RegisterQuery {
 // What a register shows: its vouchers as one statement, for a grid that fetches them a page at a
 // time, and their total.
 struct RegisterListing {
-    QString statement; // in date order
-    QVariantList values;
+    PagedQuery vouchers; // in date order
     QString total;
     // Vouchers left out because their date text cannot be read as a date.
     int unreadableDates = 0;

@@ -7,11 +7,13 @@
 
 namespace zelvor {
 
-QString productSearch(const Store& store)
+TypeAhead stockProductNames()
 {
-    return QStringLiteral("select p.prodname, p.psrno, c.companyname, p.cmpid from productmaster p "
-                          "join companymaster c on c.cmpid = p.cmpid where %1 order by p.prodname")
-        .arg(store.startsWith(QStringLiteral("p.prodname")));
+    return [](const Store& store, const QString& typed) {
+        return namesBeginning(store, QStringLiteral("p.prodname, p.psrno, c.companyname, p.cmpid"),
+                              QStringLiteral("from productmaster p join companymaster c on c.cmpid = p.cmpid"),
+                              QStringLiteral("p.prodname"), QStringLiteral("p.rowid"), typedPrefix(typed));
+    };
 }
 
 namespace {

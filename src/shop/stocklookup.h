@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shop/lookups.h"
 #include "shop/textrows.h"
 
 #include <QString>
@@ -23,8 +24,8 @@ struct RateGroup {
 };
 
 // The products whose name begins with the typed text, with their company: prodname, psrno,
-// companyname, cmpid. Its one value is the typed text followed by "%".
-QString productSearch(const Store& store);
+// companyname, cmpid, in name order.
+TypeAhead stockProductNames();
 
 // The figures summed over every stock row of the product (serial number and company code).
 StockSums productTotals(const Store& store, double psrno, const QString& cmpid);

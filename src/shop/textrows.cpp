@@ -1,6 +1,7 @@
 #include "shop/textrows.h"
 
 #include "shop/numbers.h"
+#include "store/store.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

@@ -206,11 +206,26 @@ QString startsWith(Engine engine, const QString& column)
     return QStringLiteral("lower(%1::text) like lower(?) escape ''").arg(column);
 }
 
+QString startsWithUnindexed(Engine engine, const QString& column)
+{
+    if (engine == Engine::SQLite)
+        return QStringLiteral("(%1 || '') like ?").arg(column);
+    // Not the prefix index's expression, so the index does not match it.
+    return QStringLiteral("(lower(%1::text) || '') like lower(?) escape ''").arg(column);
+}
+
 QString inNumberList(Engine engine, const QString& column)
 {
     if (engine == Engine::SQLite)
         return QStringLiteral("%1 in (select value from json_each(?))").arg(column);
     return QStringLiteral("%1 in (select value::bigint from json_array_elements_text(cast(? as json)))").arg(column);
+}
+
+QString rowKey(Engine engine, const QString& table)
+{
+    if (engine == Engine::Server && table == QLatin1String("receipt"))
+        return QStringLiteral("ctid");
+    return QStringLiteral("rowid");
 }
 
 bool readsRowsAsTheyCome(Engine engine)

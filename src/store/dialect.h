@@ -47,6 +47,8 @@ QString tableColumns(Engine engine);
 // A condition true for the rows whose column begins with the bound text (a LIKE pattern ending
 // in %), without regard to case, served by an index.
 QString startsWith(Engine engine, const QString& column);
+// startsWith as a condition no index serves.
+QString startsWithUnindexed(Engine engine, const QString& column);
 // A condition true for the rows whose column is one of the numbers of one bound JSON array
 // text ("[1,2,3]"): one value however many there are.
 QString inNumberList(Engine engine, const QString& column);
@@ -54,6 +56,10 @@ QString inNumberList(Engine engine, const QString& column);
 // then lose the rest of a result when another statement runs before it is read to the end, as
 // an action does when it changes each row it reads; there a result is fetched whole.
 bool readsRowsAsTheyCome(Engine engine);
+// The column that tells a table's rows apart in the order they were stored: rowid, which the
+// server's tables carry as a column of their own, save the receipt table, shown whole as stored;
+// no screen writes that one, so its rows keep their place on the server.
+QString rowKey(Engine engine, const QString& table);
 // Appended to a query whose rows the transaction is about to change from what it read, so that
 // another counter's change waits instead of being overwritten.
 QString forUpdate(Engine engine);

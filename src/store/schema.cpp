@@ -67,7 +67,17 @@ QStringList dateKeysStep(Engine engine)
     };
 }
 
-// 3 -> 4: every running number unique within its kind, so that two counters that number an entry
+// 3 -> 4: the Receipt screen lists an account's receipts from the ledger and from the receipt
+// table on every pick and Add; without these it reads either table through.
+QStringList receiptIndexesStep(Engine)
+{
+    return {
+        QStringLiteral("CREATE INDEX ledger_receipts ON ledger(accnm, type)"),
+        QStringLiteral("CREATE INDEX receipt_accnm ON receipt(accnm)"),
+    };
+}
+
+// 4 -> 5: every running number unique within its kind, so that two counters that number an entry
 // at the same moment cannot both store it: the second one is refused and numbers again.
 QStringList uniqueNumbersStep(Engine)
 {
@@ -76,8 +86,8 @@ QStringList uniqueNumbersStep(Engine)
         QStringLiteral("CREATE UNIQUE INDEX salesmain_number ON salesmain(trans, invoice)"),
         QStringLiteral("DROP INDEX purchasemain_number"),
         QStringLiteral("CREATE UNIQUE INDEX purchasemain_number ON purchasemain(trans, pono)"),
-        QStringLiteral("DROP INDEX ledger_type"),
-        QStringLiteral("CREATE UNIQUE INDEX ledger_type ON ledger(type, refno)"),
+        // Beside the kind's index, which finds a kind's rows and its highest number.
+        QStringLiteral("CREATE UNIQUE INDEX ledger_number ON ledger(refno, type)"),
         QStringLiteral("DROP INDEX suppliermaster_id"),
         QStringLiteral("CREATE UNIQUE INDEX suppliermaster_id ON suppliermaster(ID)"),
         QStringLiteral("DROP INDEX productmaster_product"),
@@ -85,7 +95,7 @@ QStringList uniqueNumbersStep(Engine)
     };
 }
 
-// 4 -> 5: the settings of the shop itself, which every counter of a shop on a server shares.
+// 5 -> 6: the settings of the shop itself, which every counter of a shop on a server shares.
 QStringList shopSettingsStep(Engine engine)
 {
     const QString text = dialect::columnType(engine, QStringLiteral("text"));
@@ -97,7 +107,8 @@ QStringList shopSettingsStep(Engine engine)
 
 // Each step brings the schema from its position in this list to the next version.
 using UpgradeStep = QStringList (*)(Engine engine);
-const std::vector<UpgradeStep> kUpgrades = {ledgerTotalsStep, dateKeysStep, uniqueNumbersStep, shopSettingsStep};
+const std::vector<UpgradeStep> kUpgrades = {ledgerTotalsStep, dateKeysStep, receiptIndexesStep, uniqueNumbersStep,
+                                           shopSettingsStep};
 
 void runAll(const Store& store, const QStringList& statements)
 {

@@ -83,6 +83,16 @@ QString Store::startsWith(const QString& column) const
     return dialect::startsWith(m_engine, column);
 }
 
+QString Store::startsWithUnindexed(const QString& column) const
+{
+    return dialect::startsWithUnindexed(m_engine, column);
+}
+
+QString Store::rowKey(const QString& table) const
+{
+    return dialect::rowKey(m_engine, table);
+}
+
 QString Store::forUpdate() const
 {
     return dialect::forUpdate(m_engine);
@@ -114,6 +124,8 @@ QString columnLabel(const QSqlQuery& query, int column)
 
 QSqlQuery Store::query(const QString& sql, const QVariantList& values) const
 {
+    if (m_observer)
+        m_observer(sql, values);
     QSqlQuery q(database());
     q.setForwardOnly(dialect::readsRowsAsTheyCome(m_engine));
     // A statement without values runs as it is: the server cannot prepare one that changes the schema.

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <functional>
 #include <type_traits>
 
 namespace zelvor {
@@ -34,6 +35,11 @@ public:
     // A condition (one bound LIKE pattern such as "SO%") true for the rows whose column begins
     // with the text, without regard to case; an index serves it on both engines.
     QString startsWith(const QString& column) const;
+    // The same condition written so that the engine does not pick an index for it (one that
+    // serves another condition of the query better).
+    QString startsWithUnindexed(const QString& column) const;
+    // The column that tells a table's rows apart in the order they were stored.
+    QString rowKey(const QString& table) const;
     // Appended to a query whose rows the action goes on to change from what it read.
     QString forUpdate() const;
     // A condition true for the rows whose column is one of the numbers in one bound JSON array
@@ -47,10 +53,16 @@ public:
     // First column of the first row, or a null value when there is no row.
     QVariant scalar(const QString& sql, const QVariantList& values = {}) const;
 
+    // Shown every statement with its values before it runs: for checking what the screens ask
+    // of the engine (how it finds their rows) without changing a screen.
+    using Observer = std::function<void(const QString& sql, const QVariantList& values)>;
+    void setObserver(Observer observer) { m_observer = std::move(observer); }
+
 private:
     Engine m_engine;
     QString m_connectionName;
     QString m_path;
+    Observer m_observer;
 };
 
 // A result column's name as the statement or the schema spells it: the server gives names

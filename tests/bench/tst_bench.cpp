@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSettings>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -39,6 +40,8 @@ private Q_SLOTS:
     void headersTotalTheirLines();
     void stockFollowsTheLines();
     void ledgerCarriesTheRunningBalance();
+    void receiptTableHoldsTheReceipts();
+    void printerWritesIntoTheShopsFolder();
     void datesAreTheShopsHistoryEndingToday();
     void finishedShopIsReusedUnfinishedOneRedone();
     void shopWithoutTodaysVouchersGetsADay();
@@ -137,6 +140,24 @@ void BenchTest::ledgerCarriesTheRunningBalance()
     QVERIFY2(qAbs(newest - ledgerBalance(store)) < 0.001,
              qPrintable(QStringLiteral("%1 vs %2").arg(newest).arg(ledgerBalance(store))));
     QCOMPARE(number(store, QStringLiteral("select max(refno) - count(*) from ledger where type = 'receipt'")), 0);
+}
+
+void BenchTest::receiptTableHoldsTheReceipts()
+{
+    const Store& store = *m_store;
+    QVERIFY(number(store, QStringLiteral("select count(*) from receipt")) > 0);
+    QCOMPARE(number(store, QStringLiteral("select count(*) from ledger l where type = 'receipt' and not exists"
+                                          " (select 1 from receipt r where r.refno = l.refno and r.accnm = l.accnm"
+                                          " and r.amt = l.credit and r.dat = l.dat)")),
+             0);
+    QCOMPARE(number(store, QStringLiteral("select count(*) from receipt")),
+             number(store, QStringLiteral("select count(*) from ledger where type = 'receipt'")));
+}
+
+void BenchTest::printerWritesIntoTheShopsFolder()
+{
+    const QSettings ini(m_shop.folder + QStringLiteral("/zelvor.ini"), QSettings::IniFormat);
+    QCOMPARE(ini.value(QStringLiteral("printer")).toString(), m_shop.folder + QStringLiteral("/printer.txt"));
 }
 
 void BenchTest::datesAreTheShopsHistoryEndingToday()

@@ -26,11 +26,19 @@ QStringList joinedRows(const QVector<QStringList>& rows)
     return lines;
 }
 
-// A register's rows as its grid reads them, every page of them.
+// A register's rows as its grid reads them, every page of them; pages of two rows, so that pages
+// start both among the rows without a date key and among those with one.
 TextRows listedRows(const TestDb& db, const RegisterListing& listing)
 {
-    QSqlQuery query = db.store().query(listing.statement, listing.values);
-    return readRows(query);
+    PagedRows paged = pagedRows(db.store(), listing.vouchers, 2);
+    TextRows rows = paged.first;
+    while (paged.next) {
+        const QVector<QStringList> page = paged.next(2);
+        rows.rows << page;
+        if (page.size() < 2)
+            break;
+    }
+    return rows;
 }
 
 // Sales headers around January 2014, one with a date nobody can read.

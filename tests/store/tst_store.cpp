@@ -35,6 +35,7 @@ private Q_SLOTS:
     void ledgerTotalsFollowChangesAndDeletes();
     void newerSchemaIsRefused();
     void olderSchemaIsUpgraded();
+    void upgradedLedgerFindsAnAccountsReceiptsByIndex();
     void upgradedRowsGetTheKeysOfTheirDates();
 };
 
@@ -84,6 +85,9 @@ void StoreTest::prefixSearchUsesTheIndex()
     TestDb db;
     for (const auto& [table, column] : {std::pair{"productmaster", "prodname"}, std::pair{"suppliermaster", "suppname"},
                                         std::pair{"companymaster", "companyname"}}) {
+        // Many names, so that the server's planner weighs its indexes as in a shop.
+        db.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000)"
+                               " INSERT INTO %1 (%2) SELECT 'NAME ' || i FROM n").arg(QLatin1String(table), QLatin1String(column)));
         const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3")
                                 .arg(QLatin1String(column), QLatin1String(table), db.store().startsWith(QLatin1String(column)));
         QVERIFY2(db.usesIndex(sql, {QStringLiteral("SO%")}), qPrintable(sql));
@@ -274,6 +278,21 @@ void StoreTest::upgradedRowsGetTheKeysOfTheirDates()
                             "SELECT rowid, dat FROM purchasemain WHERE datkey IS NULL AND dat IS NOT NULL",
                             "SELECT rowid, dat FROM ledger WHERE datkey IS NULL AND dat IS NOT NULL"})
         QVERIFY2(db.usesIndex(QLatin1String(sql)), sql);
+}
+
+void StoreTest::upgradedLedgerFindsAnAccountsReceiptsByIndex()
+{
+    TestDb db(TestDb::Start::Empty);
+    createSchema(db.store(), 3);
+    db.exec(QStringLiteral("INSERT INTO ledger (refno, credit, accnm, type) VALUES (1, 80, 'RAM', 'Receipt')"));
+    db.exec(QStringLiteral("INSERT INTO receipt (refno, amt, accnm) VALUES (1, 80, 'RAM')"));
+    // A ledger of many accounts, so that the server's planner weighs its indexes as in a shop.
+    db.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < 3000)"
+                           " INSERT INTO ledger (refno, credit, accnm, type) SELECT i, 1, 'A' || i, 'Receipt' FROM n"));
+    const auto store = db.reopen();
+    for (const char* sql : {"SELECT refno, credit FROM ledger WHERE accnm = ? AND type = 'receipt'",
+                            "SELECT refno, amt FROM receipt WHERE accnm = ?"})
+        QVERIFY2(db.usesIndex(QLatin1String(sql), {QStringLiteral("ram")}, QStringLiteral("accnm")), sql);
 }
 
 QTEST_GUILESS_MAIN(StoreTest)

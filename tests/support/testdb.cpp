@@ -129,6 +129,9 @@ QStringList TestDb::tables() const
 bool TestDb::usesIndex(const QString& sql, const QVariantList& values, const QString& column) const
 {
     if (engine() == Engine::SQLite) {
+        // A plan reads nothing from the file, so it would not see an index another connection
+        // made (an upgrade's) until something is read.
+        rows(QStringLiteral("SELECT count(*) FROM sqlite_schema"));
         // Every table read is a search of an index, none a scan of the whole table.
         const QStringList plan = rows(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, values);
         bool searched = false;
@@ -154,6 +157,8 @@ bool TestDb::usesIndex(const QString& sql, const QVariantList& values, const QSt
         prepared.replace(prepared.indexOf(QLatin1Char('?')), 1, QStringLiteral("$%1").arg(n));
     for (const QVariant& value : values)
         literals << QLatin1Char('\'') + value.toString().replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+    // As the server's own upkeep would have it in a shop.
+    exec(QStringLiteral("ANALYZE"));
     exec(QStringLiteral("SET enable_seqscan = off"));
     exec(QStringLiteral("PREPARE explained AS ") + prepared);
     const QString execute = literals.isEmpty() ? QStringLiteral("explained") : QStringLiteral("explained (%1)").arg(literals.join(QLatin1Char(',')));

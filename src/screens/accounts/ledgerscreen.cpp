@@ -38,7 +38,7 @@ LedgerScreen::LedgerScreen(AppContext& context, QWidget* parent)
     m_controls.setTabOrder({"Text4", "MSHFlexGrid3", "DTPicker1", "DTPicker2", "MSHFlexGrid1", "Command1"});
     m_controls.grid(QStringLiteral("MSHFlexGrid1"))->setFixedColumn(true);
     Grid* list = m_controls.grid(QStringLiteral("MSHFlexGrid3"));
-    SuggestionSetup accounts = partyNameList(m_context.store, m_controls.text(QStringLiteral("Text4")), list);
+    SuggestionSetup accounts = partyNameList(m_controls.text(QStringLiteral("Text4")), list);
     accounts.handlesPicks = false;
     accounts.showOnClick = false;
     m_accounts = new SuggestionList(context, accounts, this);

@@ -57,7 +57,7 @@ ReceiptScreen::ReceiptScreen(AppContext& context, QWidget* parent)
 
     guarded(context.messages, [&] {
         m_controls.text(QStringLiteral("Text3"))->setText(QString::number(nextReceiptNumber(context.store)));
-        m_controls.grid(QStringLiteral("MSHFlexGrid1"))->setRows(readReceiptList(context.store, allReceiptTableRows()).rows);
+        m_controls.grid(QStringLiteral("MSHFlexGrid1"))->bindPaged(context.store, allReceiptTableRows(context.store));
     });
 }
 
@@ -73,7 +73,7 @@ void ReceiptScreen::onActivated()
 // and Esc leaves them shown.
 SuggestionList* ReceiptScreen::receiptPartyList(TextBox* box, Grid* list)
 {
-    SuggestionSetup setup = partyNameList(m_context.store, box, list);
+    SuggestionSetup setup = partyNameList(box, list);
     setup.handlesPicks = false;
     setup.showOnClick = false;
     setup.escapeHides = false;

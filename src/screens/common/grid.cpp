@@ -38,7 +38,7 @@ void GridModel::fetchMore(const QModelIndex& parent)
     const int count = int(std::clamp<qsizetype>(m_rows.size(), kFirstPageRows, kLongestPageRows));
     QVector<QStringList> page;
     try {
-        page = m_nextPage(m_rows.size(), count);
+        page = m_nextPage(count);
     } catch (const UserError&) {
         // The list cannot be read further (the database went away): it ends with the rows it has.
     }
@@ -126,9 +126,9 @@ void Grid::bind(QSqlQuery& query)
     replaceRows(std::move(rows.headers), std::move(rows.rows));
 }
 
-void Grid::bindPaged(const Store& store, const QString& statement, const QVariantList& values)
+void Grid::bindPaged(const Store& store, const PagedQuery& query)
 {
-    PagedRows paged = pagedRows(store, statement, values, kFirstPageRows);
+    PagedRows paged = pagedRows(store, query, kFirstPageRows);
     replaceRows(std::move(paged.first.headers), std::move(paged.first.rows), std::move(paged.next));
 }
 

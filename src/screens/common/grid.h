@@ -56,10 +56,9 @@ public:
     void setFixedColumn(bool fixed);
     // Copies the query's column names and every row it returns; nulls become empty texts.
     void bind(QSqlQuery& query);
-    // The same rows as binding statement's result, fetched a page at a time as they are
-    // scrolled into view: for lists of tens of thousands of rows. The statement must list its
-    // rows in a fixed order (order by); a page is its rows from an offset on.
-    void bindPaged(const Store& store, const QString& statement, const QVariantList& values);
+    // The query's rows, fetched a page at a time as they are scrolled into view: for lists of
+    // tens of thousands of rows.
+    void bindPaged(const Store& store, const PagedQuery& query);
     void setRows(const QStringList& headers, const QVector<QStringList>& rows);
     void setRows(const TextRows& rows);
     // Detaches the grid from its rows: no header, no data rows.

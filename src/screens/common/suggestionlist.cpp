@@ -12,15 +12,13 @@ SuggestionSetup typeAheadList(const TypeAhead& source, TextBox* searchBox, Grid*
     SuggestionSetup setup;
     setup.searchBox = searchBox;
     setup.list = list;
-    setup.statement = source.statement;
-    setup.prefixValues = source.values;
-    setup.paged = true;
+    setup.pages = source;
     return setup;
 }
 
-SuggestionSetup partyNameList(const Store& store, TextBox* searchBox, Grid* list)
+SuggestionSetup partyNameList(TextBox* searchBox, Grid* list)
 {
-    return typeAheadList(partyNames(store), searchBox, list);
+    return typeAheadList(partyNames(), searchBox, list);
 }
 
 SuggestionList::SuggestionList(AppContext& context, SuggestionSetup setup, QObject* parent)
@@ -80,8 +78,8 @@ void SuggestionList::search(int releasedKey)
     if (typed.isEmpty())
         return;
     const bool found = guarded(m_context.messages, [&] {
-        if (m_setup.paged) {
-            m_setup.list->bindPaged(m_context.store, m_setup.statement, m_setup.prefixValues(typed));
+        if (m_setup.pages) {
+            m_setup.list->bindPaged(m_context.store, m_setup.pages(m_context.store, typed));
             return;
         }
         QSqlQuery rows = m_context.store.query(m_setup.statement, m_setup.prefixValues(typed));

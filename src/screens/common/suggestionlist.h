@@ -24,9 +24,9 @@ struct SuggestionSetup {
     // The typing step's query; its values come from prefixValues (by default the typed text followed by "%").
     QString statement = {};
     std::function<QVariantList(const QString& typed)> prefixValues = {};
-    // The list is fetched a page at a time as it is scrolled (Grid::bindPaged), for lists that can
-    // hold tens of thousands of rows; the statement then lists its rows in a fixed order.
-    bool paged = false;
+    // In place of the statement, for lists that can hold tens of thousands of rows: the query
+    // fetched a page at a time as the list is scrolled (Grid::bindPaged).
+    TypeAhead pages = {};
     // The column a pick must be in; -1 accepts any column.
     int pickColumn = 0;
     // False when the screen handles clicks and Enter in the list itself (it may still call pick()).
@@ -45,7 +45,7 @@ struct SuggestionSetup {
 // The setup of a list read a page at a time as a name is typed (the shop's party and product lists).
 SuggestionSetup typeAheadList(const TypeAhead& source, TextBox* searchBox, Grid* list);
 // The party list (partyNames), as every screen with a party field has it.
-SuggestionSetup partyNameList(const Store& store, TextBox* searchBox, Grid* list);
+SuggestionSetup partyNameList(TextBox* searchBox, Grid* list);
 
 // A search box with the list that drops down under it and lists the rows whose name begins
 // with what has been typed. One piece for every such list of the program.

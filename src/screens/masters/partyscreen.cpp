@@ -92,8 +92,7 @@ void PartyMasterScreen::makeList()
         m_context,
         {.searchBox = m_controls.text(QStringLiteral("txtsuppname")),
          .list = list,
-         .statement = QStringLiteral("select suppname, ID from suppliermaster where %1")
-                          .arg(m_context.store.startsWith(QStringLiteral("suppname"))),
+         .pages = partyMasterNames(),
          .handlesPicks = false,
          .onPicked = [this](int row) { loadPicked(row); }},
         this);

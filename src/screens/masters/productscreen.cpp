@@ -102,8 +102,7 @@ void ProductMasterScreen::makeLists()
         m_context,
         {.searchBox = m_controls.text(QStringLiteral("Text1")),
          .list = m_controls.grid(QStringLiteral("MSHFlexGrid1")),
-         .statement = QStringLiteral("select prodname, shortname from productmaster where %1")
-                          .arg(m_context.store.startsWith(QStringLiteral("prodname"))),
+         .pages = productMasterNames(),
          .pickColumn = -1,
          .handlesPicks = false},
         this);

@@ -46,7 +46,7 @@ void RegisterScreen::setUpPartyList()
 {
     Grid* list = m_controls.grid(QStringLiteral("MSHFlexGrid2"));
     list->setFixedColumn(true);
-    SuggestionSetup parties = partyNameList(m_context.store, m_controls.text(QStringLiteral("Text1")), list);
+    SuggestionSetup parties = partyNameList(m_controls.text(QStringLiteral("Text1")), list);
     parties.handlesPicks = false;
     parties.showOnClick = false;
     parties.escapeHides = m_variant.escapeHidesPartyList;
@@ -87,7 +87,7 @@ void RegisterScreen::listVouchers()
         query.party = m_controls.text(QStringLiteral("Text1"))->text();
     guarded(m_context.messages, [&] {
         const RegisterListing result = listRegister(m_context.store, m_context.dates, m_variant.book, query);
-        m_controls.grid(QStringLiteral("MSHFlexGrid1"))->bindPaged(m_context.store, result.statement, result.values);
+        m_controls.grid(QStringLiteral("MSHFlexGrid1"))->bindPaged(m_context.store, result.vouchers);
         m_controls.text(QStringLiteral("Text3"))->setText(result.total);
         if (result.unreadableDates > 0)
             m_context.messages.show(unreadableDatesMessage(result.unreadableDates, m_context.dates));

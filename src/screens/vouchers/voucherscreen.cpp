@@ -29,13 +29,13 @@ VoucherScreen::VoucherScreen(AppContext& context, const VoucherVariant& variant)
       m_controls(this, context.dates, variant.layout)
 {
     SuggestionSetup parties =
-        partyNameList(m_context.store, box(QStringLiteral("Text20")), m_controls.grid(QStringLiteral("MSHFlexGrid4")));
+        partyNameList(box(QStringLiteral("Text20")), m_controls.grid(QStringLiteral("MSHFlexGrid4")));
     parties.pickColumn = -1;
     parties.handlesPicks = false;
     parties.focusListOnLeave = true;
     m_parties = new SuggestionList(context, parties, this);
     SuggestionSetup products =
-        typeAheadList(productNames(m_context.store), box(QStringLiteral("Text9")), m_controls.grid(QStringLiteral("MSHFlexGrid2")));
+        typeAheadList(productNames(), box(QStringLiteral("Text9")), m_controls.grid(QStringLiteral("MSHFlexGrid2")));
     products.shownPart = m_controls.widget(QStringLiteral("Picture1"));
     products.onPicked = [this](int) { productPicked(); };
     m_products = new SuggestionList(context, products, this);
@@ -150,7 +150,7 @@ void VoucherScreen::computeAmount()
 void VoucherScreen::fillProductList()
 {
     guarded(m_context.messages, [&] {
-        m_controls.grid(QStringLiteral("MSHFlexGrid2"))->bindPaged(m_context.store, productRefillStatement(), {});
+        m_controls.grid(QStringLiteral("MSHFlexGrid2"))->bindPaged(m_context.store, productRefill());
     });
 }
 

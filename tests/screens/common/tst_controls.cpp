@@ -5,6 +5,7 @@
 #include "screens/common/screen.h"
 #include "screens/common/textbox.h"
 #include "screens/common/uppercase.h"
+#include "shop/lookups.h"
 #include "support/gui.h"
 #include "support/testdb.h"
 
@@ -201,15 +202,19 @@ void ControlsTest::pagedGridReadsAsTheWholeList()
 {
     QFETCH(int, products);
     TestDb db;
+    // Names given twice and stored out of order: pages must neither skip nor repeat a tied name.
     for (int p = 0; p < products; ++p)
         db.exec(QStringLiteral("INSERT INTO productmaster (prodname, psrno) VALUES (?, ?)"),
-                {QStringLiteral("P%1").arg(products - p, 4, 10, QLatin1Char('0')), p});
-    const QString statement = QStringLiteral("select prodname, psrno from productmaster where prodname like ? order by prodname");
+                {QStringLiteral("P%1").arg((products - p + 1) / 2, 4, 10, QLatin1Char('0')), p});
     Grid whole;
-    QSqlQuery all = db.store().query(statement, {QStringLiteral("p%")});
+    QSqlQuery all = db.store().query(
+        QStringLiteral("select prodname, psrno from productmaster where prodname like ? order by prodname, rowid"),
+        {QStringLiteral("p%")});
     whole.bind(all);
     Grid paged;
-    paged.bindPaged(db.store(), statement, {QStringLiteral("p%")});
+    paged.bindPaged(db.store(), namesBeginning(db.store(), QStringLiteral("prodname, psrno"), QStringLiteral("from productmaster"),
+                                               QStringLiteral("prodname"), QStringLiteral("rowid"),
+                                               {QStringLiteral("p%")}));
     QCOMPARE(paged.columns(), 2);
     QCOMPARE(paged.text(0, 1), QStringLiteral("psrno"));
     QCOMPARE(paged.dataRows(), std::min(products, kFirstPageRows));
@@ -232,16 +237,19 @@ void ControlsTest::pagedGridFetchesAsItIsScrolled()
                 {QStringLiteral("P%1").arg(p, 4, 10, QLatin1Char('0')), p});
     Grid grid;
     grid.resize(300, 200);
-    grid.bindPaged(db.store(), QStringLiteral("select prodname from productmaster order by prodname"), {});
+    grid.bindPaged(db.store(), PagedQuery{QStringLiteral("prodname"), QStringLiteral("from productmaster"), {},
+                                          {QStringLiteral("prodname"), QStringLiteral("rowid")}});
     showActive(&grid);
     QCOMPARE(grid.dataRows(), kFirstPageRows);
     grid.scrollToBottom();
     QTRY_VERIFY(grid.dataRows() > kFirstPageRows);
     QCOMPARE(grid.text(kFirstPageRows + 1, 0), QStringLiteral("P0064"));
     // A new binding starts from its own first page.
-    grid.bindPaged(db.store(), QStringLiteral("select prodname from productmaster order by prodname desc"), {});
+    grid.bindPaged(db.store(), namesBeginning(db.store(), QStringLiteral("prodname"), QStringLiteral("from productmaster"),
+                                              QStringLiteral("prodname"), QStringLiteral("rowid"),
+                                              {QStringLiteral("P01%")}));
     QCOMPARE(grid.dataRows(), kFirstPageRows);
-    QCOMPARE(grid.text(1, 0), QStringLiteral("P%1").arg(products - 1, 4, 10, QLatin1Char('0')));
+    QCOMPARE(grid.text(1, 0), QStringLiteral("P0100"));
 }
 
 // A printout reads a long list through: pages grow with the rows fetched, so it takes few statements.
@@ -250,11 +258,13 @@ void ControlsTest::pagesGrowUpToTheLongest()
     QList<int> asked;
     const qsizetype listed = 20000;
     GridModel model;
-    model.setRows({QStringLiteral("n")}, {}, false, [&](qsizetype offset, int count) {
+    qsizetype offset = 0;
+    model.setRows({QStringLiteral("n")}, {}, false, [&](int count) {
         asked << count;
         QVector<QStringList> page;
         for (qsizetype n = offset; n < std::min(listed, offset + count); ++n)
             page << QStringList{QString::number(n)};
+        offset += page.size();
         return page;
     });
     model.fetchUpTo(listed);

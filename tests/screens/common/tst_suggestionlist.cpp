@@ -215,7 +215,7 @@ void SuggestionListTest::partyListReadsInNameOrderPastItsFirstPage()
     }
     p.fixture.db.exec(QStringLiteral("INSERT INTO suppliermaster (ID, suppname) VALUES (900, 'RAVI')"));
     Grid* list = p.grid();
-    SuggestionList partyList(p.fixture.context, partyNameList(p.fixture.context.store, p.controls.text(QStringLiteral("Text15")), list));
+    SuggestionList partyList(p.fixture.context, partyNameList(p.controls.text(QStringLiteral("Text15")), list));
     p.controls.text(QStringLiteral("Text15"))->setText(QStringLiteral("ram"));
     partyList.search('M');
     QCOMPARE(list->dataRows(), kFirstPageRows);

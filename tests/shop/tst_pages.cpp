@@ -1,0 +1,109 @@
+#include "shop/lookups.h"
+#include "shop/pages.h"
+#include "shop/products.h"
+#include "support/testdb.h"
+
+#include <QTest>
+
+using namespace zelvor;
+using namespace zelvor::test;
+
+namespace {
+
+QStringList joined(const QVector<QStringList>& rows)
+{
+    QStringList lines;
+    for (const QStringList& row : rows)
+        lines << row.join(QLatin1Char('|'));
+    return lines;
+}
+
+// Every row of the query, read in pages of `size` rows.
+QStringList everyPage(const TestDb& db, const PagedQuery& query, int size)
+{
+    PagedRows paged = pagedRows(db.store(), query, size);
+    QVector<QStringList> rows = paged.first.rows;
+    while (paged.next) {
+        const QVector<QStringList> page = paged.next(size);
+        rows << page;
+        if (page.size() < size)
+            break;
+    }
+    return joined(rows);
+}
+
+PagedQuery productNamesBeginning(const Store& store, const QString& pattern)
+{
+    return namesBeginning(store, QStringLiteral("prodname"), QStringLiteral("from productmaster"), QStringLiteral("prodname"),
+                          QStringLiteral("rowid"), {pattern});
+}
+
+void addProducts(const TestDb& db, const QStringList& names)
+{
+    for (const QString& name : names)
+        db.exec(QStringLiteral("INSERT INTO productmaster (prodname) VALUES (?)"), {name});
+}
+
+} // namespace
+
+class PagesTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void pagesReadAsTheWholeList_data();
+    void pagesReadAsTheWholeList();
+    void rowsAddedWhileScrollingAreNeitherRepeatedNorSkipped();
+    void nullKeysArePagedThrough();
+};
+
+void PagesTest::pagesReadAsTheWholeList_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList sorted = {"SALT", "SALT", "SALT", "soap", "SOAP", "SUGAR", "SÜSS"};
+    QTest::newRow("one letter, any case") << "s%" << sorted;
+    QTest::newRow("a tie across pages") << "SALT%" << QStringList{"SALT", "SALT", "SALT"};
+    QTest::newRow("a letter beyond ASCII") << "SÜ%" << QStringList{"SÜSS"};
+    QTest::newRow("a wildcard typed") << "S_G%" << QStringList{"SUGAR"};
+    QTest::newRow("a wildcard first") << "%A%" << QStringList{"SALT", "SALT", "SALT", "soap", "SOAP", "SUGAR", "TEA"};
+    QTest::newRow("the last letter") << "z%" << QStringList{"ZINC", "zip"};
+    QTest::newRow("nothing") << "Q%" << QStringList{};
+}
+
+void PagesTest::pagesReadAsTheWholeList()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QStringList, expected);
+    TestDb db;
+    addProducts(db, {"SUGAR", "SALT", "soap", "TEA", "SALT", "zip", "SÜSS", "SOAP", "RICE", "SALT", "ZINC", "{BOX}"});
+    for (const int size : {1, 2, 64})
+        QCOMPARE(everyPage(db, productNamesBeginning(db.store(), pattern), size), expected);
+}
+
+// Rows stored before and after the point reached: an offset would show a row twice or skip one.
+void PagesTest::rowsAddedWhileScrollingAreNeitherRepeatedNorSkipped()
+{
+    TestDb db;
+    addProducts(db, {"SA", "SB", "SC", "SD", "SE", "SF"});
+    PagedRows paged = pagedRows(db.store(), productNamesBeginning(db.store(), QStringLiteral("S%")), 3);
+    QCOMPARE(joined(paged.first.rows), (QStringList{"SA", "SB", "SC"}));
+    addProducts(db, {"S0", "SC", "SDD"});
+    QCOMPARE(joined(paged.next(10)), (QStringList{"SC", "SD", "SDD", "SE", "SF"}));
+}
+
+// The list after an Add is in company and serial number order, and either may be missing.
+void PagesTest::nullKeysArePagedThrough()
+{
+    TestDb db;
+    const QVariant none;
+    const QList<QVariantList> products = {{"B", 2, "B2"}, {none, none, "NN1"}, {"A", none, "AN"}, {"A", 1, "A1"},
+                                          {"B", none, "BN"}, {none, 3, "N3"},  {none, none, "NN2"}, {"A", 4, "A4"}};
+    for (const QVariantList& p : products)
+        db.exec(QStringLiteral("INSERT INTO productmaster (cmpid, psrno, prodname) VALUES (?, ?, ?)"), p);
+    // Cells: name, stock (none, so empty), company, serial number; a missing key sorts first.
+    const QStringList expected = {"NN1|||", "NN2|||", "N3|||3", "AN||A|", "A1||A|1", "A4||A|4", "BN||B|", "B2||B|2"};
+    for (const int size : {1, 2, 3, 64})
+        QCOMPARE(everyPage(db, productRefill(), size), expected);
+}
+
+QTEST_MAIN(PagesTest)
+#include "tst_pages.moc"
