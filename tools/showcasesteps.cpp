@@ -4,6 +4,7 @@
 #include "shell/mainwindow.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QDateEdit>
 #include <QHash>
 #include <QMdiArea>
@@ -15,9 +16,11 @@ namespace {
 
 using zelvor::Screen;
 
-const QHash<QString, Qt::Key> kKeys = {{QStringLiteral("Enter"), Qt::Key_Return}, {QStringLiteral("Tab"), Qt::Key_Tab},
-                                       {QStringLiteral("Esc"), Qt::Key_Escape},   {QStringLiteral("Down"), Qt::Key_Down},
-                                       {QStringLiteral("Up"), Qt::Key_Up},        {QStringLiteral("Backspace"), Qt::Key_Backspace}};
+const QHash<QString, QKeyCombination> kKeys = {
+    {QStringLiteral("Enter"), Qt::Key_Return}, {QStringLiteral("Tab"), Qt::Key_Tab},
+    {QStringLiteral("Esc"), Qt::Key_Escape},   {QStringLiteral("Down"), Qt::Key_Down},
+    {QStringLiteral("Up"), Qt::Key_Up},        {QStringLiteral("Backspace"), Qt::Key_Backspace},
+    {QStringLiteral("Ctrl+P"), QKeyCombination(Qt::ControlModifier, Qt::Key_P)}};
 
 QWidget* controlOf(const Screen* screen, const QString& name)
 {
@@ -71,7 +74,8 @@ QString runStep(zelvor::MainWindow& window, Screen*& screen, const QString& step
         QTest::keyClicks(control, value);
     } else if (action == QLatin1String("key") && kKeys.contains(value)) {
         focusOn(control);
-        QTest::keyClick(control, kKeys.value(value));
+        const QKeyCombination key = kKeys.value(value);
+        QTest::keyClick(control, key.key(), key.keyboardModifiers());
     } else if (action == QLatin1String("click")) {
         QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
     } else if (action == QLatin1String("focus")) {
@@ -126,6 +130,12 @@ QString shownArea(const zelvor::MainWindow& window)
     if (const QMdiSubWindow* screen = window.area()->activeSubWindow()) {
         const QPoint corner = screen->mapToGlobal(QPoint(screen->width(), screen->height()));
         end = QPoint(std::max(end.x(), corner.x()), std::max(end.y(), corner.y()));
+    }
+    for (const QWidget* open : QApplication::topLevelWidgets()) {
+        if (open != &window && open->isVisible() && open->isWindow()) {
+            const QPoint corner = open->frameGeometry().bottomRight();
+            end = QPoint(std::max(end.x(), corner.x()), std::max(end.y(), corner.y()));
+        }
     }
     return QStringLiteral("%1 %2").arg(end.x() + 2).arg(end.y() + 2);
 }

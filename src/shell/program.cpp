@@ -45,6 +45,15 @@ bool wantsSampleShop(Messages& messages)
                                        "and a week of purchases and sales, to try ZELVOR out?"));
 }
 
+PrintSetup printSetup(const Settings& settings)
+{
+    PrintSetup setup(settings.printer);
+    setup.mode = settings.printMode;
+    setup.codepage = settings.codePage;
+    setup.shop = {.name = settings.shopName, .address = settings.shopAddress};
+    return setup;
+}
+
 } // namespace
 
 ProgramFiles chooseProgramFiles(const QString& programFolder, const QString& userDataFolder, bool programFolderWritable)
@@ -66,7 +75,7 @@ ProgramFiles locateProgramFiles()
 Program::Program(ProgramFiles files, Settings settings, std::unique_ptr<QLockFile> lock, std::unique_ptr<Store> store,
                  Messages& messages)
     : m_files(std::move(files)), m_settings(std::move(settings)), m_lock(std::move(lock)), m_store(std::move(store)),
-      m_dates(m_settings.dateFormat), m_printer(m_settings.printer),
+      m_dates(m_settings.dateFormat), m_printer(printSetup(m_settings), messages),
       m_context{*m_store, messages, m_dates, m_printer, nullptr},
       m_mainWindow(std::make_unique<MainWindow>(m_context, allScreens()))
 {

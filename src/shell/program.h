@@ -1,7 +1,7 @@
 #pragma once
 
-#include "print/lineprinter.h"
 #include "screens/common/context.h"
+#include "screens/common/printdesk.h"
 #include "shell/settings.h"
 #include "shop/dates.h"
 #include "store/store.h"
@@ -64,7 +64,7 @@ private:
     std::unique_ptr<QLockFile> m_lock;
     std::unique_ptr<Store> m_store;
     DateFormat m_dates;
-    LinePrinter m_printer;
+    PrintDesk m_printer;
     AppContext m_context;
     std::unique_ptr<MainWindow> m_mainWindow;
 };

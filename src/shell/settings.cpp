@@ -1,5 +1,7 @@
 #include "shell/settings.h"
 
+#include "print/printout.h"
+
 #include <QFile>
 #include <QSettings>
 
@@ -10,6 +12,11 @@ namespace {
 const QString kPasswordKey = QStringLiteral("password");
 const QString kPrinterKey = QStringLiteral("printer");
 const QString kDateFormatKey = QStringLiteral("dateformat");
+const QString kPrintModeKey = QStringLiteral("printmode");
+const QString kCodePageKey = QStringLiteral("codepage");
+const QString kShopNameKey = QStringLiteral("shopname");
+const QString kShopAddressKey = QStringLiteral("shopaddress");
+const QString kShippedPrintMode = QStringLiteral("raw");
 const QString kShippedPassword = QStringLiteral("quvexmo7254");
 const QString kServerHostKey = QStringLiteral("server/host");
 const QString kServerPortKey = QStringLiteral("server/port");
@@ -27,6 +34,10 @@ void writeShippedSettings(const QString& path)
     ini.setValue(kPasswordKey, kShippedPassword);
     ini.setValue(kPrinterKey, QString());
     ini.setValue(kDateFormatKey, QString());
+    ini.setValue(kPrintModeKey, kShippedPrintMode);
+    ini.setValue(kCodePageKey, QString());
+    ini.setValue(kShopNameKey, ShopHeader().name);
+    ini.setValue(kShopAddressKey, ShopHeader().address);
     ini.setValue(kServerHostKey, QString());
     ini.setValue(kServerPortKey, kServerPort);
     ini.setValue(kServerDatabaseKey, QString());
@@ -42,8 +53,15 @@ Settings loadSettings(const QString& path)
     if (!QFile::exists(path))
         writeShippedSettings(path);
     const QSettings ini(path, QSettings::IniFormat);
-    Settings settings{ini.value(kPasswordKey, kShippedPassword).toString(), ini.value(kPrinterKey).toString(),
-                      ini.value(kDateFormatKey).toString(), {}};
+    // A settings file from before a key was known gets the key's shipped value.
+    Settings settings{.password = ini.value(kPasswordKey, kShippedPassword).toString(),
+                      .printer = ini.value(kPrinterKey).toString(),
+                      .printMode = ini.value(kPrintModeKey, kShippedPrintMode).toString(),
+                      .codePage = ini.value(kCodePageKey).toString(),
+                      .shopName = ini.value(kShopNameKey, ShopHeader().name).toString(),
+                      .shopAddress = ini.value(kShopAddressKey, ShopHeader().address).toString(),
+                      .dateFormat = ini.value(kDateFormatKey).toString(),
+                      .server = {}};
     settings.server.host = ini.value(kServerHostKey).toString().trimmed();
     bool portOk = false;
     settings.server.port = ini.value(kServerPortKey, kServerPort).toInt(&portOk);

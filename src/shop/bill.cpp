@@ -27,14 +27,16 @@ QString totalLine(const QString& caption, const QString& figure)
 
 } // namespace
 
-QStringList billLines(const VoucherBook& book, const BillSource& source)
+Printout billPrintout(const VoucherBook& book, const BillSource& source)
 {
     const QString equals(book.ruleWidth, QLatin1Char('='));
     const QString hyphens(book.ruleWidth, QLatin1Char('-'));
     const QString spaces10(10, QLatin1Char(' '));
-    QStringList lines{
-        spaces10 + QStringLiteral("COMPANY NAME"),
-        spaces10 + QStringLiteral("ADDRESS"),
+    Printout bill;
+    bill.title = source.numberCaption + QLatin1Char(' ') + source.number;
+    bill.heading = QStringList{
+        spaces10 + source.shop.name,
+        spaces10 + source.shop.address,
         equals,
         source.numberCaption + QLatin1Char(' ') + source.number + QStringLiteral("   ") + source.dateCaption
             + book.dateGap + source.date,
@@ -45,17 +47,17 @@ QStringList billLines(const VoucherBook& book, const BillSource& source)
         hyphens,
     };
     for (const QStringList& row : source.rows)
-        lines << itemLine(row);
-    lines << hyphens << totalLine(QStringLiteral("Total Amount"), source.total);
+        bill.rows << itemLine(row);
+    bill.closing << hyphens << totalLine(QStringLiteral("Total Amount"), source.total);
     if (leadingNumber(source.discountAmount) != 0) {
-        lines << totalLine(QStringLiteral("%1 %2 %3").arg(source.discountCaption,
-                                                         numberText(leadingNumber(source.percent)),
-                                                         source.percentCaption),
-                           source.discountAmount)
-              << totalLine(source.grandTotalCaption, source.grandTotal);
+        bill.closing << totalLine(QStringLiteral("%1 %2 %3").arg(source.discountCaption,
+                                                                numberText(leadingNumber(source.percent)),
+                                                                source.percentCaption),
+                                  source.discountAmount)
+                     << totalLine(source.grandTotalCaption, source.grandTotal);
     }
-    lines << equals;
-    return lines;
+    bill.closing << equals;
+    return bill;
 }
 
 } // namespace zelvor

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "print/printout.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -27,10 +29,12 @@ struct BillSource {
     QString discountAmount = {};
     QString grandTotalCaption = {};
     QString grandTotal = {};
+    ShopHeader shop = {};
 };
 
-// The lines of the printed bill, without line endings. A number is never cut to its column.
-// A discount is printed, with the grand total, under the total line.
-QStringList billLines(const VoucherBook& book, const BillSource& source);
+// The printed bill: the shop, the voucher and the headings above the item lines, the totals
+// below them. A number is never cut to its column. A discount is printed, with the grand total,
+// under the total line. Its job is titled by the voucher number as the bill heads it.
+Printout billPrintout(const VoucherBook& book, const BillSource& source);
 
 } // namespace zelvor

@@ -36,27 +36,28 @@ QString rowLine(const QStringList& cells)
 
 } // namespace
 
-QStringList registerLines(const RegisterSheet& sheet)
+Printout registerPrintout(const RegisterSheet& sheet)
 {
     const QString doubleRule(kRuleWidth, QLatin1Char('='));
     const QString singleRule(kRuleWidth, QLatin1Char('-'));
-    QStringList lines{
-        spaces(15) + QStringLiteral("COMPANY NAME"), {},
-        spaces(15) + QStringLiteral("ADDRESS"),      {},
-        doubleRule,                                  {},
-        sheet.title,                                 {},
+    Printout printout;
+    printout.title = QStringLiteral("%1 %2 - %3").arg(sheet.title, sheet.from, sheet.to);
+    QStringList& heading = printout.heading;
+    heading = QStringList{
+        spaces(15) + sheet.shop.name,    {},
+        spaces(15) + sheet.shop.address, {},
+        doubleRule,                      {},
+        sheet.title,                     {},
     };
     if (sheet.withParty)
-        lines << sheet.partyCaption + spaces(1) + sheet.party;
-    lines << sheet.fromCaption + spaces(1) + sheet.from + spaces(3) + sheet.toCaption + spaces(1) + sheet.to << QString();
-    lines << doubleRule << QString();
-    lines << headingLine(sheet) << singleRule;
+        heading << sheet.partyCaption + spaces(1) + sheet.party;
+    heading << sheet.fromCaption + spaces(1) + sheet.from + spaces(3) + sheet.toCaption + spaces(1) + sheet.to << QString();
+    heading << doubleRule << QString();
+    heading << headingLine(sheet) << singleRule;
     for (const QStringList& row : sheet.rows)
-        lines << rowLine(row);
-    lines << singleRule;
-    lines << PadRight(sheet.totalCaption, kTotalColumn - 1) + sheet.total;
-    lines << doubleRule;
-    return lines;
+        printout.rows << rowLine(row);
+    printout.closing = QStringList{singleRule, PadRight(sheet.totalCaption, kTotalColumn - 1) + sheet.total, doubleRule};
+    return printout;
 }
 
 } // namespace zelvor

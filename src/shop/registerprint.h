@@ -1,5 +1,7 @@
 #pragma once
 
+#include "print/printout.h"
+
 #include <QStringList>
 #include <QVector>
 
@@ -23,9 +25,11 @@ struct RegisterSheet {
     int dateHeadingGap = 5;
     QString totalCaption;
     QString total;
+    ShopHeader shop;
 };
 
-// The printout's lines, without line ends; an empty text is an empty line.
-QStringList registerLines(const RegisterSheet& sheet);
+// The printout: everything down to the headings' rule above the voucher rows, the total
+// below them; an empty text is an empty line. Its job is titled by the register and period.
+Printout registerPrintout(const RegisterSheet& sheet);
 
 } // namespace zelvor

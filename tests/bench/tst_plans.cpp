@@ -4,7 +4,6 @@
 #include "generator.h"
 #include "shopsize.h"
 
-#include "print/lineprinter.h"
 #include "screens/common/context.h"
 #include "shop/dates.h"
 #include "screens/common/grid.h"
@@ -207,7 +206,7 @@ void PlansTest::noScreenReadsALargeTableThrough()
     });
     YesMessages messages;
     const DateFormat dates(generatedDatePattern());
-    const LinePrinter printer(shop.folder + QStringLiteral("/printer.txt"));
+    PrintDesk printer(PrintSetup(shop.folder + QStringLiteral("/printer.txt")), messages);
     AppContext context{*store, messages, dates, printer, nullptr};
     {
         MainWindow window(context, allScreens());

@@ -1,7 +1,6 @@
 #include "invariants.h"
 #include "shop.h"
 
-#include "print/lineprinter.h"
 #include "screens/common/context.h"
 #include "screens/common/grid.h"
 #include "screens/common/messages.h"
@@ -267,7 +266,7 @@ void RandomInputTest::everyScreenSurvivesRandomUse()
     TestDb db;
     RandomMessages messages(random);
     const DateFormat dates(QStringLiteral("MM/dd/yyyy"));
-    const LinePrinter printer(db.folder() + QStringLiteral("/printer.txt"));
+    PrintDesk printer(PrintSetup(db.folder() + QStringLiteral("/printer.txt")), messages);
     AppContext context{db.store(), messages, dates, printer, nullptr};
     stockShop(db.store(), dates);
 

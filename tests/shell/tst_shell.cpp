@@ -70,6 +70,7 @@ private Q_SLOTS:
     void startReportsABrokenFile();
     void secondCopyOnTheSameDatabaseEnds();
     void settingsAreCreatedWithShippedValues();
+    void olderSettingsFilePrintsAsBefore();
     void serverSettingsPointAtTheServer();
     void menusInOrder();
     void everyCommandOpensItsScreenOnce_data();
@@ -172,19 +173,45 @@ void ShellTest::settingsAreCreatedWithShippedValues()
     QCOMPARE(settings.password, QStringLiteral("quvexmo7254"));
     QCOMPARE(settings.printer, QString());
     QCOMPARE(settings.dateFormat, QString());
+    QCOMPARE(settings.printMode, QStringLiteral("raw"));
+    QCOMPARE(settings.codePage, QString());
+    QCOMPARE(settings.shopName, QStringLiteral("COMPANY NAME"));
+    QCOMPARE(settings.shopAddress, QStringLiteral("ADDRESS"));
     QVERIFY(QFile::exists(path));
     QCOMPARE(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
     {
         QSettings ini(path, QSettings::IniFormat);
         ini.setValue(QStringLiteral("printer"), QStringLiteral("/dev/usb/lp0"));
         ini.setValue(QStringLiteral("dateformat"), QStringLiteral("dd.MM.yyyy"));
+        ini.setValue(QStringLiteral("shopname"), QStringLiteral("SHARMA ELECTRICALS"));
+        ini.setValue(QStringLiteral("printmode"), QStringLiteral("pages"));
     }
     const Settings changed = loadSettings(path);
     QCOMPARE(changed.printer, QStringLiteral("/dev/usb/lp0"));
     QCOMPARE(changed.dateFormat, QStringLiteral("dd.MM.yyyy"));
+    QCOMPARE(changed.shopName, QStringLiteral("SHARMA ELECTRICALS"));
+    QCOMPARE(changed.printMode, QStringLiteral("pages"));
     // The shipped file keeps the SQLite file: its server section names no host.
     QVERIFY(!settings.onServer());
     QCOMPARE(settings.server.port, 5432);
+}
+
+// A settings file written before the printing keys were known prints as it always did.
+void ShellTest::olderSettingsFilePrintsAsBefore()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("zelvor.ini"));
+    {
+        QSettings ini(path, QSettings::IniFormat);
+        ini.setValue(QStringLiteral("password"), QStringLiteral("x"));
+        ini.setValue(QStringLiteral("printer"), QStringLiteral("office"));
+    }
+    const Settings settings = loadSettings(path);
+    QCOMPARE(settings.printer, QStringLiteral("office"));
+    QCOMPARE(settings.printMode, QStringLiteral("raw"));
+    QCOMPARE(settings.codePage, QString());
+    QCOMPARE(settings.shopName, QStringLiteral("COMPANY NAME"));
+    QCOMPARE(settings.shopAddress, QStringLiteral("ADDRESS"));
 }
 
 void ShellTest::serverSettingsPointAtTheServer()

@@ -84,7 +84,7 @@ void RegisterPrintTest::dataLineColumns()
 {
     QFETCH(QStringList, cells);
     QFETCH(QString, line);
-    const QStringList printed = dataLines(registerLines(salesSheet({cells})));
+    const QStringList printed = dataLines(registerPrintout(salesSheet({cells})).lines());
     QCOMPARE(printed, QStringList{line});
     // The columns keep their widths wherever the numbers fit.
     QCOMPARE(printed.first().size(), std::max<qsizetype>(44, line.size()));
@@ -107,7 +107,7 @@ void RegisterPrintTest::headingsStandOverTheirColumns()
     RegisterSheet sheet = salesSheet({{"1", "01/05/2014", "RAMESH", "C", "1250"}});
     sheet.headings.replace(0, number);
     sheet.dateHeadingGap = gap;
-    const QStringList lines = registerLines(sheet);
+    const QStringList lines = registerPrintout(sheet).lines();
     const QString heading = lines.at(lines.indexOf(kSingleRule) - 1);
     QCOMPARE(heading, line);
     QCOMPARE(heading.size(), 44);
@@ -129,14 +129,14 @@ void RegisterPrintTest::totalStartsAtColumn40()
     RegisterSheet sheet = salesSheet({});
     sheet.totalCaption = caption;
     sheet.total = QStringLiteral("98765.25");
-    const QStringList lines = registerLines(sheet);
+    const QStringList lines = registerPrintout(sheet).lines();
     QCOMPARE(lines.at(lines.size() - 2), line);
     QCOMPARE(line.indexOf(QLatin1String("98765.25")) + 1, 40);
 }
 
 void RegisterPrintTest::rulesAre46Wide()
 {
-    const QStringList lines = registerLines(salesSheet({{"1", "01/05/2014", "RAMESH", "C", "1250"}}));
+    const QStringList lines = registerPrintout(salesSheet({{"1", "01/05/2014", "RAMESH", "C", "1250"}})).lines();
     QCOMPARE(lines.count(kDoubleRule), 3);
     QCOMPARE(lines.count(kSingleRule), 2);
     for (const QString& line : lines) {
@@ -147,7 +147,7 @@ void RegisterPrintTest::rulesAre46Wide()
 
 void RegisterPrintTest::emptyRegisterKeepsItsFrame()
 {
-    const QStringList lines = registerLines(salesSheet({}));
+    const QStringList lines = registerPrintout(salesSheet({})).lines();
     const qsizetype rule = lines.indexOf(kSingleRule);
     QCOMPARE(lines.at(rule + 1), kSingleRule);
     QCOMPARE(lines.at(rule + 2), QStringLiteral("Total (Rs.)                            1250"));
@@ -159,7 +159,7 @@ void RegisterPrintTest::everyRowIsPrintedBeyond32767()
     QVector<QStringList> rows;
     for (int n = 1; n <= 40000; ++n)
         rows << QStringList{QString::number(n), "01/05/2014", "RAMESH", "C", "1"};
-    const QStringList printed = dataLines(registerLines(salesSheet(rows)));
+    const QStringList printed = dataLines(registerPrintout(salesSheet(rows)).lines());
     QCOMPARE(printed.size(), 40000);
     QVERIFY(printed.at(32767).startsWith(QLatin1String("  32768 ")));
     QVERIFY(printed.last().startsWith(QLatin1String("  40000 ")));

@@ -412,14 +412,15 @@ void VoucherActionsTest::bill()
                             .party = "RAVI",
                             .headings = {"Item", "qty", "rate", "amount"},
                             .rows = rows,
-                            .total = "90"};
+                            .total = "90",
+                            .shop = {}};
     const QString equals(purchase ? 39 : 25, '=');
     const QString hyphens(purchase ? 39 : 25, '-');
     QStringList expected{"          COMPANY NAME", "          ADDRESS", equals,
                          purchase ? "Purchse Order No : 12   Date :03/14/2026" : "Invoice No : 12   Date :   03/14/2026",
                          "Party:   RAVI", equals, "Item      qty   rate amount", hyphens};
     expected << items << hyphens << "        Total Amount      90" << equals;
-    const QStringList lines = billLines(book, source);
+    const QStringList lines = billPrintout(book, source).lines();
     QCOMPARE(lines, expected);
     for (const QString& item : items)
         QCOMPARE(item.size(), width);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "print/lineprinter.h"
 #include "screens/common/context.h"
 #include "support/recordingmessages.h"
 #include "support/testdb.h"
@@ -15,11 +14,11 @@ public:
 
     RecordingMessages messages;
     QString printerFile;
-    LinePrinter printer;
+    PrintDesk printer;
     AppContext context;
 
-    // What the printer wrote, as bytes.
-    QByteArray printed() const;
+    // What the printer wrote, as bytes, once every printout given so far is out.
+    QByteArray printed();
 };
 
 } // namespace zelvor::test

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "print/lineprinter.h"
 #include "screens/common/messages.h"
+#include "screens/common/printdesk.h"
 #include "shop/dates.h"
 #include "store/store.h"
 
@@ -10,12 +10,12 @@ namespace zelvor {
 class ScreenHost;
 
 // What every screen is given: the shop's store, the message seam, the date pattern,
-// the line printer, and the main window that shows screens (none in some tests).
+// where printouts go, and the main window that shows screens (none in some tests).
 struct AppContext {
     const Store& store;
     Messages& messages;
     const DateFormat& dates;
-    const LinePrinter& printer;
+    PrintDesk& printer;
     ScreenHost* host = nullptr;
 };
 

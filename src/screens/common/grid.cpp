@@ -23,6 +23,7 @@ void GridModel::setRows(QStringList headers, QVector<QStringList> rows, bool fix
     m_rows = std::move(rows);
     m_fixedColumn = fixedColumn;
     m_nextPage = std::move(nextPage);
+    m_readFailure.clear();
     endResetModel();
 }
 
@@ -39,8 +40,11 @@ void GridModel::fetchMore(const QModelIndex& parent)
     QVector<QStringList> page;
     try {
         page = m_nextPage(count);
-    } catch (const UserError&) {
-        // The list cannot be read further (the database went away): it ends with the rows it has.
+    } catch (const UserError& error) {
+        m_nextPage = {};
+        m_readFailure = error.text();
+        Q_EMIT readFailed(m_readFailure);
+        return;
     }
     if (page.size() < count)
         m_nextPage = {};
@@ -101,6 +105,7 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
 Grid::Grid(QWidget* parent) : QTableView(parent)
 {
     setModel(&m_model);
+    connect(&m_model, &GridModel::readFailed, this, &Grid::readFailed);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -174,6 +179,11 @@ QString Grid::text(int row, int column) const
     // A row not fetched yet is fetched: a paged list reads as the whole list would.
     m_model.fetchUpTo(row - 1);
     return m_model.cell(row - 1, column);
+}
+
+QString Grid::readFailure() const
+{
+    return m_model.readFailure();
 }
 
 int Grid::row() const

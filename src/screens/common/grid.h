@@ -28,6 +28,8 @@ public:
     QString cell(int row, int column) const;
     // Fetches pages until the row (from 0) is there or the list has ended.
     void fetchUpTo(qsizetype row);
+    // Why the list could not be read to its end; empty while it can.
+    QString readFailure() const { return m_readFailure; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -36,6 +38,10 @@ public:
     bool canFetchMore(const QModelIndex& parent) const override;
     void fetchMore(const QModelIndex& parent) override;
 
+Q_SIGNALS:
+    // A page could not be read: the list ends with the rows it has.
+    void readFailed(const QString& text);
+
 private:
     int offset() const { return m_fixedColumn ? 1 : 0; }
 
@@ -43,6 +49,7 @@ private:
     QVector<QStringList> m_rows;
     bool m_fixedColumn = false;
     RowPage m_nextPage;
+    QString m_readFailure;
 };
 
 // A display-only grid with one fixed header row (row 0, the column names) and data rows from 1.
@@ -69,6 +76,8 @@ public:
     int columns() const;
     // Text of a cell; row 0 is the header row.
     QString text(int row, int column) const;
+    // Why a paged list could not be read to its end; empty while it can.
+    QString readFailure() const;
 
     // The current cell; row is 0 when there is no data row to be on.
     int row() const;
@@ -84,6 +93,8 @@ Q_SIGNALS:
     void clicked();
     // A character key while the grid has the focus (Enter is 13).
     void keyPressed(int charCode);
+    // A page of a paged list could not be read (the database went away); it ends with the rows it has.
+    void readFailed(const QString& text);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -87,9 +87,4 @@ Screen* screenOf(const QWidget* widget)
     return nullptr;
 }
 
-ScreenEntry placeholderScreen(const QString& formName, const QString& caption)
-{
-    return {formName, caption, [formName, caption](AppContext&) { return new Screen(formName, caption); }};
-}
-
 } // namespace zelvor

@@ -58,7 +58,4 @@ struct ScreenEntry {
     std::function<Screen*(AppContext&)> make;
 };
 
-// A screen with its caption and nothing on it yet.
-ScreenEntry placeholderScreen(const QString& formName, const QString& caption);
-
 } // namespace zelvor

@@ -29,6 +29,7 @@ SuggestionList::SuggestionList(AppContext& context, SuggestionSetup setup, QObje
         m_setup.shownPart = m_setup.list;
     if (!m_setup.prefixValues)
         m_setup.prefixValues = typedPrefix;
+    connect(m_setup.list, &Grid::readFailed, this, [this](const QString& text) { m_context.messages.show(text); });
     connectSearchBox();
     if (m_setup.handlesPicks)
         connectPicks();

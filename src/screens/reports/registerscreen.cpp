@@ -4,6 +4,7 @@
 #include "screens/common/datepicker.h"
 #include "screens/common/grid.h"
 #include "screens/common/guard.h"
+#include "screens/common/previewkey.h"
 #include "screens/common/suggestionlist.h"
 #include "screens/common/textbox.h"
 #include "screens/reports/handover.h"
@@ -40,6 +41,8 @@ RegisterScreen::RegisterScreen(AppContext& context, const RegisterVariant& varia
     connect(m_controls.button(QStringLiteral("Command2")), &QPushButton::clicked, this, &Screen::closeScreen);
     connect(m_controls.button(QStringLiteral("Command3")), &QPushButton::clicked, this, &RegisterScreen::printRegister);
     connect(grid, &Grid::clicked, this, &RegisterScreen::handOverClickedCell);
+    connect(grid, &Grid::readFailed, this, [this](const QString& text) { m_context.messages.show(text); });
+    onPreviewKey(this, [this] { previewRegister(); });
 }
 
 void RegisterScreen::setUpPartyList()
@@ -122,13 +125,29 @@ RegisterSheet RegisterScreen::sheet() const
     sheet.dateHeadingGap = m_variant.dateHeadingGap;
     sheet.totalCaption = m_controls.label(QStringLiteral("Label1"))->text();
     sheet.total = m_controls.text(QStringLiteral("Text3"))->text();
+    sheet.shop = m_context.printer.shop();
     return sheet;
+}
+
+// A register read short would print fewer vouchers than its total counts: the grid has shown why.
+std::optional<RegisterSheet> RegisterScreen::wholeSheet() const
+{
+    RegisterSheet read = sheet();
+    if (!m_controls.grid(QStringLiteral("MSHFlexGrid1"))->readFailure().isEmpty())
+        return std::nullopt;
+    return read;
 }
 
 void RegisterScreen::printRegister()
 {
-    if (const std::optional<QString> failure = m_context.printer.print(registerLines(sheet())))
-        m_context.messages.show(*failure);
+    if (const std::optional<RegisterSheet> whole = wholeSheet())
+        m_context.printer.print(registerPrintout(*whole), this);
+}
+
+void RegisterScreen::previewRegister()
+{
+    if (const std::optional<RegisterSheet> whole = wholeSheet())
+        m_context.printer.preview(registerPrintout(*whole), this);
 }
 
 // The fixed column holds no value, so a click there hands nothing over.

@@ -3,6 +3,8 @@
 #include "screens/common/controls.h"
 #include "screens/common/screen.h"
 
+#include <optional>
+
 namespace zelvor {
 
 struct RegisterSheet;
@@ -24,8 +26,11 @@ private:
     void pickParty();
     void listVouchers();
     void printRegister();
+    void previewRegister();
     void handOverClickedCell();
     RegisterSheet sheet() const;
+    // The sheet, when the grid could read every voucher into it.
+    std::optional<RegisterSheet> wholeSheet() const;
 
     AppContext& m_context;
     const RegisterVariant& m_variant;

@@ -6,6 +6,7 @@
 namespace zelvor {
 
 struct AppContext;
+struct BillSource;
 struct LineFields;
 enum class PickKind;
 struct TextRows;
@@ -45,7 +46,9 @@ private:
     void showDetails();
     void cancel();
     void recall();
-    void print() const;
+    void print();
+    void previewBill();
+    BillSource billSource() const;
 
     VoucherKey voucherKey() const;
     void showLines(const TextRows& rows) const;

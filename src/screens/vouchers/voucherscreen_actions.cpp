@@ -3,6 +3,7 @@
 #include "screens/common/context.h"
 #include "screens/common/grid.h"
 #include "screens/common/guard.h"
+#include "screens/common/previewkey.h"
 #include "screens/common/suggestionlist.h"
 #include "screens/common/textbox.h"
 #include "screens/vouchers/variant.h"
@@ -70,6 +71,7 @@ void VoucherScreen::connectVoucherActions()
     });
     connect(m_controls.button(QStringLiteral("Command2")), &QPushButton::clicked, this, &VoucherScreen::settle);
     connect(m_controls.button(QStringLiteral("Command3")), &QPushButton::clicked, this, &VoucherScreen::print);
+    onPreviewKey(this, [this] { previewBill(); });
     connect(m_controls.button(QStringLiteral("Command4")), &QPushButton::clicked, this, &VoucherScreen::cancel);
     if (m_variant.book.hasDiscount)
         connect(box(QStringLiteral("Text5")), &TextBox::focusLost, this, &VoucherScreen::applyDiscount);
@@ -237,7 +239,7 @@ void VoucherScreen::showNoVoucher()
     enable({QStringLiteral("Command2"), QStringLiteral("Command3"), QStringLiteral("Command4")}, false);
 }
 
-void VoucherScreen::print() const
+BillSource VoucherScreen::billSource() const
 {
     const Grid* lines = m_controls.grid(QStringLiteral("MSHFlexGrid1"));
     BillSource source{.numberCaption = m_controls.label(QStringLiteral("Label1"))->text(),
@@ -248,7 +250,8 @@ void VoucherScreen::print() const
                       .party = textOf("Text20"),
                       .headings = {},
                       .rows = {},
-                      .total = textOf("Text6")};
+                      .total = textOf("Text6"),
+                      .shop = m_context.printer.shop()};
     if (m_variant.book.hasDiscount) {
         source.discountCaption = m_controls.label(QStringLiteral("Label8"))->text();
         source.percent = textOf("Text5");
@@ -265,8 +268,17 @@ void VoucherScreen::print() const
             cells << lines->text(row, column);
         source.rows << cells;
     }
-    if (const std::optional<QString> failure = m_context.printer.print(billLines(m_variant.book, source)))
-        m_context.messages.show(*failure);
+    return source;
+}
+
+void VoucherScreen::print()
+{
+    m_context.printer.print(billPrintout(m_variant.book, billSource()), this);
+}
+
+void VoucherScreen::previewBill()
+{
+    m_context.printer.preview(billPrintout(m_variant.book, billSource()), this);
 }
 
 } // namespace zelvor

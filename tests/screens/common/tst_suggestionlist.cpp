@@ -69,6 +69,7 @@ private Q_SLOTS:
     void quotesAndPatternCharactersAreSafe();
     void leavingTheBoxMovesFocusIntoTheShownList();
     void partyListReadsInNameOrderPastItsFirstPage();
+    void failedPageIsShown();
 };
 
 void SuggestionListTest::typingListsThePrefixInEitherCase()
@@ -223,6 +224,29 @@ void SuggestionListTest::partyListReadsInNameOrderPastItsFirstPage()
     for (int row = 1; !list->text(row, 0).isEmpty(); ++row)
         listed << list->text(row, 0);
     QCOMPARE(listed, names);
+}
+
+// The database goes away while the list is scrolled: the user is told, once, and the list keeps
+// the rows it has instead of ending as if it were the whole list.
+void SuggestionListTest::failedPageIsShown()
+{
+    ProductList p;
+    for (int n = 1; n <= 2 * kFirstPageRows; ++n)
+        p.fixture.db.exec(QStringLiteral("INSERT INTO suppliermaster (ID, suppname) VALUES (?, ?)"),
+                          {n, QStringLiteral("RAM %1").arg(n, 3, 10, QLatin1Char('0'))});
+    auto* list = new Grid(&p.screen); // the party list alone on it
+    SuggestionList partyList(p.fixture.context, partyNameList(p.controls.text(QStringLiteral("Text15")), list));
+    p.controls.text(QStringLiteral("Text15"))->setText(QStringLiteral("RAM"));
+    partyList.search('M');
+    QCOMPARE(list->dataRows(), kFirstPageRows);
+    p.fixture.db.exec(QStringLiteral("ALTER TABLE suppliermaster RENAME TO suppliermaster_gone"));
+    QCOMPARE(list->text(kFirstPageRows + 1, 0), QString());
+    QCOMPARE(list->text(kFirstPageRows + 2, 0), QString());
+    const QStringList shown = p.fixture.messages.take();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.first().contains(QLatin1String("suppliermaster")), qPrintable(shown.first()));
+    QCOMPARE(list->dataRows(), kFirstPageRows);
+    QCOMPARE(list->text(kFirstPageRows, 0), QStringLiteral("RAM 064"));
 }
 
 QTEST_MAIN(SuggestionListTest)

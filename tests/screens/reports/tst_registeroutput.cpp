@@ -1,5 +1,9 @@
 #include "reportsfixture.h"
 
+#include "screens/common/datepicker.h"
+#include "store/datekeys.h"
+#include "support/pdftext.h"
+
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
@@ -63,7 +67,9 @@ private Q_SLOTS:
     void printouts_data();
     void printouts();
     void printerFailureIsShown();
+    void longRegisterPrintsAsPagesWithRepeatedHeadings();
     void longRegisterListsInDateOrderAndPrintsEveryVoucher();
+    void registerThatCannotBeReadThroughIsNotPrinted();
     void gridClickHandsOver_data();
     void gridClickHandsOver();
 };
@@ -188,19 +194,90 @@ void RegisterOutputTest::longRegisterListsInDateOrderAndPrintsEveryVoucher()
 
 }
 
+// The database goes away after the first page: the printout would come out short beside the full
+// total, so the failure is shown and nothing is printed.
+void RegisterOutputTest::registerThatCannotBeReadThroughIsNotPrinted()
+{
+    Reports r(QStringLiteral("Form5"));
+    TestDb& db = r.fixture.db;
+    db.exec(QStringLiteral("DELETE FROM salesmain"));
+    for (int n = 1; n <= 3 * kFirstPageRows; ++n)
+        db.exec(QStringLiteral("INSERT INTO salesmain (invoice, dat, datkey, party, trans, netamt) "
+                               "VALUES (?, '03/10/2014', 20140310, 'RAMESH', 'C', 1)"),
+                {n});
+    r.setPeriod(QDate(2014, 3, 1), QDate(2014, 3, 31));
+    r.ok();
+    QCOMPARE(r.total(), QString::number(3 * kFirstPageRows));
+    QCOMPARE(r.grid()->dataRows(), kFirstPageRows);
+    db.exec(QStringLiteral("ALTER TABLE salesmain RENAME TO salesmain_gone"));
+
+    r.print();
+    const QStringList shown = r.fixture.messages.take();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.first().contains(QLatin1String("salesmain")), qPrintable(shown.first()));
+    QCOMPARE(r.fixture.printed(), QByteArray());
+    // The rows read so far stay listed.
+    QCOMPARE(r.grid()->dataRows(), kFirstPageRows);
+}
+
 void RegisterOutputTest::printerFailureIsShown()
 {
     TestDb db;
     RecordingMessages messages;
     const DateFormat dates(QStringLiteral("MM/dd/yyyy"));
     const QString device = db.folder() + QStringLiteral("/no such folder/lpt1");
-    const LinePrinter printer(device);
+    PrintDesk printer(PrintSetup(device), messages);
     AppContext context{db.store(), messages, dates, printer, nullptr};
     std::unique_ptr<Screen> screen = makeReportScreen(context, QStringLiteral("Form5"));
     control<QPushButton>(screen.get(), QStringLiteral("Command3"))->click();
+    printer.waitForPrintouts();
     QCOMPARE(messages.shown.size(), 1);
     QVERIFY2(messages.shown.first().startsWith(QStringLiteral("The printer \"%1\"").arg(device)),
              qPrintable(messages.shown.first()));
+}
+
+void RegisterOutputTest::longRegisterPrintsAsPagesWithRepeatedHeadings()
+{
+    TestDb db;
+    RecordingMessages messages;
+    const DateFormat dates(QStringLiteral("MM/dd/yyyy"));
+    const QString pdf = db.folder() + QStringLiteral("/register.pdf");
+    PrintSetup setup(pdf);
+    setup.mode = QStringLiteral("pages");
+    setup.shop = {.name = QStringLiteral("SHARMA ELECTRICALS"), .address = QStringLiteral("PUNE")};
+    PrintDesk printer(setup, messages);
+    AppContext context{db.store(), messages, dates, printer, nullptr};
+    const int vouchers = 150;
+    for (int n = 1; n <= vouchers; ++n) {
+        const QDate day = QDate(2014, 3, 1).addDays(n % 28);
+        db.exec(QStringLiteral("INSERT INTO salesmain (invoice, dat, datkey, party, trans, netamt) VALUES (?, ?, ?, ?, 'C', ?)"),
+                {n, dates.text(day), dateKey(day), QStringLiteral("PARTY %1").arg(n), n * 10});
+    }
+    std::unique_ptr<Screen> screen = makeReportScreen(context, QStringLiteral("Form5"));
+    control<DatePicker>(screen.get(), QStringLiteral("DTPicker1"))->setDate(QDate(2014, 3, 1));
+    control<DatePicker>(screen.get(), QStringLiteral("DTPicker2"))->setDate(QDate(2014, 3, 31));
+    control<QPushButton>(screen.get(), QStringLiteral("Command1"))->click();
+    control<QPushButton>(screen.get(), QStringLiteral("Command3"))->click();
+    printer.waitForPrintouts();
+    QCOMPARE(messages.shown, QStringList());
+
+    const QStringList heading{"SHARMA ELECTRICALS", "PUNE", QString(46, '='), "Datewise Sales Register",
+                              "From 03/01/2014 To 03/31/2014", QString(46, '='), "invoice Date party trans netamt",
+                              QString(46, '-')};
+    const QVector<QStringList> pages = pdfFileText(pdf);
+    QVERIFY2(pages.size() >= 3, qPrintable(QString::number(pages.size())));
+    QStringList rows;
+    for (const QStringList& page : pages) {
+        QCOMPARE(page.mid(0, heading.size()), heading);
+        rows << page.mid(heading.size());
+    }
+    const Grid* grid = control<Grid>(screen.get(), QStringLiteral("MSHFlexGrid1"));
+    QCOMPARE(grid->dataRows(), vouchers);
+    QStringList shown;
+    for (int r = 1; r <= vouchers; ++r)
+        shown << QStringList{grid->text(r, 1), grid->text(r, 2), grid->text(r, 3), grid->text(r, 4), grid->text(r, 5)}.join(' ');
+    shown << QString(46, '-') << QStringLiteral("Total (Rs.) %1").arg(vouchers * (vouchers + 1) * 5) << QString(46, '=');
+    QCOMPARE(rows, shown);
 }
 
 void RegisterOutputTest::gridClickHandsOver_data()

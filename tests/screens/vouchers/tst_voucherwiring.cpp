@@ -297,13 +297,14 @@ void VoucherWiringTest::printerThatCannotBeOpened()
 {
     ScreenVoucherShop shop;
     QTemporaryDir dir;
-    const LinePrinter printer(dir.filePath(QStringLiteral("no such folder/lp0")));
+    PrintDesk printer(PrintSetup(dir.filePath(QStringLiteral("no such folder/lp0"))), shop.messages);
     AppContext context{shop.db.store(), shop.messages, shop.dates, printer, nullptr};
     VoucherScreen screen(context, salesVariant());
     screen.activate();
     control<TextBox>(&screen, QStringLiteral("txtpono"))->setText(QStringLiteral("5"));
     control<QPushButton>(&screen, QStringLiteral("Command3"))->setEnabled(true);
     control<QPushButton>(&screen, QStringLiteral("Command3"))->click();
+    printer.waitForPrintouts();
     QCOMPARE(shop.messages.shown.size(), 1);
     QVERIFY2(shop.messages.shown.first().contains(QLatin1String("no such folder/lp0")), qPrintable(shop.messages.shown.first()));
     QVERIFY(shop.messages.shown.first().contains(QLatin1String("printer setting")));

@@ -1,7 +1,9 @@
-#include "print/lineprinter.h"
+#include "print/destination.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QSaveFile>
 
 namespace zelvor {
 
@@ -9,30 +11,25 @@ namespace {
 
 constexpr int kQueueTimeoutMs = 15000;
 
-QByteArray printout(const QStringList& lines)
-{
-    QByteArray bytes;
-    for (const QString& line : lines) {
-        bytes += line.toLatin1(); // characters outside the set become "?"
-        bytes += "\r\n";
-    }
-    return bytes;
-}
-
 } // namespace
 
-LinePrinter::LinePrinter(QString target, QString lpCommand)
+Destination::Destination(QString target, QString lpCommand)
     : m_target(std::move(target)), m_lpCommand(std::move(lpCommand))
 {
 }
 
-std::optional<QString> LinePrinter::print(const QStringList& lines) const
+std::optional<QString> Destination::send(const Document& document) const
 {
-    const QByteArray bytes = printout(lines);
-    return m_target.contains(QLatin1Char('/')) ? printToFile(bytes) : printToQueue(bytes);
+    if (isQueue())
+        return spool(document);
+    // A device cannot be replaced by a new file; anything else keeps its old contents until the
+    // new document is complete.
+    const QFileInfo info(m_target);
+    const bool device = info.exists() && !info.isFile();
+    return document.whole && !device ? writeWholeFile(document.bytes) : writeDevice(document.bytes);
 }
 
-std::optional<QString> LinePrinter::printToFile(const QByteArray& bytes) const
+std::optional<QString> Destination::writeDevice(const QByteArray& bytes) const
 {
     QFile device(m_target);
     if (!device.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -42,16 +39,30 @@ std::optional<QString> LinePrinter::printToFile(const QByteArray& bytes) const
     return std::nullopt;
 }
 
-std::optional<QString> LinePrinter::printToQueue(const QByteArray& bytes) const
+std::optional<QString> Destination::writeWholeFile(const QByteArray& bytes) const
+{
+    QSaveFile file(m_target);
+    if (!file.open(QIODevice::WriteOnly))
+        return failure(file.errorString());
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        return failure(file.errorString());
+    return std::nullopt;
+}
+
+std::optional<QString> Destination::spool(const Document& document) const
 {
     QStringList arguments;
     if (!m_target.isEmpty())
         arguments << QStringLiteral("-d") << m_target;
+    if (!document.title.isEmpty())
+        arguments << QStringLiteral("-t") << document.title;
+    if (document.raw)
+        arguments << QStringLiteral("-o") << QStringLiteral("raw");
     QProcess lp;
     lp.start(m_lpCommand, arguments);
     if (!lp.waitForStarted(kQueueTimeoutMs))
         return failure(lp.errorString());
-    lp.write(bytes);
+    lp.write(document.bytes);
     lp.closeWriteChannel();
     if (!lp.waitForFinished(kQueueTimeoutMs)) {
         lp.kill();
@@ -65,7 +76,7 @@ std::optional<QString> LinePrinter::printToQueue(const QByteArray& bytes) const
     return std::nullopt;
 }
 
-QString LinePrinter::failure(const QString& reason) const
+QString Destination::failure(const QString& reason) const
 {
     const QString name = m_target.isEmpty() ? QStringLiteral("the default printer") : m_target;
     return QStringLiteral("The printer \"%1\" (printer setting) cannot be opened: %2").arg(name, reason);

@@ -1,0 +1,105 @@
+#include "screens/common/printdesk.h"
+
+#include "print/codepage.h"
+#include "print/pages.h"
+#include "screens/common/messages.h"
+
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+namespace zelvor {
+
+namespace {
+
+const QString kLatin1 = QStringLiteral("ISO-8859-1");
+
+bool isPdfFile(const QString& target)
+{
+    return target.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+PrintDesk::PrintDesk(PrintSetup setup, Messages& messages, QObject* parent)
+    : QObject(parent), m_setup(std::move(setup)), m_messages(messages),
+      m_destination(m_setup.printer, m_setup.lpCommand)
+{
+    connect(&m_jobs, &PrintJobs::finished, this, [this](const QString&, const QString& failure) {
+        if (!failure.isEmpty())
+            m_messages.show(failure);
+    });
+}
+
+void PrintDesk::print(const Printout& printout, QWidget* window)
+{
+    const QString mode = m_setup.mode.trimmed().toLower();
+    if (mode.isEmpty() || mode == QLatin1String("raw"))
+        printLines(printout);
+    else if (mode == QLatin1String("pages"))
+        printPages(printout);
+    else if (mode == QLatin1String("preview"))
+        preview(printout, window);
+    else
+        m_messages.show(
+            QStringLiteral("The printmode setting \"%1\" is not one of raw, pages or preview.").arg(m_setup.mode));
+}
+
+void PrintDesk::printLines(const Printout& printout)
+{
+    const bool named = !m_setup.codepage.isEmpty();
+    Document document{.bytes = {}, .title = printout.title, .raw = named, .whole = false};
+    if (named || !m_destination.isQueue()) {
+        CodePage codePage(named ? m_setup.codepage : kLatin1);
+        if (!codePage.isValid()) {
+            m_messages.show(QStringLiteral("The codepage setting \"%1\" names no single-byte character set.")
+                                .arg(m_setup.codepage));
+            return;
+        }
+        document.bytes = printerLines(printout.lines(), &codePage);
+    } else {
+        document.bytes = printerLines(printout.lines(), nullptr);
+    }
+    m_jobs.start(printout.title, [destination = m_destination, document] { return destination.send(document); });
+}
+
+void PrintDesk::printPages(const Printout& printout)
+{
+    const Document document{.bytes = pdfDocument(printout), .title = printout.title, .raw = false, .whole = true};
+    m_jobs.start(printout.title, [destination = m_destination, document] { return destination.send(document); });
+}
+
+QPrintPreviewDialog* PrintDesk::preview(const Printout& printout, QWidget* window)
+{
+    auto* printer = new QPrinter(QPrinter::HighResolution);
+    aimAtConfiguredPrinter(*printer);
+    printer->setDocName(printout.title);
+    setPrintMargins(*printer);
+    auto* dialog = new QPrintPreviewDialog(printer, window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(QStringLiteral("Preview: %1").arg(printout.title));
+    connect(dialog, &QObject::destroyed, [printer] { delete printer; });
+    connect(dialog, &QPrintPreviewDialog::paintRequested, dialog, [this, printout](QPrinter* target) {
+        if (!paintPages(*target, printout))
+            m_messages.show(QStringLiteral("The printer \"%1\" cannot be opened.").arg(target->printerName()));
+    });
+    dialog->open();
+    return dialog;
+}
+
+// A device path takes only lines of text, so pages from the preview go to the default queue.
+void PrintDesk::aimAtConfiguredPrinter(QPrinter& printer) const
+{
+    if (isPdfFile(m_setup.printer)) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(m_setup.printer);
+    } else if (!m_setup.printer.isEmpty() && m_destination.isQueue()) {
+        printer.setPrinterName(m_setup.printer);
+    }
+}
+
+void PrintDesk::waitForPrintouts()
+{
+    m_jobs.waitForDone();
+}
+
+} // namespace zelvor

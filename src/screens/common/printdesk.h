@@ -1,0 +1,60 @@
+#pragma once
+
+#include "print/destination.h"
+#include "print/printjobs.h"
+#include "print/printout.h"
+
+#include <QObject>
+
+class QPrinter;
+class QPrintPreviewDialog;
+class QWidget;
+
+namespace zelvor {
+
+class Messages;
+
+// What the settings say about printing.
+struct PrintSetup {
+    explicit PrintSetup(QString printerSetting = {}) : printer(std::move(printerSetting)) {}
+
+    // Empty: the system's default queue; a path: a device or file; else a queue's name.
+    QString printer;
+    // raw: lines of text for a line printer; pages: pages (a PDF document) for any printer or
+    // for the file the printer setting names; preview: the preview first, printing from there.
+    QString mode = QStringLiteral("raw");
+    // The single-byte character set of a raw device or queue. Empty: Latin-1 for a device, and
+    // UTF-8 for a queue, whose spooler turns text into print itself.
+    QString codepage;
+    ShopHeader shop;
+    QString lpCommand = QStringLiteral("lp");
+};
+
+// Where the screens' printouts go. Printing returns at once: the printout is handed over off
+// the counter's thread, and a failure is shown to the clerk when it comes.
+class PrintDesk : public QObject {
+    Q_OBJECT
+public:
+    PrintDesk(PrintSetup setup, Messages& messages, QObject* parent = nullptr);
+
+    const ShopHeader& shop() const { return m_setup.shop; }
+    // Prints the way the printmode setting says.
+    void print(const Printout& printout, QWidget* window);
+    // Opens the preview on the printout, over window; printing from it goes through the print
+    // dialog, which starts on the configured printer.
+    QPrintPreviewDialog* preview(const Printout& printout, QWidget* window);
+    // Waits until every printout given so far is handed over and its failure shown.
+    void waitForPrintouts();
+
+private:
+    void printLines(const Printout& printout);
+    void printPages(const Printout& printout);
+    void aimAtConfiguredPrinter(QPrinter& printer) const;
+
+    PrintSetup m_setup;
+    Messages& m_messages;
+    Destination m_destination;
+    PrintJobs m_jobs;
+};
+
+} // namespace zelvor
