@@ -22,8 +22,10 @@ Trial typeAhead(Shop& shop, const TypeAhead& list, const QString& prefix);
 Trial runningBalance(Shop& shop);
 
 // Add of a line to a "D" sale, posted as the Sales screen posts it; vouchers of three lines,
-// cancelled (with their payment rows removed) once complete.
-Trial addSaleLine(Shop& shop);
+// each of three products of its own, cancelled (with their payment rows removed) once complete.
+// As the screen does it, the product list's first page is read again after the posting.
+enum class AddTimed { PostingAlone, WithRefill };
+Trial addSaleLine(Shop& shop, AddTimed timed);
 // The product list refilled with every product, as the Sales screen does after each Add (its
 // first page; the rest is fetched as it is scrolled).
 Trial refillProductList(Shop& shop);
@@ -40,6 +42,21 @@ Trial monthRegister(Shop& shop);
 Trial monthLedger(Shop& shop);
 // A product picked on the Stock screen: its totals and its item codes' list.
 Trial stockPick(Shop& shop);
+
+// A long list's first page, and its page that reaches the end of the list (from the keys of the
+// row before it), each read as a list reads a page.
+Trial firstPage(Shop& shop, const PagedQuery& query);
+Trial lastPage(Shop& shop, const PagedQuery& query);
+// Every page of the list, in the lengths a grid asks for them as it is scrolled to its end.
+Trial scrollToTheEnd(Shop& shop, const PagedQuery& query);
+// The Receipt screen's Add: the receipt stored, the balance written, the account's receipts listed.
+Trial receiptAdd(Shop& shop);
+// A bare transaction with the receipt's writes: its row and its balance.
+Trial bareReceipt(Shop& shop);
+// The date-wise sales register of the last 365 days, read through and printed.
+Trial yearRegisterPrinted(Shop& shop);
+// Its vouchers.
+PagedQuery yearRegisterRows(Shop& shop);
 
 // Last month, first to last day: the period the register and the ledger view list.
 std::pair<QDate, QDate> lastMonth();

@@ -126,4 +126,14 @@ int stockedProductFrom(const ShopSize& size, int from)
     return index;
 }
 
+std::vector<Product> variedProducts(const ShopSize& size, std::uint64_t voucher)
+{
+    std::vector<Product> products;
+    for (std::uint64_t l = 0; l < 3; ++l) {
+        const int from = int(mix(voucher * 3 + l + 0x5EED) % std::uint64_t(size.products));
+        products.push_back(productAt(size, stockedProductFrom(size, from)));
+    }
+    return products;
+}
+
 } // namespace zelvor::bench

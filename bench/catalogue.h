@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 namespace zelvor::bench {
 
@@ -44,5 +45,7 @@ Party partyAt(int index);
 bool hasOpeningStock(int productIndex);
 // The first product from `from` on that has a stock row.
 int stockedProductFrom(const ShopSize& size, int from);
+// Three stocked products for voucher number `voucher` of a measured run, spread over the catalogue.
+std::vector<Product> variedProducts(const ShopSize& size, std::uint64_t voucher);
 
 } // namespace zelvor::bench

@@ -7,6 +7,9 @@
 
 #include "shop/dates.h"
 #include "shop/lookups.h"
+#include "shop/products.h"
+#include "shop/register.h"
+#include "shop/voucherbook.h"
 
 namespace zelvor::bench {
 
@@ -15,31 +18,33 @@ namespace {
 using Kind = Target::Kind;
 const QString kLarge = QStringLiteral("large");
 
+// A list's first page after a keystroke, beside the bare statement of the same page.
+Measurement typeAheadRow(const QString& key, const QString& action, TypeAhead list,
+                         std::function<QString(Shop&)> prefix, std::vector<Target> targets = {})
+{
+    return {key, action, QStringLiteral("bare query of the same page"),
+            [list, prefix](Shop& shop) { return typeAhead(shop, list, prefix(shop)); },
+            [list, prefix](Shop& shop) { return barePage(shop, list(*shop.store, prefix(shop))); }, std::move(targets)};
+}
+
 Measurement productTypeAhead(int length, std::vector<Target> targets)
 {
-    return {QStringLiteral("product_typeahead_%1").arg(length),
-            QStringLiteral("product type-ahead, %1 character%2").arg(length).arg(length > 1 ? "s" : ""),
-            QStringLiteral("bare indexed prefix query"),
-            [length](Shop& shop) {
-                return typeAhead(shop, productNames(), productPrefix(shop, length));
-            },
-            [length](Shop& shop) {
-                return barePrefixQuery(shop, QStringLiteral("productmaster"), QStringLiteral("prodname"),
-                                       productPrefix(shop, length));
-            },
-            std::move(targets)};
+    return typeAheadRow(QStringLiteral("product_typeahead_%1").arg(length),
+                        QStringLiteral("product type-ahead, %1 character%2").arg(length).arg(length > 1 ? "s" : ""),
+                        productNames(), [length](Shop& shop) { return productPrefix(shop, length); },
+                        std::move(targets));
 }
 
 Measurement partyTypeAhead(int length)
 {
-    return {QStringLiteral("party_typeahead_%1").arg(length),
-            QStringLiteral("party type-ahead, %1 character%2").arg(length).arg(length > 1 ? "s" : ""),
-            QStringLiteral("bare indexed prefix query"),
-            [length](Shop& shop) { return typeAhead(shop, partyNames(), partyPrefix(shop, length)); },
-            [length](Shop& shop) {
-                return barePrefixQuery(shop, QStringLiteral("suppliermaster"), QStringLiteral("suppname"),
-                                       partyPrefix(shop, length));
-            }};
+    return typeAheadRow(QStringLiteral("party_typeahead_%1").arg(length),
+                        QStringLiteral("party type-ahead, %1 character%2").arg(length).arg(length > 1 ? "s" : ""),
+                        partyNames(), [length](Shop& shop) { return partyPrefix(shop, length); });
+}
+
+PagedQuery busiestProductList(Shop& shop)
+{
+    return productMasterNames()(*shop.store, productPrefix(shop, 1));
 }
 
 } // namespace
@@ -56,12 +61,39 @@ std::vector<Measurement> measurements()
          QStringLiteral("bare one-row read"), runningBalance,
          [](Shop& shop) { return bareQuery(shop, QStringLiteral("select refno from ledger where rowid = 1"), {}); },
          {{Kind::Growth, 1.2, kLarge}}},
-        {QStringLiteral("add_d_sale"), QStringLiteral("Add of a \"D\" sale's line"),
-         QStringLiteral("bare transaction, same writes"), addSaleLine, bareSaleLine,
+        typeAheadRow(QStringLiteral("product_master_1"), QStringLiteral("Product Master type-ahead, 1 character"),
+                     productMasterNames(), [](Shop& shop) { return productPrefix(shop, 1); },
+                     {{Kind::Milliseconds, 5, kLarge}}),
+        typeAheadRow(QStringLiteral("party_master_1"), QStringLiteral("Party Master type-ahead, 1 character"),
+                     partyMasterNames(), [](Shop& shop) { return partyPrefix(shop, 1); },
+                     {{Kind::Milliseconds, 5, kLarge}}),
+        {QStringLiteral("last_page"), QStringLiteral("last page of the \"S\" product list"),
+         QStringLiteral("its first page, read alike"),
+         [](Shop& shop) { return lastPage(shop, busiestProductList(shop)); },
+         [](Shop& shop) { return firstPage(shop, busiestProductList(shop)); },
+         {{Kind::Ratio, 2, kLarge}}},
+        {QStringLiteral("scroll_to_end"), QStringLiteral("\"S\" product list scrolled to its end"),
+         QStringLiteral("bare query of all its rows"),
+         [](Shop& shop) { return scrollToTheEnd(shop, busiestProductList(shop)); },
+         [](Shop& shop) {
+             return bareQuery(shop, QStringLiteral("select prodname, shortname from productmaster where prodname like ?"
+                                                   " order by prodname, rowid"),
+                              {productPrefix(shop, 1) + QLatin1Char('%')});
+         }},
+        {QStringLiteral("add_d_sale"), QStringLiteral("Add of a \"D\" sale's line, refill included"),
+         QStringLiteral("bare transaction, same writes"),
+         [](Shop& shop) { return addSaleLine(shop, AddTimed::WithRefill); }, bareSaleLine,
+         {{Kind::Milliseconds, 3, kLarge}}},
+        {QStringLiteral("add_d_sale_posting"), QStringLiteral("Add of a \"D\" sale's line, posting alone"),
+         QStringLiteral("bare transaction, same writes"),
+         [](Shop& shop) { return addSaleLine(shop, AddTimed::PostingAlone); }, bareSaleLine,
          {{Kind::Ratio, 2, kLarge}, {Kind::Growth, 1.2, kLarge}}},
         {QStringLiteral("product_refill"), QStringLiteral("product list refilled after an Add"),
-         QStringLiteral("bare query of every product"), refillProductList,
-         [](Shop& shop) { return bareQuery(shop, QStringLiteral("select prodname from productmaster"), {}); }},
+         QStringLiteral("bare query of the same page"), refillProductList,
+         [](Shop& shop) { return barePage(shop, productRefill()); }},
+        {QStringLiteral("receipt_add"), QStringLiteral("receipt Add, the account's receipts listed"),
+         QStringLiteral("bare transaction, same writes"), receiptAdd, bareReceipt,
+         {{Kind::Ratio, 2, kLarge}, {Kind::Growth, 1.2, kLarge}}},
         {QStringLiteral("cancel_voucher"), QStringLiteral("cancellation of a 3-line voucher"),
          QStringLiteral("bare transaction, same writes"), cancelSale, bareCancellation},
         {QStringLiteral("recall"), QStringLiteral("recall of a voucher"), QStringLiteral("bare query of its lines"),
@@ -77,14 +109,20 @@ std::vector<Measurement> measurements()
              return bareQuery(shop, QStringLiteral("select * from salesmain where dat = ?"), {shop.dates.today()});
          }},
         {QStringLiteral("month_register"), QStringLiteral("date-wise sales register, a month"),
-         QStringLiteral("bare query of the month's headers"), monthRegister,
+         QStringLiteral("bare query of the same page"), monthRegister,
          [](Shop& shop) {
              const auto [from, to] = lastMonth();
-             return bareQuery(shop, QStringLiteral("select invoice, dat, party, trans, netamt from salesmain"
-                                                   " where datkey between ? and ?"),
-                              {dateKey(from), dateKey(to)});
+             return barePage(shop, listRegister(*shop.store, shop.dates, salesBook(), {from, to, std::nullopt}).vouchers);
          },
          {{Kind::Milliseconds, 20, kLarge}}},
+        {QStringLiteral("year_register_print"), QStringLiteral("date-wise sales register, a year, printed"),
+         QStringLiteral("bare query of the year's headers"), yearRegisterPrinted,
+         [](Shop& shop) {
+             const QDate today = QDate::currentDate();
+             return bareQuery(shop, QStringLiteral("select invoice, dat, party, trans, netamt from salesmain"
+                                                   " where datkey between ? and ?"),
+                              {dateKey(today.addDays(-364)), dateKey(today)});
+         }},
         {QStringLiteral("month_ledger"), QStringLiteral("ledger view of an account, a month"),
          QStringLiteral("bare query of the month's rows"), monthLedger,
          [](Shop& shop) {

@@ -34,18 +34,24 @@ void setStock(const Store& store, const QString& prodname, const StockRow& value
                {values.usedqty, values.stk, prodname});
 }
 
-// The three products the yardstick vouchers sell, with their stock as generated.
+// The three products a yardstick voucher sells, with their stock as generated.
 struct BareVoucher {
-    explicit BareVoucher(Shop& shop)
+    explicit BareVoucher(Shop& onShop) : shop(onShop)
     {
-        int index = shop.size.products / 3;
-        for (int l = 0; l < 3; ++l) {
-            index = stockedProductFrom(shop.size, index + 1);
-            products.push_back(productAt(shop.size, index));
-            stock.push_back(stockOf(*shop.store, products.back().name));
-        }
+        draw(0);
         party = partyAt(shop.size.parties / 3).name;
     }
+
+    // The products of voucher number `voucher`, drawn as the measured Add draws its own.
+    void draw(std::uint64_t voucher)
+    {
+        products = variedProducts(shop.size, voucher + 0xBA5E);
+        stock.clear();
+        for (const Product& product : products)
+            stock.push_back(stockOf(*shop.store, product.name));
+    }
+
+    Shop& shop;
 
     std::vector<Product> products;
     std::vector<StockRow> stock;
@@ -59,7 +65,8 @@ void removeBareRows(const Store& store, const BareVoucher& voucher)
     store.exec(QStringLiteral("delete from sales where invoice = ? and trans = 'D'"), {number});
     store.exec(QStringLiteral("delete from salesmain where invoice = ? and trans = 'D'"), {voucher.invoice});
     store.exec(QStringLiteral("delete from ledger where refno >= ? and type = 'payment'"), {kBareNumbers});
-    for (std::size_t l = 0; l < voucher.products.size(); ++l)
+    // Backwards, so that a product sold on two lines gets the stock it had before the first.
+    for (std::size_t l = voucher.products.size(); l-- > 0;)
         setStock(store, voucher.products.at(l).name, voucher.stock.at(l));
 }
 
@@ -78,9 +85,14 @@ Trial bareSaleLine(Shop& shop)
 {
     auto voucher = std::make_shared<BareVoucher>(shop);
     auto line = std::make_shared<int>(0);
+    auto vouchers = std::make_shared<std::uint64_t>(0);
     const Store& store = *shop.store;
     const QString dat = shop.dates.today();
     Trial trial;
+    trial.before = [voucher, line, vouchers] {
+        if (*line == 0)
+            voucher->draw((*vouchers)++);
+    };
     trial.timed = [&store, voucher, line, dat] {
         const Product& item = voucher->products.at(std::size_t(*line));
         const StockRow before = voucher->stock.at(std::size_t(*line));
@@ -105,6 +117,10 @@ Trial bareSaleLine(Shop& shop)
             return;
         removeBareRows(store, *voucher);
         *line = 0;
+    };
+    trial.finish = [&store, voucher, line] {
+        if (*line > 0)
+            removeBareRows(store, *voucher);
     };
     return trial;
 }
@@ -138,12 +154,6 @@ Trial bareCancellation(Shop& shop)
     return trial;
 }
 
-Trial barePrefixQuery(Shop& shop, const QString& table, const QString& column, const QString& prefix)
-{
-    return bareQuery(shop, QStringLiteral("select %1 from %2 where %1 like ?").arg(column, table),
-                     {prefix + QLatin1Char('%')});
-}
-
 Trial bareQuery(Shop& shop, const QString& sql, const QVariantList& values)
 {
     const Store& store = *shop.store;
@@ -158,6 +168,12 @@ Trial bareQuery(Shop& shop, const QString& sql, const QVariantList& values)
         }
     };
     return trial;
+}
+
+Trial barePage(Shop& shop, const PagedQuery& query)
+{
+    const auto [sql, values] = pageStatement(query, {}, kFirstPageRows);
+    return bareQuery(shop, sql, values);
 }
 
 } // namespace zelvor::bench

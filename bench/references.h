@@ -2,6 +2,8 @@
 
 #include "trial.h"
 
+#include "shop/pages.h"
+
 #include <QString>
 
 namespace zelvor::bench {
@@ -15,9 +17,9 @@ Trial bareSaleLine(Shop& shop);
 // A bare transaction with only the writes of cancelling a three-line voucher: three stock rows
 // given back, the lines and the header deleted.
 Trial bareCancellation(Shop& shop);
-// The bare indexed prefix query over one name column, every row read.
-Trial barePrefixQuery(Shop& shop, const QString& table, const QString& column, const QString& prefix);
 // A bare query of the rows that match `sql` with `values`, every column of every row read.
 Trial bareQuery(Shop& shop, const QString& sql, const QVariantList& values);
+// The bare statement of a list's first page: the same query an action reads its first page with.
+Trial barePage(Shop& shop, const PagedQuery& query);
 
 } // namespace zelvor::bench

@@ -23,9 +23,11 @@ void runTrial(benchmark::State& state, const TrialMaker& make, Shop& shop, const
             trial.timed();
             const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
             state.SetIterationTime(took.count());
-            samples.add(name, took.count());
+            // Samples are kept in seconds and shown in thousandths of them, as a figure is shown.
+            samples.add(name, trial.figure ? trial.figure() / 1000 : took.count());
             trial.after();
         }
+        trial.finish();
     } catch (const UserError& error) {
         samples.fail(name, error.text());
         state.SkipWithError(qPrintable(error.text()));

@@ -23,21 +23,15 @@ namespace {
 // A "D" sale of three lines to one party, as the counter keys it.
 class SaleInProgress {
 public:
-    explicit SaleInProgress(Shop& shop) : m_shop(shop)
-    {
-        int index = shop.size.products / 4;
-        for (int l = 0; l < 3; ++l) {
-            index = stockedProductFrom(shop.size, index + 1);
-            m_products.push_back(productAt(shop.size, index));
-        }
-        m_party = partyAt(shop.size.parties / 4).name;
-    }
+    explicit SaleInProgress(Shop& shop) : m_shop(shop) { m_party = partyAt(shop.size.parties / 4).name; }
 
-    // Starts a new voucher: its number, and where its payment rows begin.
+    // Starts a new voucher: its number, where its payment rows begin, and three products of its
+    // own from all over the catalogue, so that its rows are rarely in the engine's cache.
     void start()
     {
         m_number = nextVoucherNumber(*m_shop.store, salesBook(), QStringLiteral("D"));
         m_firstPayment = nextLedgerRefno(*m_shop.store, QStringLiteral("payment"));
+        m_products = variedProducts(m_shop.size, m_vouchers++);
     }
 
     LineFields line(int l) const
@@ -79,25 +73,35 @@ private:
     QString m_party;
     QString m_number;
     qint64 m_firstPayment = 0;
+    std::uint64_t m_vouchers = 0;
 };
 
 } // namespace
 
-Trial addSaleLine(Shop& shop)
+Trial addSaleLine(Shop& shop, AddTimed timed)
 {
     auto sale = std::make_shared<SaleInProgress>(shop);
     auto line = std::make_shared<int>(0);
+    const Store& store = *shop.store;
     Trial trial;
     trial.before = [sale, line] {
         if (*line == 0)
             sale->start();
     };
-    trial.timed = [sale, line] { sale->post(*line); };
+    trial.timed = [sale, line, timed, &store] {
+        sale->post(*line);
+        if (timed == AddTimed::WithRefill)
+            pagedRows(store, productRefill(), kFirstPageRows);
+    };
     trial.after = [sale, line] {
         if (++*line < 3)
             return;
         sale->undo();
         *line = 0;
+    };
+    trial.finish = [sale, line] {
+        if (*line > 0)
+            sale->undo();
     };
     return trial;
 }

@@ -1,8 +1,11 @@
 #include "screens/common/messages.h"
+#include "shell/mainwindow.h"
+#include "shell/process.h"
 #include "shell/program.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QTimer>
 
 namespace {
 
@@ -15,15 +18,23 @@ zelvor::StartOptions readOptions(const QApplication& app)
         QStringLiteral("sample-shop"),
         QStringLiteral("Fill a new, empty database with a sample shop to try the program out."));
     parser.addOption(sampleShop);
+    const QCommandLineOption quitWhenShown(
+        QStringLiteral("quit-when-shown"),
+        QStringLiteral("End as soon as the Sales screen is shown, without the closing backup: times a start."));
+    parser.addOption(quitWhenShown);
     parser.process(app);
-    return {.sampleShop = parser.isSet(sampleShop)};
+    return {.sampleShop = parser.isSet(sampleShop), .quitWhenShown = parser.isSet(quitWhenShown)};
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    zelvor::keepNewFilesPrivate();
     QApplication app(argc, argv);
+    // Asked to end while starting: whatever waits (a question, a backup) gives way.
+    zelvor::EndRequests endRequests;
+    QObject::connect(&endRequests, &zelvor::EndRequests::requested, &app, &QCoreApplication::quit);
     QApplication::setApplicationName(QStringLiteral("zelvor"));
     QApplication::setApplicationDisplayName(QStringLiteral("ZELVOR"));
     const zelvor::StartOptions options = readOptions(app);
@@ -31,7 +42,13 @@ int main(int argc, char* argv[])
     auto started = zelvor::Program::start(zelvor::locateProgramFiles(), messages, options);
     if (!started.program)
         return started.exitCode;
-    const int exitCode = QApplication::exec();
+    if (options.quitWhenShown) {
+        // Once the events of showing the window are handled, the start is over.
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
+        return QApplication::exec();
+    }
+    QObject::connect(&endRequests, &zelvor::EndRequests::requested, &started.program->mainWindow(), &QWidget::close);
+    const int exitCode = endRequests.received() ? 0 : QApplication::exec();
     started.program->backUp();
     return exitCode;
 }

@@ -1,6 +1,7 @@
 #include "startup/startup.h"
 
 #include "shop.h"
+#include "startup/programtrials.h"
 
 #include "screens/common/controls.h"
 #include "screens/common/messages.h"
@@ -110,10 +111,28 @@ std::vector<Measurement> startUpMeasurements()
     using Kind = Target::Kind;
     const QString large = QStringLiteral("large");
     return {
-        {QStringLiteral("start_up"), QStringLiteral("start-up to the Sales screen shown"),
-         QStringLiteral("bare QMdiArea window"), startUp, bareMdiWindow, {{Kind::Ratio, 1.5, large}}},
+        {QStringLiteral("start_process"), QStringLiteral("program started to its Sales screen, whole process"),
+         QStringLiteral("bare Qt MDI program, same way"), wholeProcessStart, bareMdiProcess, {{Kind::Ratio, 1.5, large}}},
+        {QStringLiteral("start_up"), QStringLiteral("start-up to the Sales screen shown, in process"),
+         QStringLiteral("bare QMdiArea window"), startUp, bareMdiWindow},
         {QStringLiteral("sales_controls"), QStringLiteral("Sales screen's controls alone, shown"),
          QStringLiteral("bare QMdiArea window"), salesControlsWindow, bareMdiWindow},
+        {QStringLiteral("first_keystroke"), QStringLiteral("first letter typed after a start"),
+         QStringLiteral("bare QMdiArea window"), firstKeystroke, bareMdiWindow},
+        {QStringLiteral("open_receipt"), QStringLiteral("Receipt screen opened"), QStringLiteral("bare QMdiArea window"),
+         [](Shop& shop) { return openScreen(shop, QStringLiteral("Form1")); }, bareMdiWindow},
+        {QStringLiteral("open_product_master"), QStringLiteral("Product Master screen opened"),
+         QStringLiteral("bare QMdiArea window"),
+         [](Shop& shop) { return openScreen(shop, QStringLiteral("Form14")); }, bareMdiWindow},
+        {QStringLiteral("memory_start"), QStringLiteral("peak memory, program started (MB)"),
+         QStringLiteral("bare Qt MDI program (MB)"), startUpMemory, bareMdiMemory},
+        {QStringLiteral("memory_scrolled"), QStringLiteral("peak memory after 100,000 rows scrolled (MB)"),
+         QStringLiteral("the same process at start-up (MB)"), memoryAfterScrolling, memoryAtStartUp,
+         {{Kind::Ratio, 2, large}}},
+        {QStringLiteral("close_unchanged"), QStringLiteral("closing, nothing changed (backup)"),
+         QStringLiteral("bare QMdiArea window"), closeUnchanged, bareMdiWindow, {{Kind::Milliseconds, 100, large}}},
+        {QStringLiteral("close_changed"), QStringLiteral("closing after a change, per GB of database"),
+         QStringLiteral("bare QMdiArea window"), closeChanged, bareMdiWindow},
     };
 }
 

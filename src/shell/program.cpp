@@ -3,8 +3,10 @@
 #include "sample/sampleshop.h"
 #include "screens/common/guard.h"
 #include "screens/common/messages.h"
+#include "shell/backups.h"
+#include "shell/databaselock.h"
 #include "shell/mainwindow.h"
-#include "store/backup.h"
+#include "shell/opening.h"
 #include "store/database.h"
 #include "store/datekeys.h"
 #include "store/errors.h"
@@ -21,23 +23,6 @@
 namespace zelvor {
 
 namespace {
-
-std::unique_ptr<QLockFile> lockDatabase(const ProgramFiles& files)
-{
-    auto lock = std::make_unique<QLockFile>(files.lock());
-    lock->setStaleLockTime(0); // only a lock whose program has died is stale
-    if (!lock->tryLock(0))
-        throw UserError(QStringLiteral("ZELVOR is already running on the database %1.").arg(files.database()));
-    return lock;
-}
-
-// No database yet: a new empty one when the user wants it, none when not.
-std::unique_ptr<Store> createWhenWanted(const ProgramFiles& files, Messages& messages)
-{
-    const bool wanted = messages.ask(
-        QStringLiteral("There is no database %1 yet. Create a new, empty database there?").arg(files.database()));
-    return wanted ? createDatabase(files.database()) : nullptr;
-}
 
 bool wantsSampleShop(Messages& messages)
 {
@@ -72,9 +57,9 @@ ProgramFiles locateProgramFiles()
                               QFileInfo(programFolder).isWritable());
 }
 
-Program::Program(ProgramFiles files, Settings settings, std::unique_ptr<QLockFile> lock, std::unique_ptr<Store> store,
-                 Messages& messages)
-    : m_files(std::move(files)), m_settings(std::move(settings)), m_lock(std::move(lock)), m_store(std::move(store)),
+Program::Program(ProgramFiles files, Settings settings, DatabaseLock lock, OpenedDatabase opened, Messages& messages)
+    : m_files(std::move(files)), m_settings(std::move(settings)), m_lock(std::move(lock.lock)),
+      m_store(std::move(opened.store)), m_backupCurrent(opened.backupCurrent),
       m_dates(m_settings.dateFormat), m_printer(printSetup(m_settings), messages),
       m_context{*m_store, messages, m_dates, m_printer, nullptr},
       m_mainWindow(std::make_unique<MainWindow>(m_context, allScreens()))
@@ -82,16 +67,28 @@ Program::Program(ProgramFiles files, Settings settings, std::unique_ptr<QLockFil
     m_context.host = m_mainWindow.get();
 }
 
-Program::~Program() = default;
+// The lock goes last: until the database is closed, no other copy may open it.
+Program::~Program()
+{
+    m_mainWindow.reset();
+    m_store.reset();
+    if (m_backupCurrent)
+        markBackupCurrent(m_files.backups());
+}
 
 void Program::backUp()
 {
     // A server shop is backed up on the server, with its own tools.
     if (m_settings.onServer())
         return;
+    if (m_backupCurrent && changesMade(*m_store) == m_changesBackedUp)
+        return;
     try {
-        backupDatabase(*m_store, m_files.backups(), QDateTime::currentDateTime());
+        backUpShowingProgress(m_files.database(), m_files.backups(), QStringLiteral("Backing up the database…"));
+        m_backupCurrent = true;
+        m_changesBackedUp = changesMade(*m_store);
     } catch (const UserError& error) {
+        m_backupCurrent = false;
         m_context.messages.show(QStringLiteral("The database could not be backed up: %1").arg(error.text()));
     }
 }
@@ -107,25 +104,27 @@ Program::Started Program::start(const ProgramFiles& files, Messages& messages, S
 {
     try {
         Settings settings = loadSettings(files.settings());
-        std::unique_ptr<QLockFile> lock;
-        std::unique_ptr<Store> store;
-        bool existed = true;
+        DatabaseLock lock;
+        OpenedDatabase opened;
         if (settings.onServer()) {
             // Several counters share the server's database, so there is no lock; they all write
             // dates with the shop's one pattern.
-            store = openServer(settings.server);
-            settings.dateFormat = sharedDatePattern(*store, DateFormat(settings.dateFormat).pattern());
+            opened.store = openServer(settings.server);
+            settings.dateFormat = sharedDatePattern(*opened.store, DateFormat(settings.dateFormat).pattern());
         } else {
-            lock = lockDatabase(files);
-            existed = QFile::exists(files.database());
-            store = existed ? openDatabase(files.database(), files.backups()) : createWhenWanted(files, messages);
-            if (!store)
+            lock = lockDatabase(files.lock(), files.database(), messages);
+            if (!lock.lock)
                 return {nullptr, 0};
+            opened = openShopDatabase(files.database(), files.backups(), lock.uncleanEnd, messages);
+            if (!opened.store)
+                return {nullptr, opened.exitCode};
         }
+        const bool created = opened.created;
         const DateFormat dates(settings.dateFormat);
-        fillDateKeys(*store, [&dates](const QString& text) { return dates.key(text); });
-        std::unique_ptr<Program> program(new Program(files, std::move(settings), std::move(lock), std::move(store), messages));
-        if (options.sampleShop || (!existed && wantsSampleShop(messages)))
+        fillDateKeys(*opened.store, [&dates](const QString& text) { return dates.key(text); });
+        std::unique_ptr<Program> program(
+            new Program(files, std::move(settings), std::move(lock), std::move(opened), messages));
+        if (options.sampleShop || (created && wantsSampleShop(messages)))
             program->addSampleShop();
         program->m_mainWindow->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
         program->m_mainWindow->showMaximized();

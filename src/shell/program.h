@@ -14,6 +14,8 @@ namespace zelvor {
 
 class MainWindow;
 class Messages;
+struct DatabaseLock;
+struct OpenedDatabase;
 
 // Where the program keeps its files: all beside the program.
 struct ProgramFiles {
@@ -35,6 +37,8 @@ ProgramFiles locateProgramFiles();
 struct StartOptions {
     // Fill the database with the sample shop (refused when it already holds data).
     bool sampleShop = false;
+    // End once the Sales screen is shown (the program's main loop reads it).
+    bool quitWhenShown = false;
 };
 
 // A running program: its settings, its one database connection and its main window.
@@ -47,7 +51,8 @@ public:
     static Started start(const ProgramFiles& files, Messages& messages, StartOptions options = {});
     ~Program();
 
-    // Keeps a copy of the database in the backups folder; tells the user when it cannot.
+    // On closing: keeps a copy of the database in the backups folder unless the newest copy already
+    // holds it; tells the user when it cannot.
     void backUp();
     // Puts the sample shop into the database and says so, or says why not.
     void addSampleShop();
@@ -56,13 +61,15 @@ public:
     const Store& store() const { return *m_store; }
 
 private:
-    Program(ProgramFiles files, Settings settings, std::unique_ptr<QLockFile> lock, std::unique_ptr<Store> store,
-            Messages& messages);
+    Program(ProgramFiles files, Settings settings, DatabaseLock lock, OpenedDatabase opened, Messages& messages);
 
     ProgramFiles m_files;
     Settings m_settings;
     std::unique_ptr<QLockFile> m_lock;
     std::unique_ptr<Store> m_store;
+    bool m_backupCurrent = false;
+    // Counted from the opening of the database, the date keys filled at start included.
+    qint64 m_changesBackedUp = 0;
     DateFormat m_dates;
     PrintDesk m_printer;
     AppContext m_context;

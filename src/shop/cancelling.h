@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shop/outcome.h"
 #include "shop/voucherrows.h"
 
 #include <QStringList>
@@ -22,9 +23,9 @@ CancelView voucherToCancel(const Store& store, const VoucherBook& book, const Vo
 
 // Gives the stock of every line back exactly, on a "D" sale books one payment that reverses its
 // amounts (dated today), then deletes
-// the lines and the header, all or nothing; returns the messages to show, in order. A number
+// the lines and the header, all or nothing, and tells so. A number
 // that names no stored voucher is refused (UserError, noVoucher) and changes nothing.
-QStringList cancelVoucher(const Store& store, const VoucherBook& book, const VoucherKey& key,
+Outcome cancelVoucher(const Store& store, const VoucherBook& book, const VoucherKey& key,
                           const DateFormat& dates);
 
 } // namespace zelvor

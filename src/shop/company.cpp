@@ -5,7 +5,7 @@
 
 namespace zelvor {
 
-ActionResult saveCompany(const Store& store, const CompanyFields& fields)
+Outcome saveCompany(const Store& store, const CompanyFields& fields)
 {
     Transaction transaction(store);
     const bool used = store.scalar(QStringLiteral("select count(*) as used from companymaster where cmpid=?"),
@@ -18,7 +18,7 @@ ActionResult saveCompany(const Store& store, const CompanyFields& fields)
                {fields.name, fields.code, fields.shortName,
                 fields.address, fields.pin});
     transaction.commit();
-    return {{QStringLiteral("Company Added Successfully")}};
+    return Outcome(QStringLiteral("Company Added Successfully"));
 }
 
 } // namespace zelvor

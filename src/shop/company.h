@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shop/masteraction.h"
+#include "shop/outcome.h"
 
 namespace zelvor {
 
@@ -16,6 +16,6 @@ struct CompanyFields {
 };
 
 // Adds a company; a code already stored (an empty one included) is refused and nothing is written.
-ActionResult saveCompany(const Store& store, const CompanyFields& fields);
+Outcome saveCompany(const Store& store, const CompanyFields& fields);
 
 } // namespace zelvor

@@ -42,7 +42,7 @@ DiscountResult applyDiscount(const Store& store, const VoucherBook& book, const 
         return result;
     storeDiscount(store, book, number, fields.trans, fields.percent, result);
     transaction.commit();
-    result.messages << QStringLiteral("Discount Calculated on invoice");
+    result.outcome << QStringLiteral("Discount Calculated on invoice");
     return result;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shop/outcome.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -21,7 +23,7 @@ struct DiscountFields {
 struct DiscountResult {
     QString discountAmount; // Text8
     QString grandTotal;     // Text7
-    QStringList messages;
+    Outcome outcome;
 };
 
 // Works out the discount amount and grand total from the total shown, and stores the typed

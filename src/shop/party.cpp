@@ -1,5 +1,6 @@
 #include "shop/party.h"
 
+#include "shop/masteraction.h"
 #include "shop/numbers.h"
 #include "store/errors.h"
 #include "store/store.h"
@@ -39,7 +40,7 @@ std::optional<PartyFields> findParty(const Store& store, double id)
 PartySaved saveParty(const Store& store, const PartyFields& fields, bool adding)
 {
     if (!adding)
-        return {{}, nextPartyId(store)};
+        return {Outcome(), nextPartyId(store)};
     const qint64 id = requirePartyId(fields.id);
     Transaction transaction(store);
     // The ID is the party's key: a second party under it would make it ambiguous.
@@ -52,7 +53,7 @@ PartySaved saveParty(const Store& store, const PartyFields& fields, bool adding)
                 fields.cbso, fields.accType});
     const qint64 next = nextPartyId(store);
     transaction.commit();
-    return {{QStringLiteral("party added successfully")}, next};
+    return {Outcome(QStringLiteral("party added successfully")), next};
 }
 
 namespace {
@@ -65,7 +66,7 @@ void requireStoredParty(const Store& store, qint64 id)
 
 } // namespace
 
-ActionResult updateParty(const Store& store, const PartyFields& fields)
+Outcome updateParty(const Store& store, const PartyFields& fields)
 {
     const qint64 id = requirePartyId(fields.id);
     Transaction transaction(store);
@@ -76,17 +77,17 @@ ActionResult updateParty(const Store& store, const PartyFields& fields)
                 fields.city, fields.phone, fields.mobile, fields.pin,
                 fields.cbso, fields.accType, id});
     transaction.commit();
-    return {{QStringLiteral("party updated successfully")}};
+    return Outcome(QStringLiteral("party updated successfully"));
 }
 
-ActionResult deleteParty(const Store& store, const QString& id)
+Outcome deleteParty(const Store& store, const QString& id)
 {
     const qint64 number = requirePartyId(id);
     Transaction transaction(store);
     requireStoredParty(store, number);
     store.exec(QStringLiteral("delete from suppliermaster where ID=?"), {number});
     transaction.commit();
-    return {{QStringLiteral("Supplier deleted")}};
+    return Outcome(QStringLiteral("Supplier deleted"));
 }
 
 } // namespace zelvor

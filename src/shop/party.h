@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shop/masteraction.h"
+#include "shop/outcome.h"
 
 #include <optional>
 
@@ -22,9 +22,9 @@ struct PartyFields {
     QString accType;
 };
 
-// After Save: its messages and the ID the next new party gets.
+// After Save: what it tells, and the ID the next new party gets.
 struct PartySaved {
-    QStringList messages;
+    Outcome outcome;
     qint64 nextId = 1;
 };
 
@@ -40,10 +40,10 @@ std::optional<PartyFields> findParty(const Store& store, double id);
 PartySaved saveParty(const Store& store, const PartyFields& fields, bool adding);
 
 // Changes the party with the fields' ID; refused without writing when no party has it.
-ActionResult updateParty(const Store& store, const PartyFields& fields);
+Outcome updateParty(const Store& store, const PartyFields& fields);
 
 // Deletes the party with this ID; refused without writing when no party has it.
-ActionResult deleteParty(const Store& store, const QString& id);
+Outcome deleteParty(const Store& store, const QString& id);
 
 // The Party ID's whole number; throws InputError otherwise.
 qint64 requirePartyId(const QString& id);

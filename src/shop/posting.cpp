@@ -64,10 +64,10 @@ void insertLine(const Store& store, const VoucherBook& book, const LineFields& f
                 line.amount, fields.trans});
 }
 
-void postPayment(const Store& store, const LineFields& fields, const CheckedLine& line, QStringList& messages)
+void postPayment(const Store& store, const LineFields& fields, const CheckedLine& line, Outcome& outcome)
 {
     bookPayment(store, {fields.date, fields.dateKey, fields.party, line.amount}, line.amountField);
-    messages << QStringLiteral("balance counted");
+    outcome << QStringLiteral("balance counted");
 }
 
 void takeStockOut(const Store& store, const LineFields& fields, const CheckedLine& line)
@@ -87,7 +87,7 @@ void takeStockOut(const Store& store, const LineFields& fields, const CheckedLin
 }
 
 // Returns whether this was the product's first stock row.
-bool bringStockIn(const Store& store, const LineFields& fields, const CheckedLine& line, QStringList& messages)
+bool bringStockIn(const Store& store, const LineFields& fields, const CheckedLine& line, Outcome& outcome)
 {
     std::optional<StockFigures> figures = stockOf(store, fields.product);
     if (!figures) {
@@ -95,7 +95,7 @@ bool bringStockIn(const Store& store, const LineFields& fields, const CheckedLin
                                   "stk) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                    {fields.cmpid, line.number, line.psrno, fields.product, fields.code, fields.party, line.qty,
                     line.rate, line.amount, line.qty});
-        messages << QStringLiteral(" stock added successfully");
+        outcome << QStringLiteral(" stock added successfully");
         return true;
     }
     figures->totqty = requireFinite(figures->totqty + line.qty, kQtyField);
@@ -105,7 +105,7 @@ bool bringStockIn(const Store& store, const LineFields& fields, const CheckedLin
     store.exec(QStringLiteral("update stock set pono=coalesce(pono, ?), party=coalesce(party, ?), "
                               "rate=coalesce(rate, ?), amt=coalesce(amt, ?) where prodname=?"),
                {line.number, fields.party, line.rate, line.amount, fields.product});
-    messages << QStringLiteral("Stock Updated Successfully");
+    outcome << QStringLiteral("Stock Updated Successfully");
     return false;
 }
 
@@ -129,7 +129,7 @@ void writeHeader(const Store& store, const VoucherBook& book, const LineFields& 
         store.exec(QStringLiteral("insert into %1 (%2, dat, datkey, party, trans, netamt) values (?, ?, ?, ?, ?, ?)")
                        .arg(book.headerTable, book.numberColumn),
                    {line.headerNumber, fields.date, fields.dateKey, fields.party, fields.trans, total});
-        result.messages << QStringLiteral("Party transcation completed");
+        result.outcome << QStringLiteral("Party transcation completed");
     } else {
         store.exec(QStringLiteral("update %1 set netamt=? where %2=? and trans=?")
                        .arg(book.headerTable, book.numberColumn),
@@ -149,29 +149,57 @@ QString nextVoucherNumber(const Store& store, const VoucherBook& book, const QSt
     return QString::number(highest.toLongLong() + 1);
 }
 
+// A new voucher's number was proposed when its type was typed; another counter may have stored a
+// voucher under it since. Then this one takes the next free number, and the clerk is told.
+static void claimNumber(const Store& store, const VoucherBook& book, const QString& trans, CheckedLine& line,
+                        PostResult& result)
+{
+    // New vouchers of a type are numbered one counter at a time.
+    store.lock(QStringLiteral("%1 %2").arg(book.headerTable, trans));
+    const bool headerTaken = store.scalar(QStringLiteral("select count(*) from %1 where %2=? and trans=?")
+                                              .arg(book.headerTable, book.numberColumn),
+                                          {line.headerNumber, trans}).toInt() > 0;
+    const bool linesTaken = store.scalar(QStringLiteral("select count(*) from %1 where %2=? and trans=?")
+                                             .arg(book.lineTable, book.numberColumn),
+                                         {line.number, trans}).toInt() > 0;
+    if (!headerTaken && !linesTaken)
+        return;
+    const QString next = nextVoucherNumber(store, book, trans);
+    result.outcome << QStringLiteral("Number %1 was already taken; this %2 is number %3")
+                           .arg(line.number, book.voucherName, next);
+    line.number = next;
+    line.headerNumber = next.toLongLong();
+}
+
 PostResult postLine(const Store& store, const VoucherBook& book, const LineFields& fields)
 {
-    const CheckedLine line = checkLine(book, fields);
-    PostResult result;
-    Transaction transaction(store);
-    insertLine(store, book, fields, line);
-    bool firstStock = false;
-    if (book.stock == StockMove::Out) {
-        if (book.ledgerForD && fields.trans.compare(QLatin1String("D"), Qt::CaseInsensitive) == 0)
-            postPayment(store, fields, line, result.messages);
-        takeStockOut(store, fields, line);
-    } else {
-        firstStock = bringStockIn(store, fields, line, result.messages);
-    }
-    const QString heading = firstStock ? QStringLiteral("prodname") : QStringLiteral("prodname as Item");
-    result.lines = voucherLines(store, book, {line.number, fields.trans},
-                                {heading, QStringLiteral("qty"), QStringLiteral("rate"), QStringLiteral("amount")});
-    const double total = numberText(requireFinite(linesTotal(result.lines), line.amountField)).toDouble();
-    result.total = numberText(total);
-    writeHeader(store, book, fields, line, total, result);
-    transaction.commit();
-    result.refillProducts = book.refillAfterEveryAdd || firstStock;
-    return result;
+    const CheckedLine checked = checkLine(book, fields);
+    return inTransaction(store, [&] {
+        CheckedLine line = checked;
+        PostResult result;
+        if (fields.newVoucher)
+            claimNumber(store, book, fields.trans, line, result);
+        // Two counters adding to one recalled voucher add in turn, so that its total holds both.
+        store.lock(QStringLiteral("%1 %2 %3").arg(book.headerTable, fields.trans, line.number));
+        insertLine(store, book, fields, line);
+        bool firstStock = false;
+        if (book.stock == StockMove::Out) {
+            if (book.ledgerForD && fields.trans.compare(QLatin1String("D"), Qt::CaseInsensitive) == 0)
+                postPayment(store, fields, line, result.outcome);
+            takeStockOut(store, fields, line);
+        } else {
+            firstStock = bringStockIn(store, fields, line, result.outcome);
+        }
+        const QString heading = firstStock ? QStringLiteral("prodname") : QStringLiteral("prodname as Item");
+        result.lines = voucherLines(store, book, {line.number, fields.trans},
+                                    {heading, QStringLiteral("qty"), QStringLiteral("rate"), QStringLiteral("amount")});
+        const double total = numberText(requireFinite(linesTotal(result.lines), line.amountField)).toDouble();
+        result.total = numberText(total);
+        writeHeader(store, book, fields, line, total, result);
+        result.refillProducts = book.refillAfterEveryAdd || firstStock;
+        result.number = line.number;
+        return result;
+    });
 }
 
 } // namespace zelvor

@@ -1,5 +1,6 @@
 #include "shop/product.h"
 
+#include "shop/masteraction.h"
 #include "shop/numbers.h"
 #include "store/errors.h"
 #include "store/store.h"
@@ -57,7 +58,7 @@ std::optional<ProductFields> findProduct(const Store& store, const QString& prod
     };
 }
 
-ActionResult saveProduct(const Store& store, const ProductFields& fields)
+Outcome saveProduct(const Store& store, const ProductFields& fields)
 {
     const qint64 psrno = requireWholeNumber(fields.psrno, kSerialField);
     Transaction transaction(store);
@@ -71,10 +72,10 @@ ActionResult saveProduct(const Store& store, const ProductFields& fields)
                 fields.shortName, fields.model, fields.mrp, fields.wr,
                 fields.rate, fields.boxno});
     transaction.commit();
-    return {{QStringLiteral("Saved successfully")}};
+    return Outcome(QStringLiteral("Saved successfully"));
 }
 
-ActionResult updateProduct(const Store& store, const ProductFields& fields)
+Outcome updateProduct(const Store& store, const ProductFields& fields)
 {
     const qint64 psrno = requireWholeNumber(fields.psrno, kSerialField);
     Transaction transaction(store);
@@ -102,7 +103,7 @@ ActionResult updateProduct(const Store& store, const ProductFields& fields)
                 fields.model, fields.mrp, fields.wr, fields.rate,
                 fields.boxno, fields.cmpid, psrno});
     transaction.commit();
-    return {{QStringLiteral("product updated successfully")}};
+    return Outcome(QStringLiteral("product updated successfully"));
 }
 
 } // namespace zelvor

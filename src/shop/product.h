@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shop/masteraction.h"
+#include "shop/outcome.h"
 
 #include <optional>
 
@@ -31,11 +31,11 @@ std::optional<ProductFields> findProduct(const Store& store, const QString& prod
 
 // Adds a product; refused without writing when the serial number is no whole number,
 // or the name or the item code is already stored.
-ActionResult saveProduct(const Store& store, const ProductFields& fields);
+Outcome saveProduct(const Store& store, const ProductFields& fields);
 
 // Changes the product with the fields' company code and serial number, and renames its stock row
 // with it; refused without writing when no product has that key, or another product already has
 // the name or the item code.
-ActionResult updateProduct(const Store& store, const ProductFields& fields);
+Outcome updateProduct(const Store& store, const ProductFields& fields);
 
 } // namespace zelvor

@@ -73,11 +73,9 @@ ReceiptAdded addReceipt(const Store& store, const DateFormat& dates, const Recei
 
     ReceiptAdded added;
     if (booked != refno)
-        added.notices << Notice{QStringLiteral("Receipt No %1 was already taken; the receipt was booked as No %2")
-                                    .arg(refno)
-                                    .arg(booked)};
-    added.notices << Notice{QStringLiteral("balance counted")}
-                  << Notice{QStringLiteral("Item Added successfully"), Notice::Kind::Information};
+        added.outcome << QStringLiteral("Receipt No %1 was already taken; the receipt was booked as No %2").arg(refno).arg(booked);
+    added.outcome << QStringLiteral("balance counted");
+    added.outcome.inform(QStringLiteral("Item Added successfully"));
     added.accountReceipts = readReceiptList(store, ledgerReceiptsOf(entry.account));
     added.nextReceiptNo = nextReceiptNumber(store);
     return added;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shop/pages.h"
+#include "shop/outcome.h"
 #include "shop/textrows.h"
 
 #include <QString>
@@ -45,16 +46,9 @@ struct ReceiptEntry {
     QString nameOfAccount;
 };
 
-// A message for the user; an information one is shown with the information sign.
-struct Notice {
-    enum class Kind { Plain, Information };
-    QString text;
-    Kind kind = Kind::Plain;
-};
-
 // What the screen shows once a receipt is stored.
 struct ReceiptAdded {
-    QVector<Notice> notices;
+    Outcome outcome;
     ReceiptList accountReceipts;
     qint64 nextReceiptNo = 1;
 };

@@ -46,7 +46,7 @@ PartyVoucher partyVoucher(const Store& store, const VoucherBook& book, const QSt
     return found;
 }
 
-QStringList settleVoucher(const Store& store, const VoucherBook& book, const VoucherKey& key)
+Outcome settleVoucher(const Store& store, const VoucherBook& book, const VoucherKey& key)
 {
     Transaction transaction(store);
     const QVariant lines = store.scalar(
@@ -57,7 +57,7 @@ QStringList settleVoucher(const Store& store, const VoucherBook& book, const Vou
     store.exec(QStringLiteral("update %1 set status='p' where %2=? and trans=?").arg(book.lineTable, book.numberColumn),
                {lineNumber(key.number), key.trans});
     transaction.commit();
-    return {book.settledMessage};
+    return Outcome(book.settledMessage);
 }
 
 std::optional<TextRows> detailedLines(const Store& store, const VoucherBook& book, const VoucherKey& key)

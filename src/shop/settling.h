@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shop/outcome.h"
 #include "shop/voucherrows.h"
 
 #include <QStringList>
@@ -27,9 +28,9 @@ struct PartyVoucher {
 PartyVoucher partyVoucher(const Store& store, const VoucherBook& book, const QString& party,
                           const VoucherKey& shown, PickKind kind);
 
-// Marks every line of the voucher settled; returns the confirmation to show. A number that no
+// Marks every line of the voucher settled, and confirms it. A number that no
 // line carries is refused (UserError, noVoucher).
-QStringList settleVoucher(const Store& store, const VoucherBook& book, const VoucherKey& key);
+Outcome settleVoucher(const Store& store, const VoucherBook& book, const VoucherKey& key);
 
 // All lines of the voucher in the six-column layout; none when it has no line.
 std::optional<TextRows> detailedLines(const Store& store, const VoucherBook& book, const VoucherKey& key);

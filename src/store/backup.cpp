@@ -5,41 +5,163 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <cstring>
+#include <fcntl.h>
+#include <set>
+#include <unistd.h>
 
 namespace zelvor {
 
 namespace {
 
 const QString kPrefix = QStringLiteral("zelvor-");
+const QString kPartialSuffix = QStringLiteral(".partial");
+constexpr int kNewest = 3;
+constexpr int kDaily = 7;
+constexpr int kWeekly = 4;
 
-void keepNewest(QDir folder, int keep)
+QString stampOf(const QDateTime& when)
 {
-    // The names sort by the moment they were taken.
-    const QStringList copies = folder.entryList({kPrefix + QStringLiteral("*.db")}, QDir::Files, QDir::Name | QDir::Reversed);
-    for (int i = keep; i < copies.size(); ++i)
-        folder.remove(copies.at(i));
+    return when.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+}
+
+// The moment a copy's name gives; invalid for a name of some other file.
+QDateTime takenAt(const QString& name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^zelvor-(\\d{8}-\\d{6})(_\\d+)?\\.db$"));
+    const QRegularExpressionMatch match = pattern.match(name);
+    return match.hasMatch() ? QDateTime::fromString(match.captured(1), QStringLiteral("yyyyMMdd-HHmmss")) : QDateTime();
 }
 
 QString freeName(const QDir& folder, const QDateTime& when)
 {
-    const QString stamp = when.toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString name = kPrefix + stamp + QStringLiteral(".db");
+    QString name = kPrefix + stampOf(when) + QStringLiteral(".db");
     for (int n = 2; folder.exists(name); ++n)
-        name = kPrefix + stamp + QStringLiteral("_%1.db").arg(n);
-    return folder.filePath(name);
+        name = kPrefix + stampOf(when) + QStringLiteral("_%1.db").arg(n);
+    return name;
+}
+
+void makeFolder(const QString& folder)
+{
+    if (!QDir().mkpath(folder))
+        throw UserError(QStringLiteral("the folder %1 cannot be created").arg(folder));
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// Left by a copy that was cut short (the program was killed while writing it).
+void removePartials(QDir folder)
+{
+    for (const QString& name : folder.entryList({QStringLiteral(".*") + kPartialSuffix}, QDir::Files | QDir::Hidden))
+        folder.remove(name);
+}
+
+// An empty file that only its owner can read: the engine writes the copy into it.
+void createOwnerOnly(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        throw UserError(QStringLiteral("%1 cannot be created: %2").arg(path, QString::fromLocal8Bit(strerror(errno))));
+    ::close(fd);
+}
+
+void checkCopy(const QString& path)
+{
+    const Store copy(path, Store::Access::ReadOnly);
+    const QString verdict = copy.scalar(QStringLiteral("PRAGMA integrity_check")).toString();
+    if (verdict != QLatin1String("ok"))
+        throw UserError(QStringLiteral("the copy failed its check: %1").arg(verdict));
+}
+
+// The copy's bytes and its new name must reach the disk before an older copy is thinned out.
+void syncToDisk(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    const bool synced = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    if (!synced)
+        throw UserError(QStringLiteral("%1 cannot be written to the disk: %2").arg(path, QString::fromLocal8Bit(strerror(errno))));
+}
+
+void thinOut(QDir folder, const QDateTime& now)
+{
+    const QStringList names = backupsIn(folder.path());
+    const QStringList kept = keptBackups(names, now);
+    for (const QString& name : names) {
+        if (!kept.contains(name))
+            folder.remove(name);
+    }
 }
 
 } // namespace
 
-QString backupDatabase(const Store& store, const QString& folder, const QDateTime& when, int keep)
+QStringList backupsIn(const QString& folder)
 {
-    QDir dir(folder);
-    if (!dir.mkpath(QStringLiteral(".")))
-        throw UserError(QStringLiteral("The backup folder %1 cannot be created.").arg(folder));
-    const QString path = freeName(dir, when);
-    store.exec(QStringLiteral("VACUUM INTO ?"), {path});
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    keepNewest(dir, keep);
+    QStringList names;
+    // The names sort by the moment they were taken.
+    for (const QString& name : QDir(folder).entryList({kPrefix + QStringLiteral("*.db")}, QDir::Files, QDir::Name | QDir::Reversed)) {
+        if (takenAt(name).isValid())
+            names << name;
+    }
+    return names;
+}
+
+QStringList keptBackups(const QStringList& names, const QDateTime& now)
+{
+    QStringList newestFirst = names;
+    std::sort(newestFirst.begin(), newestFirst.end(), [](const QString& a, const QString& b) {
+        const QDateTime ta = takenAt(a), tb = takenAt(b);
+        return ta != tb ? ta > tb : a > b;
+    });
+    // Days and weeks are the calendar's, so that the newest copy of a day or week stays the newest
+    // of it as time goes on (a sliding window would throw each week's copy out for the next day's).
+    const QDate today = now.date();
+    const QDate thisMonday = today.addDays(1 - today.dayOfWeek());
+    std::set<qint64> periods;
+    QStringList kept;
+    for (int i = 0; i < int(newestFirst.size()); ++i) {
+        const QString& name = newestFirst.at(i);
+        const QDate day = std::min(takenAt(name).date(), today);
+        const qint64 weeksAgo = day.addDays(1 - day.dayOfWeek()).daysTo(thisMonday) / 7;
+        const bool newestOfDay = day.daysTo(today) < kDaily && periods.insert(day.toJulianDay()).second;
+        const bool newestOfWeek = weeksAgo >= 1 && weeksAgo <= kWeekly && periods.insert(-weeksAgo).second;
+        if (i < kNewest || newestOfDay || newestOfWeek)
+            kept << name;
+    }
+    return kept;
+}
+
+qint64 backupBytesWritten(const QString& folder)
+{
+    qint64 bytes = 0;
+    const QDir dir(folder);
+    for (const QFileInfo& partial : dir.entryInfoList({QStringLiteral(".*") + kPartialSuffix}, QDir::Files | QDir::Hidden))
+        bytes += partial.size();
+    return bytes;
+}
+
+QString backupDatabase(const Store& store, const QString& folder, const QDateTime& when)
+{
+    makeFolder(folder);
+    const QDir dir(folder);
+    removePartials(dir);
+    const QString name = freeName(dir, when);
+    const QString partial = dir.filePath(QLatin1Char('.') + name + kPartialSuffix);
+    const QString path = dir.filePath(name);
+    createOwnerOnly(partial);
+    try {
+        store.exec(QStringLiteral("VACUUM INTO ?"), {partial});
+        checkCopy(partial);
+        syncToDisk(partial);
+        if (!QFile::rename(partial, path))
+            throw UserError(QStringLiteral("%1 cannot be renamed to %2").arg(partial, name));
+        syncToDisk(folder);
+    } catch (const UserError&) {
+        QFile::remove(partial);
+        throw;
+    }
+    thinOut(dir, when);
     return path;
 }
 

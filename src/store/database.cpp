@@ -1,16 +1,21 @@
 #include "store/database.h"
 
 #include "store/backup.h"
-#include "store/errors.h"
 #include "store/schema.h"
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace zelvor {
 
 namespace {
+
+// The engine's numbers for a file it cannot read as a database.
+const QStringList kDamaged = {QStringLiteral("11"), QStringLiteral("26")};
 
 // A committed action must survive a crash or a power cut.
 void tuneForSafeWrites(const Store& store)
@@ -30,20 +35,70 @@ void requireShopTables(const Store& store, const QString& what)
                             .arg(what, problems.join(QStringLiteral(", "))));
 }
 
+// As this user, with any privileges it runs with.
+bool writable(const QString& path)
+{
+    return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) == 0;
+}
+
+// Every action writes, and the write-ahead journal lives beside the file: a database that cannot
+// be written is refused before the first Add would fail.
+void checkWritable(const QString& path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!writable(folder))
+        throw UserError(QStringLiteral("The folder %1 that holds the database is read-only: ZELVOR keeps its journal "
+                                       "files beside the database and cannot work there. Allow your user to write "
+                                       "the folder, then start ZELVOR again.")
+                            .arg(folder));
+    if (!QFileInfo(path).isReadable() || !writable(path))
+        throw UserError(QStringLiteral("The database file %1 is read-only: ZELVOR could not save anything in it. "
+                                       "Allow your user to read and write the file, then start ZELVOR again.")
+                            .arg(path));
+}
+
+void checkContents(const QString& path)
+{
+    const Store store(path, Store::Access::ReadOnly);
+    QStringList problems;
+    try {
+        problems = schemaProblems(store);
+    } catch (const DbError& error) {
+        if (!kDamaged.contains(error.number()))
+            throw;
+        throw UnusableDatabase(path, QStringLiteral("The database file %1 is damaged: %2.").arg(path, error.message()));
+    }
+    if (!problems.isEmpty())
+        throw UnusableDatabase(path, QStringLiteral("The database file %1 is not a shop database: %2.")
+                                         .arg(path, problems.join(QStringLiteral(", "))));
+    needsUpgrade(store);
+}
+
 } // namespace
 
-std::unique_ptr<Store> openDatabase(const QString& path, const QString& backupsFolder)
+void checkDatabase(const QString& path)
 {
     if (!QFile::exists(path))
         throw UserError(QStringLiteral("The database file %1 does not exist.").arg(path));
+    checkWritable(path);
+    checkContents(path);
+}
+
+std::unique_ptr<Store> openCheckedDatabase(const QString& path, const QString& backupsFolder)
+{
     auto store = std::make_unique<Store>(path);
     tuneForSafeWrites(*store);
-    requireShopTables(*store, QStringLiteral("file ") + path);
     if (needsUpgrade(*store)) {
         backupDatabase(*store, backupsFolder, QDateTime::currentDateTime());
         upgradeSchema(*store);
     }
     return store;
+}
+
+std::unique_ptr<Store> openDatabase(const QString& path, const QString& backupsFolder)
+{
+    checkDatabase(path);
+    return openCheckedDatabase(path, backupsFolder);
 }
 
 std::unique_ptr<Store> createDatabase(const QString& path)

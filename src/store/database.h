@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/errors.h"
 #include "store/store.h"
 
 #include <QString>
@@ -7,9 +8,27 @@
 
 namespace zelvor {
 
-// Opens an existing shop database: tunes it for safe writes and checks its tables. An older
-// schema is brought up to date, after a copy of the database has been written to backupsFolder.
-// Throws DbError when the engine cannot read it, UserError when tables or columns are missing.
+// A file that cannot serve as the shop's database, damaged or written by some other program.
+// It was left exactly as it was.
+class UnusableDatabase : public UserError {
+public:
+    UnusableDatabase(const QString& path, const QString& text) : UserError(text), m_path(path) {}
+    QString path() const { return m_path; }
+
+private:
+    QString m_path;
+};
+
+// Checks an existing shop database without writing anything to it: its folder and the file can
+// be written, the engine reads it, it holds the shop's tables and no newer program wrote it.
+// Throws UnusableDatabase for a damaged or foreign file, UserError for the rest.
+void checkDatabase(const QString& path);
+
+// Opens a checked database for work: a write-ahead journal and safe writes. An older schema is
+// brought up to date, after a copy of the database has been written to backupsFolder.
+std::unique_ptr<Store> openCheckedDatabase(const QString& path, const QString& backupsFolder);
+
+// checkDatabase, then openCheckedDatabase.
 std::unique_ptr<Store> openDatabase(const QString& path, const QString& backupsFolder);
 
 // Creates a new database file readable by its owner only, with every table and index.

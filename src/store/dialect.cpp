@@ -221,6 +221,11 @@ QString inNumberList(Engine engine, const QString& column)
     return QStringLiteral("%1 in (select value::bigint from json_array_elements_text(cast(? as json)))").arg(column);
 }
 
+QString lockStatement(Engine engine)
+{
+    return engine == Engine::SQLite ? QString() : QStringLiteral("select pg_advisory_xact_lock(hashtext(?))");
+}
+
 QString rowKey(Engine engine, const QString& table)
 {
     if (engine == Engine::Server && table == QLatin1String("receipt"))

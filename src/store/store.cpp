@@ -31,11 +31,13 @@ QString newConnectionName()
 
 } // namespace
 
-Store::Store(const QString& path) : m_engine(Engine::SQLite), m_connectionName(newConnectionName()), m_path(path)
+Store::Store(const QString& path, Access access)
+    : m_engine(Engine::SQLite), m_connectionName(newConnectionName()), m_path(path)
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(dialect::driverName(m_engine), m_connectionName);
     db.setDatabaseName(path);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    db.setConnectOptions(access == Access::ReadOnly ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000;QSQLITE_OPEN_READONLY")
+                                                    : QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (!db.open())
         throw DbError(db.lastError(), QStringLiteral("open ") + path);
 }
@@ -86,6 +88,13 @@ QString Store::startsWith(const QString& column) const
 QString Store::startsWithUnindexed(const QString& column) const
 {
     return dialect::startsWithUnindexed(m_engine, column);
+}
+
+void Store::lock(const QString& name) const
+{
+    const QString statement = dialect::lockStatement(m_engine);
+    if (!statement.isEmpty())
+        exec(statement, {name.toLower()});
 }
 
 QString Store::rowKey(const QString& table) const

@@ -19,8 +19,10 @@ namespace zelvor {
 // A refused statement throws DbError.
 class Store {
 public:
-    // Opens the SQLite file at path on a connection of its own.
-    explicit Store(const QString& path);
+    enum class Access { ReadWrite, ReadOnly };
+
+    // Opens the SQLite file at path on a connection of its own; a read-only one never changes the file.
+    explicit Store(const QString& path, Access access = Access::ReadWrite);
     // Connects to a shop's database on a server; a failure says what could not be reached and why.
     explicit Store(const ServerAddress& server);
     ~Store();
@@ -40,6 +42,10 @@ public:
     QString startsWithUnindexed(const QString& column) const;
     // The column that tells a table's rows apart in the order they were stored.
     QString rowKey(const QString& table) const;
+    // Waits until no other counter's transaction holds name, then holds it until this transaction
+    // ends: for what has no row to lock yet (a product's first stock row, a new voucher's number).
+    // Nothing on the file, which has one writer at a time.
+    void lock(const QString& name) const;
     // Appended to a query whose rows the action goes on to change from what it read.
     QString forUpdate() const;
     // A condition true for the rows whose column is one of the numbers in one bound JSON array

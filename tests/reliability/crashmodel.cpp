@@ -47,14 +47,38 @@ struct Voucher {
     QString date;
     QStringList lines;
     double total = 0;
+    QString discount; // the percentage as typed, once a discount was given
 };
+
+struct Masters {
+    QMap<QString, QString> companies;
+    QMap<qint64, QString> parties;
+
+    void apply(const crash::CrashAction& action)
+    {
+        using Kind = crash::CrashAction::Kind;
+        if (action.kind == Kind::Company)
+            companies[action.id] = row({QStringLiteral("C"), action.id, action.name});
+        else if (action.kind == Kind::Party || action.kind == Kind::PartyUpdate)
+            parties[action.id.toLongLong()] = row({QStringLiteral("M"), action.id, action.name, action.city});
+        else if (action.kind == Kind::PartyDelete)
+            parties.remove(action.id.toLongLong());
+    }
+    QStringList rows() const { return QStringList(companies.values()) + QStringList(parties.values()); }
+};
+
+bool isMaster(crash::CrashAction::Kind kind)
+{
+    using Kind = crash::CrashAction::Kind;
+    return kind == Kind::Company || kind == Kind::Party || kind == Kind::PartyUpdate || kind == Kind::PartyDelete;
+}
 
 } // namespace
 
 QStringList storedDump(const Store& store)
 {
     QStringList dump;
-    dumpRows(store, QStringLiteral("H|S"), QStringLiteral("select trans, invoice, party, dat, netamt from salesmain"), dump);
+    dumpRows(store, QStringLiteral("H|S"), QStringLiteral("select trans, invoice, party, dat, netamt, dis from salesmain"), dump);
     dumpRows(store, QStringLiteral("H|P"), QStringLiteral("select trans, pono, party, dat, netamt from purchasemain"), dump);
     dumpRows(store, QStringLiteral("L|S"),
              QStringLiteral("select trans, invoice, cmpid, psrno, prodname, party, model, qty, rate, amount, status from sales"),
@@ -63,6 +87,8 @@ QStringList storedDump(const Store& store)
              QStringLiteral("select trans, pono, cmpid, psrno, prodname, party, model, qty, rate, amount, status from purchase"),
              dump);
     dumpRows(store, QStringLiteral("G"), QStringLiteral("select type, refno, ac, accnm, debit, credit from ledger"), dump);
+    dumpRows(store, QStringLiteral("C"), QStringLiteral("select cmpid, companyname from companymaster"), dump);
+    dumpRows(store, QStringLiteral("M"), QStringLiteral("select ID, suppname, city from suppliermaster"), dump);
     dump.sort();
     return dump;
 }
@@ -71,8 +97,13 @@ QStringList expectedDump(const QVector<crash::CrashAction>& actions)
 {
     QMap<QString, Voucher> vouchers;
     QStringList ledger;
+    Masters masters;
     int payments = 0;
     for (const crash::CrashAction& action : actions) {
+        if (isMaster(action.kind)) {
+            masters.apply(action);
+            continue;
+        }
         if (action.kind == crash::CrashAction::Kind::Receipt) {
             ledger << row({QStringLiteral("G"), QStringLiteral("Receipt"), action.receiptNo, action.account,
                            action.account, QString(), number(action.amount)});
@@ -88,6 +119,12 @@ QStringList expectedDump(const QVector<crash::CrashAction>& actions)
                 ledger << row({QStringLiteral("G"), QStringLiteral("payment"), QString::number(++payments),
                                cancelled->party, QString(), numberText(-cancelled->total), QString()});
             vouchers.remove(key);
+            continue;
+        }
+        if (action.kind == crash::CrashAction::Kind::Discount) {
+            const auto discounted = vouchers.find(key);
+            if (discounted != vouchers.end())
+                discounted->discount = action.percent;
             continue;
         }
         if (action.kind == crash::CrashAction::Kind::Settle) {
@@ -110,9 +147,12 @@ QStringList expectedDump(const QVector<crash::CrashAction>& actions)
             ledger << row({QStringLiteral("G"), QStringLiteral("payment"), QString::number(++payments), l.party,
                            QString(), number(l.amount), QString()});
     }
-    QStringList dump = ledger;
+    QStringList dump = ledger + masters.rows();
     for (auto v = vouchers.cbegin(); v != vouchers.cend(); ++v) {
-        dump << row({QStringLiteral("H"), v.key(), v->party, v->date, numberText(v->total)});
+        QStringList header{QStringLiteral("H"), v.key(), v->party, v->date, numberText(v->total)};
+        if (v.key().startsWith(QLatin1String("S|")))
+            header << v->discount;
+        dump << row(header);
         dump << v->lines;
     }
     dump.sort();

@@ -69,7 +69,23 @@ void checkVouchers(const Store& store, const VoucherTables& t, QStringList& prob
     }
 }
 
-void checkStock(const Store& store, StockRule rule, QStringList& problems)
+// A discount given once stands for the invoice's total at any later moment.
+void checkDiscounts(const Store& store, QStringList& problems)
+{
+    QSqlQuery headers = store.query(QStringLiteral(
+        "select invoice, trans, netamt, dis, disamt, gd from salesmain where dis is not null"));
+    while (headers.next()) {
+        const double netamt = headers.value("netamt").toDouble();
+        const double disamt = headers.value("disamt").toDouble();
+        const double percent = leadingNumber(headers.value("dis").toString());
+        if (!same(disamt, netamt * percent / 100) || !same(headers.value("gd").toDouble(), netamt - disamt))
+            problems << QStringLiteral("sales %1 %2: total %3, discount \"%4\" of %5, grand total %6")
+                            .arg(headers.value("trans").toString(), headers.value("invoice").toString(), n(netamt),
+                                 headers.value("dis").toString(), n(headers.value("disamt")), n(headers.value("gd")));
+    }
+}
+
+void checkStock(const Store& store, QStringList& problems)
 {
     QSqlQuery twice = store.query(
         QStringLiteral("select prodname, count(*) as rows from stock group by prodname having count(*) > 1"));
@@ -90,17 +106,14 @@ void checkStock(const Store& store, StockRule rule, QStringList& problems)
             !same(rows.value("stk").toDouble(), totqty - usedqty))
             problems << QStringLiteral("%1: in hand %2, bought %3, sold %4")
                             .arg(product, n(rows.value("stk")), n(rows.value("totqty")), n(rows.value("usedqty")));
-        if (rule == StockRule::MatchesLines &&
-            (!same(totqty, rows.value("bought").toDouble()) || !same(usedqty, rows.value("sold").toDouble())))
+        if (!same(totqty, rows.value("bought").toDouble()) || !same(usedqty, rows.value("sold").toDouble()))
             problems << QStringLiteral("%1: stock says bought %2 and sold %3, the vouchers %4 and %5")
                             .arg(product, n(totqty), n(usedqty), n(rows.value("bought")), n(rows.value("sold")));
     }
-    if (rule == StockRule::MatchesLines) {
-        QSqlQuery unstocked = store.query(QStringLiteral(
-            "select distinct prodname from purchase p where not exists (select 1 from stock s where s.prodname = p.prodname)"));
-        while (unstocked.next())
-            problems << unstocked.value("prodname").toString() + QStringLiteral(" was bought but has no stock row");
-    }
+    QSqlQuery unstocked = store.query(QStringLiteral(
+        "select distinct prodname from purchase p where not exists (select 1 from stock s where s.prodname = p.prodname)"));
+    while (unstocked.next())
+        problems << unstocked.value("prodname").toString() + QStringLiteral(" was bought but has no stock row");
 }
 
 void checkLedger(const Store& store, QStringList& problems)
@@ -142,7 +155,10 @@ QStringList storedProblems(const Store& store, StockRule rule)
         checkIntegrity(store, problems);
         for (const VoucherTables& tables : kVouchers)
             checkVouchers(store, tables, problems);
-        checkStock(store, rule, problems);
+        // On the screen the total a discount works from can be typed over.
+        if (rule == StockRule::MatchesLines)
+            checkDiscounts(store, problems);
+        checkStock(store, problems);
         checkLedger(store, problems);
     } catch (const DbError& error) {
         problems << error.text() + QStringLiteral(" in: ") + error.statement();

@@ -71,7 +71,9 @@ PartyFields partyOf(const QString& id, const QString& name)
 
 void stockShop(const Store& store, const DateFormat& dates)
 {
-    crash::seedMasters(store);
+    for (const crash::CrashAction& action : crash::seedActions())
+        crash::perform(store, dates, action);
+    crash::seedProducts(store);
     QSqlQuery products = store.query(QStringLiteral("select prodname from productmaster order by rowid"));
     QStringList names;
     while (products.next())

@@ -248,7 +248,7 @@ void BadInputTest::numberThatIsNoWholeNumberTouchesNoVoucher()
                                  cancelVoucher(shop.db.store(), salesBook(), {number, QStringLiteral("C")}, shop.dates));
     } else {
         QCOMPARE(applyDiscount(shop.db.store(), salesBook(), {number, QStringLiteral("C"), QStringLiteral("10"), QStringLiteral("5")})
-                     .messages,
+                     .outcome.texts(),
                  QStringList());
     }
     QCOMPARE(everyRow(shop.db.store()), before);

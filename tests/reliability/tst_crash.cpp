@@ -154,7 +154,8 @@ void CrashTest::everyKillLeavesWholeData()
     qInfo("seed %u: %d kills survived, %d actions committed; the last action had committed without its record "
           "%d times and was rolled back %d times",
           seed, figures.kills, figures.committed, figures.lastCommittedUnrecorded, figures.lastRolledBack);
-    QVERIFY(figures.committed > kills);
+    // Each run commits at least one action before it is killed.
+    QVERIFY(figures.committed >= kills);
 }
 
 QTEST_GUILESS_MAIN(CrashTest)

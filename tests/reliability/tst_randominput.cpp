@@ -55,6 +55,9 @@ public:
     void show(const QString& text, Icon) override
     {
         ++shown;
+        // The engine refused a statement: a fault of the program, whatever was typed.
+        if (text.startsWith(QLatin1String("Database error")))
+            databaseErrors << text;
         if (qEnvironmentVariableIsSet("ZELVOR_FUZZ_VERBOSE"))
             qInfo("message: %s", qPrintable(text.left(80)));
     }
@@ -65,6 +68,7 @@ public:
     }
     int shown = 0;
     int asked = 0;
+    QStringList databaseErrors;
 
 private:
     QRandomGenerator& m_random;
@@ -255,6 +259,10 @@ class RandomInputTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void everyScreenSurvivesRandomUse();
+
+private:
+    static constexpr int kEventsPerCheck = 300;
+    static QStringList faultsAt(int event, const Store& store, RandomMessages& messages);
 };
 
 void RandomInputTest::everyScreenSurvivesRandomUse()
@@ -279,13 +287,30 @@ void RandomInputTest::everyScreenSurvivesRandomUse()
         for (int event = 1; event <= events; ++event) {
             watchdog.beat(event);
             monkey.act();
+            if (event % kEventsPerCheck != 0)
+                continue;
+            const QStringList faults = faultsAt(event, db.store(), messages);
+            QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("seed %1 (ZELVOR_FUZZ_SEED): %2")
+                                                      .arg(seed)
+                                                      .arg(faults.join(QLatin1Char('\n')))));
         }
     }
-    const QStringList problems = storedProblems(db.store(), StockRule::AgreesWithItself);
+    const QStringList problems = faultsAt(events, db.store(), messages);
     qInfo("%d events driven: %d messages shown, %d questions answered; %d sales and %d purchase lines stored", events,
           messages.shown, messages.asked, db.count(QStringLiteral("sales")), db.count(QStringLiteral("purchase")));
     QVERIFY2(problems.isEmpty(),
              qPrintable(QStringLiteral("seed %1 (ZELVOR_FUZZ_SEED): %2").arg(seed).arg(problems.join(QLatin1Char('\n')))));
+}
+
+// What is wrong after the event: the stored data's faults, and every database error shown so far.
+QStringList RandomInputTest::faultsAt(int event, const Store& store, RandomMessages& messages)
+{
+    QStringList faults = storedProblems(store, StockRule::AnythingTyped);
+    faults << messages.databaseErrors;
+    messages.databaseErrors.clear();
+    if (!faults.isEmpty())
+        faults.prepend(QStringLiteral("after event %1:").arg(event));
+    return faults;
 }
 
 QTEST_MAIN(RandomInputTest)

@@ -37,11 +37,11 @@ void CompanyActionsTest::codeMustBeNew()
     saveCompany(db.store(), {storedCode, QStringLiteral("ACME"), {}, {}, {}});
     const QStringList before = companies(db);
     try {
-        const ActionResult result =
+        const Outcome result =
             saveCompany(db.store(), {newCode, QStringLiteral("ACME"), QStringLiteral("AC"), QStringLiteral("MAIN ROAD"),
                                      QStringLiteral("600001")});
         QVERIFY(!refused);
-        QCOMPARE(result.messages, QStringList{kCompanyAdded});
+        QCOMPARE(result.texts(), QStringList{kCompanyAdded});
         QCOMPARE(companies(db), before + QStringList{newCode + QStringLiteral("|ACME|AC|MAIN ROAD|600001")});
     } catch (const UserError& error) {
         QVERIFY(refused);

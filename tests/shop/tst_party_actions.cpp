@@ -75,7 +75,7 @@ void PartyActionsTest::saveChecksTheId()
     try {
         const PartySaved saved = saveParty(db.store(), party(id, QStringLiteral("NEW")), true);
         QVERIFY2(refusal.isEmpty(), "refused input was stored");
-        QCOMPARE(saved.messages, QStringList{kPartyAdded});
+        QCOMPARE(saved.outcome.texts(), QStringList{kPartyAdded});
         QCOMPARE(saved.nextId, qint64(6) + (id == QLatin1String("6")));
         QVERIFY(parties(db).contains(id + QStringLiteral("|NEW||||PH|MOB|||Liability")));
         QCOMPARE(parties(db).size(), 4);
@@ -90,7 +90,7 @@ void PartyActionsTest::saveWhenNotAddingStoresNothing()
     TestDb db;
     storeParties(db);
     const PartySaved saved = saveParty(db.store(), party(QString(), QStringLiteral("NEW")), false);
-    QVERIFY(saved.messages.isEmpty());
+    QVERIFY(saved.outcome.texts().isEmpty());
     QCOMPARE(saved.nextId, qint64(6));
     QCOMPARE(db.count(QStringLiteral("suppliermaster")), 3);
 }
@@ -99,11 +99,11 @@ void PartyActionsTest::updateAndDeleteByIdOnly()
 {
     TestDb db;
     storeParties(db);
-    QCOMPARE(updateParty(db.store(), party(QStringLiteral("5"), QStringLiteral("RAVI & SONS"))).messages,
+    QCOMPARE(updateParty(db.store(), party(QStringLiteral("5"), QStringLiteral("RAVI & SONS"))).texts(),
              QStringList{kPartyUpdated});
     QCOMPARE(parties(db).last(), QStringLiteral("5|RAVI & SONS||||PH|MOB|||Liability"));
     QCOMPARE(parties(db).at(1), kRama);
-    QCOMPARE(deleteParty(db.store(), QStringLiteral("5")).messages, QStringList{kPartyDeleted});
+    QCOMPARE(deleteParty(db.store(), QStringLiteral("5")).texts(), QStringList{kPartyDeleted});
     QCOMPARE(nextPartyId(db.store()), qint64(3));
     // The party is gone: neither action reports a success, and neither changes anything.
     const QStringList left = parties(db);

@@ -69,7 +69,7 @@ void PostingTest::firstAndSecondAddOfACashSale()
 {
     VoucherShop shop;
     PostResult first = post(shop, salesBook(), VoucherShop::line("1", "C", "SOAP", "3", "12.5"));
-    QCOMPARE(first.messages, QStringList{QStringLiteral("Party transcation completed")});
+    QCOMPARE(first.outcome.texts(), QStringList{QStringLiteral("Party transcation completed")});
     QCOMPARE(first.lines.headers, kSaleHeadings);
     QCOMPARE(first.lines.rows, (QVector<QStringList>{{"SOAP", "3", "12.5", "37.5"}}));
     QCOMPARE(first.total, QStringLiteral("37.5"));
@@ -82,7 +82,7 @@ void PostingTest::firstAndSecondAddOfACashSale()
              QStringList{QStringLiteral("1|03/14/2026|RAVI|C|37.5")});
 
     PostResult second = post(shop, salesBook(), VoucherShop::line("1", "C", "TEA", "2", "45"));
-    QVERIFY(second.messages.isEmpty());
+    QVERIFY(second.outcome.texts().isEmpty());
     QCOMPARE(second.lines.rows.size(), 2);
     QCOMPARE(second.total, QStringLiteral("127.5"));
     QCOMPARE(shop.db.rows(QStringLiteral("select invoice, netamt from salesmain")), QStringList{QStringLiteral("1|127.5")});
@@ -103,12 +103,12 @@ void PostingTest::debitSaleWritesPaymentAndBalance()
     shop.db.exec(QStringLiteral("insert into ledger (refno, ac, credit, type) values (1, 'RAVI', 100, 'Receipt')"));
     shop.db.exec(QStringLiteral("insert into ledger (refno, ac, debit, type) values (4, 'OTHER', 30, 'payment')"));
     PostResult first = post(shop, salesBook(), VoucherShop::line("1", trans, "TEA", "1", "45"));
-    QCOMPARE(first.messages, (QStringList{"balance counted", "Party transcation completed"}));
+    QCOMPARE(first.outcome.texts(), (QStringList{"balance counted", "Party transcation completed"}));
     // 100 received against 30 + 45 paid: the balance is 25.
     QCOMPARE(shop.db.rows(QStringLiteral("select refno, dat, ac, debit, type, balance from ledger where refno=5")),
              QStringList{QStringLiteral("5|03/14/2026|RAVI|45|payment|25")});
     PostResult second = post(shop, salesBook(), VoucherShop::line("1", trans, "TEA", "2", "45"));
-    QCOMPARE(second.messages, QStringList{QStringLiteral("balance counted")});
+    QCOMPARE(second.outcome.texts(), QStringList{QStringLiteral("balance counted")});
     // Payments now pass the receipts: 30 + 45 + 90 - 100.
     QCOMPARE(shop.db.rows(QStringLiteral("select refno, debit, balance from ledger where refno=6")),
              QStringList{QStringLiteral("6|90|65")});
@@ -126,7 +126,7 @@ void PostingTest::saleOfAProductNeverBought()
 {
     VoucherShop shop;
     PostResult posted = post(shop, salesBook(), VoucherShop::line("1", "C", "TEA", "2", "45"));
-    QCOMPARE(posted.messages, QStringList{QStringLiteral("Party transcation completed")});
+    QCOMPARE(posted.outcome.texts(), QStringList{QStringLiteral("Party transcation completed")});
     QCOMPARE(shop.db.count(QStringLiteral("sales")), 1);
     QCOMPARE(shop.db.count(QStringLiteral("salesmain")), 1);
     // Its stock row starts with the sale, so that a later purchase leaves the true figure.
@@ -152,7 +152,7 @@ void PostingTest::firstAndSecondPurchase()
     LineFields bought = VoucherShop::line("1", "C", "TEA", "6", "40");
     bought.party = QStringLiteral("TATA TRADERS");
     PostResult first = post(shop, purchaseBook(), bought);
-    QCOMPARE(first.messages, (QStringList{" stock added successfully", "Party transcation completed"}));
+    QCOMPARE(first.outcome.texts(), (QStringList{" stock added successfully", "Party transcation completed"}));
     QCOMPARE(first.lines.headers.first(), QStringLiteral("prodname"));
     QVERIFY(first.refillProducts);
     QCOMPARE(shop.db.rows(QStringLiteral("select cmpid, pono, psrno, prodname, model, party, totqty, rate, amt, "
@@ -163,7 +163,7 @@ void PostingTest::firstAndSecondPurchase()
 
     post(shop, salesBook(), VoucherShop::line("1", "C", "TEA", "4", "45"));
     PostResult second = post(shop, purchaseBook(), VoucherShop::line("2", "C", "TEA", "5", "40"));
-    QCOMPARE(second.messages, (QStringList{"Stock Updated Successfully", "Party transcation completed"}));
+    QCOMPARE(second.outcome.texts(), (QStringList{"Stock Updated Successfully", "Party transcation completed"}));
     QCOMPARE(second.lines.headers, kSaleHeadings);
     QVERIFY(!second.refillProducts);
     QCOMPARE(shop.stockOf(QStringLiteral("TEA")), QStringLiteral("11|4|7"));
@@ -191,7 +191,7 @@ void PostingTest::addOntoAnExistingVoucherNumber()
                                 "values ('7', 'TEA', 2, 45, 90, 'C', 'p')"));
     shop.db.exec(QStringLiteral("insert into salesmain (invoice, trans, netamt) values (7, 'D', 5)"));
     PostResult posted = post(shop, salesBook(), VoucherShop::line("7", "C", "SODA", "1", "10"));
-    QVERIFY(posted.messages.isEmpty());
+    QVERIFY(posted.outcome.texts().isEmpty());
     QCOMPARE(posted.lines.rows.size(), 2);
     QCOMPARE(posted.total, QStringLiteral("100"));
     QCOMPARE(shop.db.rows(QStringLiteral("select invoice, dat, party, trans, netamt from salesmain order by trans")),

@@ -83,9 +83,9 @@ void ProductActionsTest::saveChecks()
     saveProduct(db.store(), product(QStringLiteral("HUL"), QStringLiteral("2"), QStringLiteral("SODA"), QString()));
     const QStringList before = products(db);
     try {
-        const ActionResult result = saveProduct(db.store(), product(QStringLiteral("HUL"), psrno, name, model));
+        const Outcome result = saveProduct(db.store(), product(QStringLiteral("HUL"), psrno, name, model));
         QVERIFY2(refusal.isEmpty(), "refused input was stored");
-        QCOMPARE(result.messages, QStringList{kProductSaved});
+        QCOMPARE(result.texts(), QStringList{kProductSaved});
         QCOMPARE(products(db), before + QStringList{QStringLiteral("HUL|%1|%2|%3|").arg(psrno, name, model)});
     } catch (const UserError& error) {
         QCOMPARE(error.text(), refusal);
@@ -129,7 +129,7 @@ void ProductActionsTest::updateFindsByCompanyAndSerial()
     stockCatalogue(db);
     ProductFields fields = product(cmpid, psrno, QStringLiteral("SOAP BAR"), QStringLiteral("M1X"));
     fields.rate = QStringLiteral("99");
-    QCOMPARE(updateProduct(db.store(), fields).messages, QStringList{kProductUpdated});
+    QCOMPARE(updateProduct(db.store(), fields).texts(), QStringList{kProductUpdated});
     QCOMPARE(products(db), after);
 }
 
@@ -163,7 +163,7 @@ void ProductActionsTest::updateChecks()
     const QString stock = QStringLiteral("select prodname, model, stk from stock order by rowid");
     const QStringList stockBefore = db.rows(stock);
     try {
-        QCOMPARE(updateProduct(db.store(), product(QStringLiteral("HUL"), psrno, name, model)).messages,
+        QCOMPARE(updateProduct(db.store(), product(QStringLiteral("HUL"), psrno, name, model)).texts(),
                  QStringList{kProductUpdated});
         QVERIFY2(refusal.isEmpty(), "refused input was stored");
         QCOMPARE(products(db).first(), QStringLiteral("HUL|1|%1|%2|").arg(name, model));

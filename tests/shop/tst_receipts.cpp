@@ -37,6 +37,7 @@ private Q_SLOTS:
     void refusedFieldsStoreNothing_data();
     void refusedFieldsStoreNothing();
     void failedBalanceUpdateStoresNothing();
+    void receiptThatWouldOverflowTheLedgerIsRefused();
     void accountListsAndTotals();
 };
 
@@ -64,11 +65,11 @@ void ReceiptActionsTest::addStoresTheReceiptRow()
              QStringList{QStringLiteral("1|%1|Ram Traders|NULL|1234567.89|Cash|Receipt|1234567.89").arg(dates.today())});
     QCOMPARE(db.rows(QStringLiteral("SELECT datkey FROM ledger")),
              QStringList{QString::number(dateKey(QDate::currentDate()))});
-    QCOMPARE(added.notices.size(), 2);
-    QCOMPARE(added.notices.at(0).text, QStringLiteral("balance counted"));
-    QCOMPARE(added.notices.at(0).kind, Notice::Kind::Plain);
-    QCOMPARE(added.notices.at(1).text, QStringLiteral("Item Added successfully"));
-    QCOMPARE(added.notices.at(1).kind, Notice::Kind::Information);
+    QCOMPARE(added.outcome.notices().size(), 2);
+    QCOMPARE(added.outcome.notices().at(0).text, QStringLiteral("balance counted"));
+    QCOMPARE(added.outcome.notices().at(0).kind, Notice::Kind::Plain);
+    QCOMPARE(added.outcome.notices().at(1).text, QStringLiteral("Item Added successfully"));
+    QCOMPARE(added.outcome.notices().at(1).kind, Notice::Kind::Information);
     QCOMPARE(added.accountReceipts.total, 1234567.89);
     QCOMPARE(allRows(added.accountReceipts.rows),
              QStringList{QStringLiteral("1|%1|Ram Traders|1234567.89").arg(dates.today())});
@@ -102,7 +103,7 @@ void ReceiptActionsTest::balanceOverTheWholeLedger()
     const ReceiptAdded added = addReceipt(db.store(), DateFormat(QStringLiteral("MM/dd/yyyy")), entry(QStringLiteral("4"), amount));
     QCOMPARE(db.rows(QStringLiteral("SELECT type, refno, balance FROM ledger ORDER BY rowid")),
              (QStringList{"Receipt|3|NULL", "payment|4|NULL", "payment|5|NULL", "Receipt|4|" + balance}));
-    QCOMPARE(added.notices.size(), 2);
+    QCOMPARE(added.outcome.notices().size(), 2);
 }
 
 void ReceiptActionsTest::takenNumberMovesToTheNextFree()
@@ -114,7 +115,7 @@ void ReceiptActionsTest::takenNumberMovesToTheNextFree()
     const ReceiptAdded added = addReceipt(db.store(), DateFormat(QStringLiteral("MM/dd/yyyy")), entry(QStringLiteral("4"), QStringLiteral("70")));
     QCOMPARE(db.rows(QStringLiteral("SELECT refno, credit, balance FROM ledger ORDER BY rowid")),
              (QStringList{"4|10|NULL", "5|20|NULL", "6|70|100"}));
-    QCOMPARE(added.notices.first().text, QStringLiteral("Receipt No 4 was already taken; the receipt was booked as No 6"));
+    QCOMPARE(added.outcome.notices().first().text, QStringLiteral("Receipt No 4 was already taken; the receipt was booked as No 6"));
     QCOMPARE(added.nextReceiptNo, 7);
 }
 
@@ -152,6 +153,22 @@ void ReceiptActionsTest::failedBalanceUpdateStoresNothing()
     QVERIFY_THROWS_EXCEPTION(DbError, addReceipt(db.store(), DateFormat(QStringLiteral("MM/dd/yyyy")),
                                                  entry(QStringLiteral("1"), QStringLiteral("50"))));
     QCOMPARE(db.count(QStringLiteral("ledger")), 0);
+}
+
+void ReceiptActionsTest::receiptThatWouldOverflowTheLedgerIsRefused()
+{
+    TestDb db;
+    const DateFormat dates(QStringLiteral("MM/dd/yyyy"));
+    addReceipt(db.store(), dates, entry(QStringLiteral("1"), QStringLiteral("1.7e308")));
+    const QStringList before = db.rows(QStringLiteral("select * from ledger"));
+    try {
+        addReceipt(db.store(), dates, entry(QStringLiteral("2"), QStringLiteral("1.7e308")));
+        QFAIL("the receipt was stored");
+    } catch (const InputError& error) {
+        QCOMPARE(error.text(), QStringLiteral("Amount is too large"));
+    }
+    QCOMPARE(db.rows(QStringLiteral("select * from ledger")), before);
+    QCOMPARE(db.rows(QStringLiteral("select receipts, payments from ledgertotals")), QStringList{"1.7e+308|0"});
 }
 
 void ReceiptActionsTest::accountListsAndTotals()

@@ -102,7 +102,7 @@ void VoucherActionsTest::discount()
     const DiscountResult result = applyDiscount(shop.db.store(), salesBook(), {"4", "C", percent, total});
     QCOMPARE(result.discountAmount, amount);
     QCOMPARE(result.grandTotal, grand);
-    QCOMPARE(result.messages, header ? QStringList{"Discount Calculated on invoice"} : QStringList());
+    QCOMPARE(result.outcome.texts(), header ? QStringList{"Discount Calculated on invoice"} : QStringList());
     QCOMPARE(shop.db.rows(QStringLiteral("select dis, disamt, gd, netamt from salesmain where trans='C'")).join(""),
              stored);
     QCOMPARE(shop.db.rows(QStringLiteral("select dis, disamt, gd from salesmain where trans='D'")),
@@ -141,7 +141,7 @@ void VoucherActionsTest::partyPickBringsUpTheFirstUnsettledVoucher()
     QCOMPARE(found.total, QStringLiteral("70"));
     QCOMPARE(found.enableCancel, cancel);
 
-    QCOMPARE(settleVoucher(shop.db.store(), book, {"1", "C"}), QStringList{book.settledMessage});
+    QCOMPARE(settleVoucher(shop.db.store(), book, {"1", "C"}).texts(), QStringList{book.settledMessage});
     found = partyVoucher(shop.db.store(), book, "RAVI", {"1", "C"}, kind);
     QCOMPARE(found.number, QStringLiteral("2"));
     QCOMPARE(found.total, QStringLiteral("30"));
@@ -182,7 +182,7 @@ void VoucherActionsTest::settlingMarksEveryLineOnly()
     shop.post(book, VoucherShop::line("1", "D", "TEA", "1", "45"));
     shop.post(book, VoucherShop::line("1", "C", "TEA", "1", "45"));
     const QStringList others = tableRows(shop, "stock") + tableRows(shop, "ledger") + tableRows(shop, book.headerTable);
-    const QStringList shown = settleVoucher(shop.db.store(), book, {"1", "D"});
+    const QStringList shown = settleVoucher(shop.db.store(), book, {"1", "D"}).texts();
     QCOMPARE(shown, QStringList{purchase ? "Voucher Paid Successfully" : "Invoice Amount Received"});
     QCOMPARE(shop.db.rows(QStringLiteral("select prodname, trans, status from %1 order by rowid").arg(book.lineTable)),
              (QStringList{"SOAP|D|p", "TEA|D|p", "TEA|C|u"}));
@@ -248,7 +248,7 @@ void VoucherActionsTest::cancellingATwoLineSale()
     QCOMPARE(ledger.size(), 3);
 
     // SODA, never bought, got its stock row from the sale and gets its quantity back like the others.
-    QCOMPARE(cancelVoucher(shop.db.store(), salesBook(), {"1", "D"}, shop.dates),
+    QCOMPARE(cancelVoucher(shop.db.store(), salesBook(), {"1", "D"}, shop.dates).texts(),
              (QStringList{"Stock Returned Successfully", "Stock Returned Successfully", "Stock Returned Successfully",
                           "Invoice Cancelled Successfully"}));
     QCOMPARE(shop.stockOf("SOAP"), QStringLiteral("10|0|10"));
@@ -270,7 +270,7 @@ void VoucherActionsTest::cancellingThePurchaseTakesItsStockBack()
     VoucherShop shop;
     shop.post(purchaseBook(), VoucherShop::line("1", "C", "TEA", "5", "40"));
     shop.post(purchaseBook(), VoucherShop::line("1", "C", "SOAP", "4", "12"));
-    QCOMPARE(cancelVoucher(shop.db.store(), purchaseBook(), {"1", "C"}, shop.dates),
+    QCOMPARE(cancelVoucher(shop.db.store(), purchaseBook(), {"1", "C"}, shop.dates).texts(),
              (QStringList{"Stock Returned Successfully", "Stock Returned Successfully", "Invoice Cancelled Successfully"}));
     // usedqty is the purchase's to leave alone: TEA never had one.
     QCOMPARE(shop.stockOf("TEA"), QStringLiteral("0|NULL|0"));
@@ -297,7 +297,7 @@ void VoucherActionsTest::cancellingReturnsExactly()
     shop.db.exec(QStringLiteral("update stock set stk=?"), {start});
     for (const QString& qty : quantities)
         shop.post(salesBook(), VoucherShop::line("1", "C", "SOAP", qty, "10"));
-    const QStringList shown = cancelVoucher(shop.db.store(), salesBook(), {"1", "C"}, shop.dates);
+    const QStringList shown = cancelVoucher(shop.db.store(), salesBook(), {"1", "C"}, shop.dates).texts();
     QCOMPARE(shown.count(QStringLiteral("Stock Returned Successfully")), quantities.size());
     QCOMPARE(shop.stockOf("SOAP"), stock);
 }
@@ -395,6 +395,23 @@ void VoucherActionsTest::bill_data()
         << true << QVector<QStringList>{{"TWENTY LETTERS LONG!", "1234", "12.50", "12345.67"}}
         << QStringList{"TWENTY LETTERS  1234 12.50  12345.67"} << 36;
     QTest::newRow("empty grid") << true << QVector<QStringList>{} << QStringList{} << 33;
+    // Quantity, rate and amount of every width from 1 to 12 digits: left in their columns while
+    // they fit, whole beyond them, the line growing by what they need.
+    const QString digits = QStringLiteral("123456789012");
+    for (int n = 1; n <= 12; ++n) {
+        const QString number = digits.left(n);
+        const QString line = QStringLiteral("SOAP            %1 %2  %3")
+                                 .arg(number.leftJustified(3), number.leftJustified(4), number.leftJustified(7));
+        QTest::addRow("%d digits", n) << false << QVector<QStringList>{{"SOAP", number, number, number}}
+                                      << QStringList{line} << int(line.size());
+    }
+    QTest::newRow("the reported quantity and amount")
+        << false << QVector<QStringList>{{"SOAP", "1234567", "12.5", "15432087.5"}}
+        << QStringList{"SOAP            1234567 12.5  15432087.5"} << 40;
+    QTest::newRow("fractions") << false << QVector<QStringList>{{"SOAP", "2.75", "12.125", "33.34375"}}
+                               << QStringList{"SOAP            2.75 12.125  33.34375"} << 37;
+    QTest::newRow("negative numbers") << false << QVector<QStringList>{{"SOAP", "-2", "-12.5", "-25"}}
+                                      << QStringList{"SOAP            -2  -12.5  -25    "} << 34;
 }
 
 void VoucherActionsTest::bill()

@@ -5,6 +5,7 @@
 #include "store/errors.h"
 #include "store/ledger.h"
 #include "store/schema.h"
+#include "support/faults.h"
 #include "support/testdb.h"
 
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QTest>
+#include <sys/stat.h>
 
 using namespace zelvor;
 using zelvor::test::TestDb;

@@ -2,6 +2,7 @@
 
 #include "shop/cancelling.h"
 #include "shop/company.h"
+#include "shop/discount.h"
 #include "shop/dates.h"
 #include "shop/numbers.h"
 #include "shop/party.h"
@@ -124,11 +125,76 @@ CrashAction receiptAction(const Store& store, QRandomGenerator& random)
     return action;
 }
 
+const char* const kCities[] = {"PUNE", "SÃO PAULO", "O'FALLON", "100% CITY", "मुंबई"};
+const char* const kPercents[] = {"10", "5%", "12.5", "", "7 OFF"};
+
+CrashAction discountAction(const Store& store, const DateFormat& dates, QRandomGenerator& random)
+{
+    CrashAction action;
+    action.kind = CrashAction::Kind::Discount;
+    action.voucher = QStringLiteral("S");
+    action.line.trans = random.bounded(2) ? QStringLiteral("C") : QStringLiteral("D");
+    const std::optional<QString> number = storedVoucher(store, salesBook(), action.line.trans, random);
+    if (!number)
+        return postAction(store, dates, random);
+    action.line.number = *number;
+    action.percent = text(pick(random, kPercents));
+    return action;
+}
+
+CrashAction companyAction(const Store& store, QRandomGenerator& random)
+{
+    CrashAction action;
+    action.kind = CrashAction::Kind::Company;
+    action.id = QStringLiteral("K%1").arg(store.scalar(QStringLiteral("select count(*) from companymaster")).toInt() + 1);
+    action.name = text(pick(random, kParties)) + QStringLiteral(" INDUSTRIES");
+    return action;
+}
+
+// Adds a party, or changes or deletes a stored one.
+CrashAction partyAction(CrashAction::Kind kind, const Store& store, QRandomGenerator& random)
+{
+    CrashAction action;
+    action.kind = kind;
+    action.city = text(pick(random, kCities));
+    const int parties = store.scalar(QStringLiteral("select count(*) from suppliermaster")).toInt();
+    if (kind == CrashAction::Kind::Party || parties == 0) {
+        action.kind = CrashAction::Kind::Party;
+        action.id = QString::number(nextPartyId(store));
+        action.name = text(pick(random, kParties)) + QStringLiteral(" ") + action.id;
+        return action;
+    }
+    QSqlQuery stored = store.query(QStringLiteral("select ID, suppname from suppliermaster order by ID limit 1 offset ?"),
+                                   {random.bounded(parties)});
+    stored.next();
+    action.id = stored.value(QStringLiteral("ID")).toString();
+    action.name = stored.value(QStringLiteral("suppname")).toString();
+    return action;
+}
+
 } // namespace
 
-void seedMasters(const Store& store)
+QVector<CrashAction> seedActions()
 {
-    saveCompany(store, {QStringLiteral("C1"), QStringLiteral("ACME & CO"), QStringLiteral("ACME"), {}, {}});
+    QVector<CrashAction> actions;
+    CrashAction company;
+    company.kind = CrashAction::Kind::Company;
+    company.id = QStringLiteral("C1");
+    company.name = QStringLiteral("ACME & CO");
+    actions << company;
+    int id = 0;
+    for (const char* party : kParties) {
+        CrashAction fields;
+        fields.kind = CrashAction::Kind::Party;
+        fields.id = QString::number(++id);
+        fields.name = text(party);
+        actions << fields;
+    }
+    return actions;
+}
+
+void seedProducts(const Store& store)
+{
     for (const SeedProduct& product : kProducts) {
         ProductFields fields;
         fields.cmpid = QStringLiteral("C1");
@@ -139,23 +205,27 @@ void seedMasters(const Store& store)
         fields.rate = text(product.rate);
         saveProduct(store, fields);
     }
-    for (const char* party : kParties) {
-        PartyFields fields;
-        fields.id = QString::number(nextPartyId(store));
-        fields.name = text(party);
-        saveParty(store, fields, true);
-    }
 }
 
 CrashAction nextAction(const Store& store, const DateFormat& dates, QRandomGenerator& random)
 {
     const int roll = random.bounded(100);
-    if (roll < 12)
+    if (roll < 10)
         return receiptAction(store, random);
-    if (roll < 20)
+    if (roll < 17)
         return voucherAction(CrashAction::Kind::Cancel, store, dates, random);
-    if (roll < 30)
+    if (roll < 25)
         return voucherAction(CrashAction::Kind::Settle, store, dates, random);
+    if (roll < 33)
+        return discountAction(store, dates, random);
+    if (roll < 36)
+        return companyAction(store, random);
+    if (roll < 40)
+        return partyAction(CrashAction::Kind::Party, store, random);
+    if (roll < 44)
+        return partyAction(CrashAction::Kind::PartyUpdate, store, random);
+    if (roll < 47)
+        return partyAction(CrashAction::Kind::PartyDelete, store, random);
     return postAction(store, dates, random);
 }
 
@@ -170,6 +240,26 @@ void perform(const Store& store, const DateFormat& dates, const CrashAction& act
         return;
     case CrashAction::Kind::Settle:
         settleVoucher(store, bookOf(action), {action.line.number, action.line.trans});
+        return;
+    case CrashAction::Kind::Discount: {
+        const QString total = numberText(
+            store.scalar(QStringLiteral("select netamt from salesmain where invoice=? and trans=?"),
+                         {action.line.number.toLongLong(), action.line.trans})
+                .toDouble());
+        applyDiscount(store, salesBook(), {action.line.number, action.line.trans, action.percent, total});
+        return;
+    }
+    case CrashAction::Kind::Company:
+        saveCompany(store, {action.id, action.name, {}, {}, {}});
+        return;
+    case CrashAction::Kind::Party:
+        saveParty(store, {action.id, action.name, {}, {}, action.city, {}, {}, {}, {}, {}}, true);
+        return;
+    case CrashAction::Kind::PartyUpdate:
+        updateParty(store, {action.id, action.name, {}, {}, action.city, {}, {}, {}, {}, {}});
+        return;
+    case CrashAction::Kind::PartyDelete:
+        deleteParty(store, action.id);
         return;
     case CrashAction::Kind::Receipt:
         addReceipt(store, dates, {action.receiptNo, action.account, action.amount, action.account});

@@ -11,11 +11,15 @@ class Store;
 
 namespace zelvor::crash {
 
-// Puts the companies, products and parties that every action picks from into a new database.
-void seedMasters(const Store& store);
+// The company and parties a new database starts with, as actions, so that they are journalled
+// like the rest.
+QVector<CrashAction> seedActions();
+// Puts the products that every posting picks from into a new database.
+void seedProducts(const Store& store);
 
 // Picks the next action from what the database holds: a sale only of a product in stock, a line
-// for a new voucher or one already stored, a cancellation or settlement of a stored voucher, a receipt.
+// for a new voucher or one already stored, a cancellation, settlement or discount of a stored
+// voucher, a receipt, a company or party added, a party changed or deleted.
 CrashAction nextAction(const Store& store, const DateFormat& dates, QRandomGenerator& random);
 
 // Runs the action through the very function its screen calls.

@@ -33,6 +33,16 @@ QStringList actionFields(const CrashAction& action)
         return {QStringLiteral("cancel"), action.voucher, l.number, l.trans};
     case CrashAction::Kind::Settle:
         return {QStringLiteral("settle"), action.voucher, l.number, l.trans};
+    case CrashAction::Kind::Discount:
+        return {QStringLiteral("discount"), action.voucher, l.number, l.trans, action.percent};
+    case CrashAction::Kind::Company:
+        return {QStringLiteral("company"), action.id, action.name};
+    case CrashAction::Kind::Party:
+        return {QStringLiteral("party"), action.id, action.name, action.city};
+    case CrashAction::Kind::PartyUpdate:
+        return {QStringLiteral("partyupdate"), action.id, action.name, action.city};
+    case CrashAction::Kind::PartyDelete:
+        return {QStringLiteral("partydelete"), action.id};
     case CrashAction::Kind::Post:
         break;
     }
@@ -40,9 +50,31 @@ QStringList actionFields(const CrashAction& action)
             l.code, l.cmpid, l.psrno, l.qty, l.rate, l.amount};
 }
 
+const std::pair<const char*, CrashAction::Kind> kMasterKinds[] = {{"company", CrashAction::Kind::Company},
+                                                                   {"party", CrashAction::Kind::Party},
+                                                                   {"partyupdate", CrashAction::Kind::PartyUpdate},
+                                                                   {"partydelete", CrashAction::Kind::PartyDelete}};
+
 CrashAction actionOf(const QStringList& f)
 {
     CrashAction action;
+    for (const auto& [name, kind] : kMasterKinds) {
+        if (f.value(0) == QLatin1String(name)) {
+            action.kind = kind;
+            action.id = f.value(1);
+            action.name = f.value(2);
+            action.city = f.value(3);
+            return action;
+        }
+    }
+    if (f.value(0) == QLatin1String("discount")) {
+        action.kind = CrashAction::Kind::Discount;
+        action.voucher = f.value(1);
+        action.line.number = f.value(2);
+        action.line.trans = f.value(3);
+        action.percent = f.value(4);
+        return action;
+    }
     if (f.value(0) == QLatin1String("receipt")) {
         action.kind = CrashAction::Kind::Receipt;
         action.receiptNo = f.value(1);

@@ -10,7 +10,7 @@ namespace zelvor::crash {
 // One action of the crash driver, with every value it was given, so that a check can tell
 // what the database must hold once it has committed.
 struct CrashAction {
-    enum class Kind { Post, Cancel, Settle, Receipt };
+    enum class Kind { Post, Cancel, Settle, Discount, Receipt, Company, Party, PartyUpdate, PartyDelete };
 
     Kind kind = Kind::Post;
     // "S" for a sales invoice, "P" for a purchase voucher (posting, cancelling, settling).
@@ -21,6 +21,12 @@ struct CrashAction {
     QString receiptNo;
     QString account;
     QString amount;
+    // A discount's percentage as typed.
+    QString percent;
+    // A master row: a company's code and name, a party's ID, name and city.
+    QString id;
+    QString name;
+    QString city;
 };
 
 // A journal entry: the action announced before it ran, and whether its commit was recorded.

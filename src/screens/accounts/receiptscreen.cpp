@@ -149,9 +149,7 @@ void ReceiptScreen::add()
     if (!guarded(m_context.messages, [&] { added = addReceipt(m_context.store, m_context.dates, entry); }))
         return;
     showList(added.accountReceipts);
-    for (const Notice& notice : added.notices)
-        m_context.messages.show(notice.text, notice.kind == Notice::Kind::Information ? Messages::Icon::Information
-                                                                                : Messages::Icon::None);
+    m_context.messages.tell(added.outcome);
     m_controls.text(QStringLiteral("Text3"))->setText(QString::number(added.nextReceiptNo));
 }
 

@@ -1,5 +1,7 @@
 #include "screens/common/messages.h"
 
+#include "shop/outcome.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -10,6 +12,12 @@ namespace {
 const QString kTitle = QStringLiteral("ZELVOR");
 
 } // namespace
+
+void Messages::tell(const Outcome& outcome)
+{
+    for (const Notice& notice : outcome.notices())
+        show(notice.text, notice.kind == Notice::Kind::Information ? Icon::Information : Icon::None);
+}
 
 void BoxMessages::show(const QString& text, Icon icon)
 {

@@ -4,6 +4,8 @@
 
 namespace zelvor {
 
+class Outcome;
+
 // Every message and question of the program goes through here, so tests can read and answer them.
 class Messages {
 public:
@@ -17,6 +19,9 @@ public:
     // The same for a question whose Yes destroys or ends something: No is the default button,
     // so that a stray Enter keeps what was asked about.
     virtual bool askDefaultNo(const QString& question) { return ask(question); }
+
+    // Shows what an action tells, each notice in turn, information ones with their sign.
+    void tell(const Outcome& outcome);
 };
 
 // Modal message boxes with the program's title in their caption.

@@ -52,11 +52,10 @@ void CompanyMasterScreen::save()
 {
     auto box = [this](const char* name) { return m_controls.text(QLatin1String(name))->text(); };
     const CompanyFields fields{box("Text1"), box("Text2"), box("Text3"), box("Text4"), box("Text5")};
-    ActionResult result;
+    Outcome result;
     if (!guarded(m_context.messages, [&] { result = saveCompany(m_context.store, fields); }))
         return;
-    for (const QString& message : result.messages)
-        m_context.messages.show(message);
+    m_context.messages.tell(result);
     clearFields();
     m_controls.text(QStringLiteral("Text1"))->setFocus();
 }

@@ -164,8 +164,7 @@ void PartyMasterScreen::save()
     PartySaved result;
     if (!guarded(m_context.messages, [&] { result = saveParty(m_context.store, fields(), m_adding); }))
         return;
-    for (const QString& message : result.messages)
-        m_context.messages.show(message);
+    m_context.messages.tell(result.outcome);
     prepareNewParty(result.nextId);
 }
 
@@ -173,25 +172,23 @@ void PartyMasterScreen::update()
 {
     if (!m_updating)
         return;
-    ActionResult result;
+    Outcome result;
     if (!guarded(m_context.messages, [&] { result = updateParty(m_context.store, fields()); }))
         return;
-    for (const QString& message : result.messages)
-        m_context.messages.show(message);
+    m_context.messages.tell(result);
     m_updating = false;
 }
 
 void PartyMasterScreen::remove()
 {
-    ActionResult result;
+    Outcome result;
     const QString id = box("Text2");
     guarded(m_context.messages, [&] {
         requirePartyId(id);
-        if (m_context.messages.ask(QStringLiteral("Are You Sure")))
+        if (m_context.messages.askDefaultNo(QStringLiteral("Are You Sure")))
             result = deleteParty(m_context.store, id);
     });
-    for (const QString& message : result.messages)
-        m_context.messages.show(message);
+    m_context.messages.tell(result);
 }
 
 void PartyMasterScreen::cancel()

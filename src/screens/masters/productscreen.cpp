@@ -176,23 +176,21 @@ void ProductMasterScreen::pickProduct()
 
 void ProductMasterScreen::save()
 {
-    ActionResult result;
+    Outcome result;
     if (!guarded(m_context.messages, [&] { result = saveProduct(m_context.store, fields()); }))
         return;
-    for (const QString& message : result.messages)
-        m_context.messages.show(message);
+    m_context.messages.tell(result);
     enable("Command5", false);
     clearProduct();
 }
 
 void ProductMasterScreen::update()
 {
-    ActionResult result;
+    Outcome result;
     if (!guarded(m_context.messages, [&] { result = updateProduct(m_context.store, fields()); }))
         return;
     enable("Command2", false);
-    for (const QString& message : result.messages)
-        m_context.messages.show(message);
+    m_context.messages.tell(result);
     clearProduct();
 }
 

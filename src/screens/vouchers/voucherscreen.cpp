@@ -110,7 +110,8 @@ void VoucherScreen::startVoucher()
     emptyDiscount();
     enable({QStringLiteral("cmdadd"), QStringLiteral("Command3")}, true);
     guarded(m_context.messages, [&] {
-        setTextOf("txtpono", nextVoucherNumber(m_context.store, m_variant.book, textOf("Text23")));
+        m_proposedNumber = nextVoucherNumber(m_context.store, m_variant.book, textOf("Text23"));
+        setTextOf("txtpono", m_proposedNumber);
     });
     m_controls.grid(QStringLiteral("MSHFlexGrid1"))->clear();
 }

@@ -27,12 +27,6 @@ constexpr int kPostedNameTwips = 2800;
 constexpr int kLoadedNameTwips = 3000;
 constexpr int kBillColumns = 4;
 
-void showAll(Messages& messages, const QStringList& texts)
-{
-    for (const QString& text : texts)
-        messages.show(text);
-}
-
 // The header's totals and the boxes that show them.
 struct TotalBox {
     const char* column;
@@ -90,7 +84,8 @@ LineFields VoucherScreen::lineFields() const
             .qty = textOf("Text15"),
             .rate = textOf("Text14"),
             .amount = textOf("Text1"),
-            .dateKey = m_context.dates.key(textOf("txtdate"))};
+            .dateKey = m_context.dates.key(textOf("txtdate")),
+            .newVoucher = !m_proposedNumber.isEmpty() && textOf("txtpono") == m_proposedNumber};
 }
 
 VoucherKey VoucherScreen::voucherKey() const
@@ -114,7 +109,9 @@ void VoucherScreen::addLine()
     PostResult posted;
     if (!guarded(m_context.messages, [&] { posted = postLine(m_context.store, m_variant.book, lineFields()); }))
         return;
-    showAll(m_context.messages, posted.messages);
+    m_proposedNumber.clear();
+    setTextOf("txtpono", posted.number);
+    m_context.messages.tell(posted.outcome);
     showLines(posted.lines);
     setTextOf("Text6", posted.total);
     if (posted.discount) {
@@ -161,7 +158,7 @@ void VoucherScreen::applyDiscount()
             m_context.store, m_variant.book, {textOf("txtpono"), textOf("Text23"), textOf("Text5"), textOf("Text6")});
         setTextOf("Text8", result.discountAmount);
         setTextOf("Text7", result.grandTotal);
-        showAll(m_context.messages, result.messages);
+        m_context.messages.tell(result.outcome);
     });
 }
 
@@ -170,7 +167,7 @@ void VoucherScreen::settle()
     if (!m_context.messages.askDefaultNo(QStringLiteral("Are You Sure You Want To End Inventory")))
         return;
     guarded(m_context.messages, [&] {
-        showAll(m_context.messages, settleVoucher(m_context.store, m_variant.book, voucherKey()));
+        m_context.messages.tell(settleVoucher(m_context.store, m_variant.book, voucherKey()));
         empty(m_variant.settleEmpties);
         focus("Text23");
         if (!m_variant.settleRestartType.isEmpty())
@@ -200,7 +197,7 @@ void VoucherScreen::cancel()
     if (!loaded || !m_context.messages.askDefaultNo(QStringLiteral("Are You Sure You Want To Cancel Invoice")))
         return;
     guarded(m_context.messages, [&] {
-        showAll(m_context.messages, cancelVoucher(m_context.store, m_variant.book, voucherKey(), m_context.dates));
+        m_context.messages.tell(cancelVoucher(m_context.store, m_variant.book, voucherKey(), m_context.dates));
         if (m_variant.cancelClearsLines)
             m_controls.grid(QStringLiteral("MSHFlexGrid1"))->clear();
         empty(m_variant.cancelEmpties);

@@ -199,6 +199,8 @@ void PartyScreenTest::deleteAsksAndLeavesThePartyShown()
     s.fixture.messages.answer({false, true});
     s.click("cmddelete");
     QCOMPARE(s.fixture.messages.questions, QStringList{kSure});
+    // No is the default button: an Enter keeps the party.
+    QCOMPARE(s.fixture.messages.askedDefaultNo, QStringList{kSure});
     QVERIFY(s.fixture.messages.shown.isEmpty());
     QCOMPARE(s.fixture.db.count(QStringLiteral("suppliermaster")), 3);
     s.click("cmddelete");

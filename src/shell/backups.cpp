@@ -1,0 +1,105 @@
+#include "shell/backups.h"
+
+#include "store/backup.h"
+#include "store/errors.h"
+#include "store/store.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QProgressDialog>
+#include <QThread>
+#include <QTimer>
+#include <exception>
+#include <optional>
+
+namespace zelvor {
+
+namespace {
+
+constexpr int kMomentMs = 400;
+constexpr int kPollMs = 100;
+
+std::optional<QFileInfo> newestBackup(const QString& folder)
+{
+    const QStringList names = backupsIn(folder);
+    if (names.isEmpty())
+        return std::nullopt;
+    return QFileInfo(QDir(folder).filePath(names.first()));
+}
+
+// The database's bytes as the copy will roughly hold them.
+qint64 databaseBytes(const QString& database)
+{
+    return std::max<qint64>(1, QFileInfo(database).size() + QFileInfo(database + QStringLiteral("-wal")).size());
+}
+
+} // namespace
+
+bool backupIsCurrent(const QString& database, const QString& folder)
+{
+    const std::optional<QFileInfo> copy = newestBackup(folder);
+    if (!copy)
+        return false;
+    const QFileInfo journal(database + QStringLiteral("-wal"));
+    const bool journalEmpty = !journal.exists() || journal.size() == 0;
+    return journalEmpty && QFileInfo(database).lastModified() <= copy->lastModified();
+}
+
+void markBackupCurrent(const QString& folder)
+{
+    if (const std::optional<QFileInfo> copy = newestBackup(folder)) {
+        QFile file(copy->filePath());
+        if (file.open(QIODevice::ReadWrite))
+            file.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
+    }
+}
+
+qint64 changesMade(const Store& store)
+{
+    return store.scalar(QStringLiteral("SELECT total_changes()")).toLongLong();
+}
+
+QString backUpShowingProgress(const QString& database, const QString& folder, const QString& label)
+{
+    QString copy;
+    std::exception_ptr failure;
+    const QDateTime when = QDateTime::currentDateTime();
+    // A connection belongs to the thread that opened it: the worker opens its own.
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        try {
+            const Store store(database, Store::Access::ReadOnly);
+            copy = backupDatabase(store, folder, when);
+        } catch (const UserError&) {
+            failure = std::current_exception();
+        }
+    }));
+    QEventLoop wait;
+    QObject::connect(worker.get(), &QThread::finished, &wait, &QEventLoop::quit);
+    std::unique_ptr<QProgressDialog> progress;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &wait, [&] {
+        if (!progress && elapsed.elapsed() >= kMomentMs) {
+            progress = std::make_unique<QProgressDialog>(label, QString(), 0, 100);
+            progress->setWindowModality(Qt::ApplicationModal);
+            progress->setMinimumDuration(0);
+            progress->show();
+        }
+        if (progress)
+            progress->setValue(int(std::min<qint64>(99, 100 * backupBytesWritten(folder) / databaseBytes(database))));
+    });
+    poll.start(kPollMs);
+    worker->start();
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
+    worker->wait();
+    if (failure)
+        std::rethrow_exception(failure);
+    return copy;
+}
+
+} // namespace zelvor

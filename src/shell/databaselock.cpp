@@ -1,0 +1,78 @@
+#include "shell/databaselock.h"
+
+#include "screens/common/messages.h"
+#include "store/errors.h"
+
+#include <QFileInfo>
+#include <QSysInfo>
+
+namespace zelvor {
+
+namespace {
+
+struct Holder {
+    bool known = false;
+    qint64 pid = 0;
+    QString host;
+};
+
+Holder holderOf(const QLockFile& lock)
+{
+    Holder holder;
+    QString application;
+    holder.known = lock.getLockInfo(&holder.pid, &holder.host, &application);
+    return holder;
+}
+
+// A copy on another computer (the folder is shared, or was copied while the program ran there)
+// cannot be asked whether it still runs.
+bool userTakesOver(const QString& lockPath, const QString& database, const Holder& holder, Messages& messages)
+{
+    const QString where = holder.known ? QStringLiteral("ZELVOR on the computer \"%1\" (process %2)").arg(holder.host).arg(holder.pid)
+                                       : QStringLiteral("a program that cannot be told from the lock");
+    return messages.ask(
+        QStringLiteral("The database %1 is locked by %2, through the lock file %3.\n\nIf ZELVOR is still open there, "
+                       "answer No and close it there first: two copies working at once would spoil the shop's data. "
+                       "If it is not running any more (the folder was copied from there, or that computer stopped), "
+                       "answer Yes.\n\nTake the lock over?")
+            .arg(database, where, lockPath));
+}
+
+[[noreturn]] void cannotCreate(const QString& lockPath)
+{
+    const QString folder = QFileInfo(lockPath).absolutePath();
+    if (!QFileInfo(folder).isDir())
+        throw UserError(QStringLiteral("The folder %1 does not exist, so ZELVOR cannot open its database there.").arg(folder));
+    throw UserError(QStringLiteral("The lock file %1 cannot be created: the folder %2 cannot be written. Allow your "
+                                   "user to write the folder, then start ZELVOR again.")
+                        .arg(lockPath, folder));
+}
+
+} // namespace
+
+DatabaseLock lockDatabase(const QString& lockPath, const QString& database, Messages& messages)
+{
+    DatabaseLock taken;
+    taken.uncleanEnd = QFileInfo::exists(lockPath);
+    auto lock = std::make_unique<QLockFile>(lockPath);
+    lock->setStaleLockTime(0); // only a lock whose program has died is stale
+    if (lock->tryLock(0)) {
+        taken.lock = std::move(lock);
+        return taken;
+    }
+    if (lock->error() != QLockFile::LockFailedError)
+        cannotCreate(lockPath);
+    const Holder holder = holderOf(*lock);
+    if (holder.known && holder.host == QSysInfo::machineHostName())
+        throw UserError(QStringLiteral("ZELVOR is already running on the database %1 (process %2 on this computer).")
+                            .arg(database)
+                            .arg(holder.pid));
+    if (!userTakesOver(lockPath, database, holder, messages))
+        return taken;
+    if (!lock->removeStaleLockFile() || !lock->tryLock(0))
+        throw UserError(QStringLiteral("The lock file %1 cannot be taken over.").arg(lockPath));
+    taken.lock = std::move(lock);
+    return taken;
+}
+
+} // namespace zelvor

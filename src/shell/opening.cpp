@@ -1,0 +1,126 @@
+#include "shell/opening.h"
+
+#include "screens/common/messages.h"
+#include "shell/backups.h"
+#include "store/backup.h"
+#include "store/database.h"
+#include "store/schema.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <optional>
+
+namespace zelvor {
+
+namespace {
+
+const QString kCopyLabel = QStringLiteral("Backing up the database…");
+
+bool isGoodCopy(const QString& path)
+{
+    try {
+        const Store copy(path, Store::Access::ReadOnly);
+        return copy.scalar(QStringLiteral("PRAGMA quick_check")).toString() == QLatin1String("ok") &&
+               schemaProblems(copy).isEmpty();
+    } catch (const UserError&) {
+        return false;
+    }
+}
+
+std::optional<QString> newestGoodBackup(const QString& backups)
+{
+    for (const QString& name : backupsIn(backups)) {
+        const QString path = QDir(backups).filePath(name);
+        if (isGoodCopy(path))
+            return path;
+    }
+    return std::nullopt;
+}
+
+// The file and its journal files, renamed together so that nothing of it is lost.
+void moveAside(const QString& database, const QString& aside)
+{
+    for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+        if (QFile::exists(database + suffix) && !QFile::rename(database + suffix, aside + suffix))
+            throw UserError(QStringLiteral("The file %1 cannot be moved aside to %2.").arg(database + suffix, aside + suffix));
+    }
+}
+
+// Returns whether the newest good backup now stands in the unusable file's place.
+bool restoredFromBackup(const UnusableDatabase& unusable, const QString& backups, Messages& messages)
+{
+    const std::optional<QString> copy = newestGoodBackup(backups);
+    if (!copy) {
+        messages.show(QStringLiteral("%1\n\nThere is no good backup in %2 to put in its place; the file was left as it is.")
+                          .arg(unusable.text(), backups));
+        return false;
+    }
+    const QString database = unusable.path();
+    const QString aside = database + QStringLiteral(".unusable-") +
+                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString taken = QFileInfo(*copy).lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    if (!messages.ask(QStringLiteral("%1\n\nThe newest good backup is %2, of %3. Put it in the file's place? "
+                                     "The file is first moved aside, unchanged, to %4.")
+                          .arg(unusable.text(), *copy, taken, aside)))
+        return false;
+    moveAside(database, aside);
+    if (!QFile::copy(*copy, database))
+        throw UserError(QStringLiteral("The backup %1 cannot be copied to %2.").arg(*copy, database));
+    QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner);
+    return true;
+}
+
+bool isDamage(const DbError& error)
+{
+    return error.number() == QLatin1String("11") || error.number() == QLatin1String("26");
+}
+
+// A kill may have left the file damaged; the copy's own check finds it.
+bool backedUpAfterUncleanEnd(const QString& database, const QString& backups, Messages& messages)
+{
+    try {
+        backUpShowingProgress(database, backups, kCopyLabel);
+        return true;
+    } catch (const DbError& error) {
+        if (isDamage(error))
+            throw UnusableDatabase(database, QStringLiteral("The database file %1 is damaged: %2.").arg(database, error.message()));
+        messages.show(QStringLiteral("The database could not be backed up: %1").arg(error.text()));
+    } catch (const UserError& error) {
+        messages.show(QStringLiteral("The database could not be backed up: %1").arg(error.text()));
+    }
+    return false;
+}
+
+OpenedDatabase createWhenWanted(const QString& database, Messages& messages)
+{
+    OpenedDatabase opened;
+    if (messages.ask(QStringLiteral("There is no database %1 yet. Create a new, empty database there?").arg(database))) {
+        opened.store = createDatabase(database);
+        opened.created = true;
+    }
+    return opened;
+}
+
+} // namespace
+
+OpenedDatabase openShopDatabase(const QString& database, const QString& backups, bool uncleanEnd, Messages& messages)
+{
+    if (!QFile::exists(database))
+        return createWhenWanted(database, messages);
+    OpenedDatabase opened;
+    try {
+        checkDatabase(database);
+        opened.backupCurrent = uncleanEnd && backedUpAfterUncleanEnd(database, backups, messages);
+    } catch (const UnusableDatabase& unusable) {
+        if (!restoredFromBackup(unusable, backups, messages))
+            return {nullptr, 1, false, false};
+        checkDatabase(database);
+    }
+    opened.store = openCheckedDatabase(database, backups);
+    opened.backupCurrent = opened.backupCurrent || backupIsCurrent(database, backups);
+    return opened;
+}
+
+} // namespace zelvor

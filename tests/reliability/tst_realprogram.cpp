@@ -1,0 +1,147 @@
+#include "invariants.h"
+#include "shop.h"
+
+#include "store/backup.h"
+#include "store/database.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLockFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <csignal>
+#include <sys/stat.h>
+
+using namespace zelvor;
+using namespace zelvor::test;
+
+namespace {
+
+constexpr int kRounds = 4;
+
+quint32 seedWanted()
+{
+    bool ok = false;
+    const quint32 seed = quint32(qEnvironmentVariableIntValue("ZELVOR_PROGRAM_SEED", &ok));
+    return ok ? seed : QRandomGenerator::global()->generate() % 1000000;
+}
+
+// A portable shop folder: the built program copied into it, beside an empty database.
+struct PortableShop {
+    PortableShop()
+    {
+        QVERIFY(QFile::copy(QStringLiteral(ZELVOR_PROGRAM), program()));
+        createDatabase(database());
+    }
+    QString program() const { return dir.filePath(QStringLiteral("zelvor")); }
+    QString database() const { return dir.filePath(QStringLiteral("zelvor.db")); }
+    QString lock() const { return dir.filePath(QStringLiteral("zelvor.db.lock")); }
+    QString backups() const { return dir.filePath(QStringLiteral("backups")); }
+
+    // Starts the program and waits until it holds the lock: from then on it closes on SIGTERM.
+    bool start(QProcess& run, const QStringList& arguments) const
+    {
+        run.setProcessChannelMode(QProcess::ForwardedChannels);
+        run.start(program(), arguments);
+        if (!run.waitForStarted())
+            return false;
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 20000) {
+            qint64 pid = 0;
+            QString host, application;
+            if (QLockFile(lock()).getLockInfo(&pid, &host, &application) && pid == run.processId())
+                return true;
+            QThread::msleep(1);
+        }
+        return false;
+    }
+
+    QTemporaryDir dir;
+};
+
+// Waits until the first voucher line is committed.
+bool postingBegun(const QString& database)
+{
+    const Store watch(database, Store::Access::ReadOnly);
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 20000) {
+        if (watch.scalar(QStringLiteral("select count(*) from purchase")).toInt() > 0)
+            return true;
+        QThread::msleep(2);
+    }
+    return false;
+}
+
+// Files the program made that others could read.
+QStringList readableByOthers(const QString& folder)
+{
+    QStringList open;
+    const QDir dir(folder);
+    for (const QFileInfo& entry : dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (entry.fileName() == QLatin1String("zelvor"))
+            continue;
+        struct stat status = {};
+        ::stat(QFile::encodeName(entry.filePath()).constData(), &status);
+        if (status.st_mode & (S_IRWXG | S_IRWXO))
+            open << QStringLiteral("%1 %2").arg(entry.fileName()).arg(status.st_mode & 0777, 0, 8);
+        if (entry.isDir())
+            open << readableByOthers(entry.filePath());
+    }
+    return open;
+}
+
+} // namespace
+
+class RealProgramTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void killedWhilePostingStartsCleanWithABackup();
+};
+
+// The sample shop is posted voucher by voucher, as the counter would: a kill lands amid them.
+void RealProgramTest::killedWhilePostingStartsCleanWithABackup()
+{
+    const quint32 seed = seedWanted();
+    qInfo("seed %u (replay with ZELVOR_PROGRAM_SEED=%u)", seed, seed);
+    QRandomGenerator random(seed);
+    for (int round = 1; round <= kRounds; ++round) {
+        const QString where = QStringLiteral("seed %1, round %2: ").arg(seed).arg(round);
+        PortableShop shop;
+        QProcess posting;
+        QVERIFY2(shop.start(posting, {QStringLiteral("--sample-shop")}), qPrintable(where + QStringLiteral("did not start")));
+        QVERIFY2(postingBegun(shop.database()), qPrintable(where + QStringLiteral("posted nothing")));
+        QThread::msleep(ulong(random.bounded(500)));
+        posting.kill();
+        posting.waitForFinished();
+        QVERIFY(!QFile::exists(shop.backups()) || backupsIn(shop.backups()).isEmpty());
+
+        QProcess again;
+        QVERIFY2(shop.start(again, {}), qPrintable(where + QStringLiteral("did not start again")));
+        ::kill(pid_t(again.processId()), SIGTERM);
+        QVERIFY2(again.waitForFinished(30000), qPrintable(where + QStringLiteral("did not close on SIGTERM")));
+        // Exit code 0: the start found no lock held and showed no message, and the close was clean.
+        QCOMPARE(again.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(again.exitCode(), 0);
+        QVERIFY2(!QFile::exists(shop.lock()), qPrintable(where + QStringLiteral("the lock was left behind")));
+
+        const QStringList copies = backupsIn(shop.backups());
+        QCOMPARE(copies.size(), 1);
+        const Store stored(shop.database(), Store::Access::ReadOnly);
+        const Store copy(QDir(shop.backups()).filePath(copies.first()), Store::Access::ReadOnly);
+        QCOMPARE(storedProblems(stored, StockRule::MatchesLines), QStringList());
+        QCOMPARE(everyRow(copy), everyRow(stored));
+        QCOMPARE(readableByOthers(shop.dir.path()), QStringList());
+        qInfo("%s%d sales and %d purchase lines stored", qPrintable(where),
+              stored.scalar(QStringLiteral("select count(*) from sales")).toInt(),
+              stored.scalar(QStringLiteral("select count(*) from purchase")).toInt());
+    }
+}
+
+QTEST_GUILESS_MAIN(RealProgramTest)
+#include "tst_realprogram.moc"

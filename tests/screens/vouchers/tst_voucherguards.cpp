@@ -1,0 +1,331 @@
+// What the voucher screens must never do: leave another party's voucher open to a cancel, print
+// lines or figures that are not the voucher's, post a stale amount or a product that was typed
+// over, start a voucher on a stray key, or store a figure that overflowed.
+#include "onscreen.h"
+
+#include "screens/common/context.h"
+#include "screens/common/messages.h"
+
+#include <QMessageBox>
+#include <QTimer>
+
+using namespace zelvor;
+using namespace zelvor::test;
+
+namespace {
+
+void screens()
+{
+    QTest::addColumn<bool>("purchase");
+    QTest::newRow("sales") << false;
+    QTest::newRow("purchase") << true;
+}
+
+// RAVI's voucher C 1 (soap and tea, 70); MOHAN, a party with no voucher at all.
+void postRavisVoucher(const OnScreen& s)
+{
+    s.shop.db.exec(QStringLiteral("insert into suppliermaster (ID, suppname) values (1, 'RAVI'), (2, 'MOHAN')"));
+    s.shop.post(s.variant.book, VoucherShop::line("1", "C", "SOAP", "2", "12.5"));
+    s.shop.post(s.variant.book, VoucherShop::line("1", "C", "TEA", "1", "45"));
+    s.type("Text23", QStringLiteral("c"));
+}
+
+void pickParty(const OnScreen& s, const QString& beginning)
+{
+    s.type("Text20", beginning);
+    clickCell(s.grid("MSHFlexGrid4"), 1, 0);
+}
+
+// Keys a line as the clerk does and adds it.
+void addLine(const OnScreen& s, const QString& product, const QString& qty)
+{
+    s.keyLine(product, qty);
+    s.button("cmdadd")->click();
+}
+
+QStringList printedLines(OnScreen& s)
+{
+    QStringList lines = QString::fromLatin1(s.shop.printed()).split(QStringLiteral("\r\n"));
+    lines.removeLast();
+    return lines;
+}
+
+} // namespace
+
+class VoucherGuardsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void pickWithoutAnOpenVoucherLeavesNothingToCancel_data() { screens(); }
+    void pickWithoutAnOpenVoucherLeavesNothingToCancel();
+    void settlingOrCancellingAnotherNumberSaysNothingIsThere_data();
+    void settlingOrCancellingAnotherNumberSaysNothingIsThere();
+    void destructiveQuestionsDefaultToNo_data();
+    void destructiveQuestionsDefaultToNo();
+    void strayEnterStartsNoVoucher_data() { screens(); }
+    void strayEnterStartsNoVoucher();
+    void typedOverProductIsNotPosted_data() { screens(); }
+    void typedOverProductIsNotPosted();
+    void billPrintsTheDiscountAndGrandTotal();
+    void addKeepsTheStoredDiscountTrue();
+    void cancelledDSaleNoLongerOwes();
+    void figuresThatWouldOverflowAreRefused_data();
+    void figuresThatWouldOverflowAreRefused();
+};
+
+void VoucherGuardsTest::pickWithoutAnOpenVoucherLeavesNothingToCancel()
+{
+    QFETCH(bool, purchase);
+    OnScreen s(purchase);
+    postRavisVoucher(s);
+    s.recall(QStringLiteral("1"));
+    QVERIFY(s.enabled("Command4"));
+    pickParty(s, QStringLiteral("mo"));
+    QCOMPARE(s.text("Text20"), QStringLiteral("MOHAN"));
+    // A new voucher's number, nothing of RAVI's invoice on view, and nothing to act on.
+    QCOMPARE(s.text("txtpono"), QStringLiteral("2"));
+    QCOMPARE(s.grid("MSHFlexGrid1")->dataRows(), 0);
+    QCOMPARE(s.text("Text6"), QString());
+    QVERIFY(!s.enabled("Command2"));
+    QVERIFY(!s.enabled("Command3"));
+    QVERIFY(!s.enabled("Command4"));
+    s.shop.messages.answer({true});
+    s.button("Command4")->click();
+    QCOMPARE(s.shop.db.count(s.variant.book.lineTable), 2);
+    QCOMPARE(s.shop.db.count(s.variant.book.headerTable), 1);
+    // Posting for MOHAN starts his own voucher.
+    addLine(s, QStringLiteral("so"), QStringLiteral("1"));
+    QCOMPARE(s.shop.db.rows(QStringLiteral("select %1, party from %2 order by rowid")
+                                .arg(s.variant.book.numberColumn, s.variant.book.headerTable)),
+             (QStringList{"1|RAVI", "2|MOHAN"}));
+    QVERIFY(s.enabled("Command4"));
+}
+
+void VoucherGuardsTest::settlingOrCancellingAnotherNumberSaysNothingIsThere_data()
+{
+    QTest::addColumn<bool>("purchase");
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("settle sale") << false << false << "No invoice 99";
+    QTest::newRow("cancel sale") << false << true << "No invoice 99";
+    QTest::newRow("settle purchase") << true << false << "No purchase order 99";
+    QTest::newRow("cancel purchase") << true << true << "No purchase order 99";
+}
+
+void VoucherGuardsTest::settlingOrCancellingAnotherNumberSaysNothingIsThere()
+{
+    QFETCH(bool, purchase);
+    QFETCH(bool, cancel);
+    QFETCH(QString, message);
+    OnScreen s(purchase);
+    postRavisVoucher(s);
+    s.recall(QStringLiteral("1"));
+    // The number is typed over without Enter: the buttons still stand for voucher 1.
+    s.box("txtpono")->setText(QStringLiteral("99"));
+    const QStringList before = s.shop.db.rows(QStringLiteral("select * from %1").arg(s.variant.book.lineTable));
+    s.shop.messages.answer({true});
+    s.button(cancel ? "Command4" : "Command2")->click();
+    QCOMPARE(s.shop.messages.take(), QStringList{message});
+    QCOMPARE(s.shop.db.rows(QStringLiteral("select * from %1").arg(s.variant.book.lineTable)), before);
+    QCOMPARE(s.shop.db.count(s.variant.book.headerTable), 1);
+    QCOMPARE(s.text("txtpono"), QStringLiteral("99"));
+}
+
+void VoucherGuardsTest::destructiveQuestionsDefaultToNo_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("cancel") << "Command4" << "Are You Sure You Want To Cancel Invoice";
+    QTest::newRow("end inventory") << "Command2" << "Are You Sure You Want To End Inventory";
+}
+
+void VoucherGuardsTest::destructiveQuestionsDefaultToNo()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, question);
+    ScreenVoucherShop shop;
+    shop.post(salesBook(), VoucherShop::line("1", "C", "SOAP", "2", "12.5"));
+    BoxMessages boxes;
+    AppContext context{shop.db.store(), boxes, shop.dates, shop.printer};
+    VoucherScreen screen(context, salesVariant());
+    showActive(&screen);
+    screen.activate();
+    control<TextBox>(&screen, QStringLiteral("Text23"))->setText(QStringLiteral("C"));
+    auto* number = control<TextBox>(&screen, QStringLiteral("txtpono"));
+    number->setFocus();
+    number->setText(QStringLiteral("1"));
+    QTest::keyClick(number, Qt::Key_Return);
+
+    // A stray Enter answers the question, and any message after it, with its default button.
+    QStringList shown;
+    QTimer enter;
+    enter.setInterval(10);
+    QObject::connect(&enter, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown << box->text();
+            QTest::keyClick(box, Qt::Key_Return);
+            if (box->isVisible())
+                box->reject();
+        }
+    });
+    enter.start();
+    control<QPushButton>(&screen, button)->click();
+    enter.stop();
+    QCOMPARE(shown, QStringList{question});
+    QCOMPARE(shop.db.rows(QStringLiteral("select invoice, status from sales")), QStringList{"1|u"});
+    QCOMPARE(shop.db.count(QStringLiteral("salesmain")), 1);
+}
+
+void VoucherGuardsTest::strayEnterStartsNoVoucher()
+{
+    QFETCH(bool, purchase);
+    OnScreen s(purchase);
+    QVERIFY(s.hasFocus("Text23"));
+    // The Enter that closed a message box or a menu is released in "C/D" without being pressed there.
+    QTest::keyRelease(s.box("Text23"), Qt::Key_Return);
+    QCOMPARE(s.text("txtpono"), QString());
+    QVERIFY(!s.enabled("cmdadd"));
+    QVERIFY(!s.enabled("Command3"));
+    QVERIFY(s.hasFocus("Text23"));
+    // A key typed there starts one, as always.
+    QTest::keyClick(s.box("Text23"), Qt::Key_D);
+    QCOMPARE(s.text("Text23"), QStringLiteral("D"));
+    QCOMPARE(s.text("txtpono"), QStringLiteral("1"));
+    QVERIFY(s.enabled("cmdadd"));
+    QVERIFY(s.hasFocus("Text20"));
+}
+
+void VoucherGuardsTest::typedOverProductIsNotPosted()
+{
+    QFETCH(bool, purchase);
+    OnScreen s(purchase);
+    s.type("Text23", QStringLiteral("c"));
+    s.keyLine(QStringLiteral("so"), QStringLiteral("2"));
+    QCOMPARE(s.text("Text17"), QStringLiteral("HUL"));
+    // The clerk types another name over the picked soap and adds without picking it.
+    s.box("Text9")->selectAll();
+    s.type("Text9", QStringLiteral("TEA"));
+    QCOMPARE(s.text("Text17") + s.text("Text18") + s.text("Text16"), QString());
+    s.button("cmdadd")->click();
+    QCOMPARE(s.shop.messages.take(), QStringList{QStringLiteral("Choose a product from the list or by its item code")});
+    QCOMPARE(s.shop.db.count(s.variant.book.lineTable), 0);
+    QCOMPARE(s.shop.stockOf(QStringLiteral("SOAP")), QStringLiteral("10|NULL|10"));
+    // Picked again, it posts under its own key.
+    clickCell(s.grid("MSHFlexGrid2"), 1, 0);
+    s.type("Text15", QStringLiteral("1"));
+    s.button("cmdadd")->click();
+    QCOMPARE(s.shop.db.rows(QStringLiteral("select cmpid, psrno, prodname from %1").arg(s.variant.book.lineTable)),
+             QStringList{QStringLiteral("TAT|1|TEA")});
+}
+
+void VoucherGuardsTest::billPrintsTheDiscountAndGrandTotal()
+{
+    OnScreen s(false);
+    s.type("Text23", QStringLiteral("c"));
+    s.box("Text20")->setText(QStringLiteral("RAVI"));
+    s.box("txtdate")->setText(QStringLiteral("03/14/2026"));
+    addLine(s, QStringLiteral("te"), QStringLiteral("40"));
+    addLine(s, QStringLiteral("sod"), QStringLiteral("3"));
+    QCOMPARE(s.text("Text6"), QStringLiteral("1830"));
+    s.type("Text5", QStringLiteral("5"));
+    s.box("Text20")->setFocus();
+    QCOMPARE(s.text("Text7"), QStringLiteral("1738.5"));
+    s.button("Command3")->click();
+    const QString rule(25, '=');
+    const QString dashes(25, '-');
+    QCOMPARE(printedLines(s), (QStringList{"          COMPANY NAME", "          ADDRESS", rule,
+                                           "Invoice No : 1   Date :   03/14/2026", "Party:   RAVI", rule,
+                                           "Item      qty   rate amount", dashes,
+                                           "TEA             40  45    1800   ",
+                                           "SODA            3   10    30     ", dashes,
+                                           "        Total Amount      1830",
+                                           "        Discount 5 %      91.5",
+                                           "        GRAND TOTAL       1738.5", rule}));
+}
+
+void VoucherGuardsTest::addKeepsTheStoredDiscountTrue()
+{
+    OnScreen s(false);
+    s.type("Text23", QStringLiteral("c"));
+    addLine(s, QStringLiteral("te"), QStringLiteral("20"));
+    s.type("Text5", QStringLiteral("10"));
+    s.box("Text20")->setFocus();
+    QCOMPARE(s.shop.db.rows(QStringLiteral("select netamt, dis, disamt, gd from salesmain")),
+             QStringList{"900|10|90|810"});
+    addLine(s, QStringLiteral("so"), QStringLiteral("4"));
+    // The discount is worked out again from its stored percentage, on screen and in the header.
+    QCOMPARE(s.shop.db.rows(QStringLiteral("select netamt, dis, disamt, gd from salesmain")),
+             QStringList{"950|10|95|855"});
+    QCOMPARE(s.text("Text6"), QStringLiteral("950"));
+    QCOMPARE(s.text("Text8"), QStringLiteral("95"));
+    QCOMPARE(s.text("Text7"), QStringLiteral("855"));
+    // The next invoice shows no discount of this one.
+    s.box("Text23")->clear();
+    s.type("Text23", QStringLiteral("c"));
+    QCOMPARE(s.text("Text8") + s.text("Text7"), QString());
+}
+
+void VoucherGuardsTest::cancelledDSaleNoLongerOwes()
+{
+    OnScreen s(false);
+    s.shop.db.exec(QStringLiteral("insert into ledger (refno, dat, ac, credit, type, balance) "
+                                  "values (1, '03/01/2026', 'RAVI', 100, 'receipt', 100)"));
+    s.type("Text23", QStringLiteral("d"));
+    s.box("Text20")->setText(QStringLiteral("RAVI"));
+    addLine(s, QStringLiteral("so"), QStringLiteral("2"));
+    addLine(s, QStringLiteral("te"), QStringLiteral("1"));
+    const QStringList posted = s.shop.db.rows(QStringLiteral("select * from ledger order by rowid"));
+    QCOMPARE(posted.size(), 3);
+    s.shop.messages.take();
+    s.shop.messages.answer({true});
+    s.button("Command4")->click();
+    QCOMPARE(s.shop.messages.take().last(), QStringLiteral("Invoice Cancelled Successfully"));
+    // The rows booked stay as they were; one payment reverses them and the balance is recounted.
+    const QStringList after = s.shop.db.rows(QStringLiteral("select * from ledger order by rowid"));
+    QCOMPARE(after.mid(0, 3), posted);
+    QCOMPARE(s.shop.db.rows(QStringLiteral("select refno, dat, ac, debit, type, balance from ledger where rowid=4")),
+             QStringList{QStringLiteral("3|%1|RAVI|-70|payment|100").arg(s.shop.dates.today())});
+    QCOMPARE(s.shop.db.rows(QStringLiteral("select total(debit) from ledger where ac='RAVI'")), QStringList{"0"});
+}
+
+void VoucherGuardsTest::figuresThatWouldOverflowAreRefused_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("amount beyond any number") << "1" << "1e308" << "Qty is too large";
+    QTest::newRow("total beyond any number") << "4e306" << "4e306" << "Qty is too large";
+    QTest::newRow("stock beyond any number") << "1.7e308" << "1.7e308" << "Qty is too large";
+}
+
+void VoucherGuardsTest::figuresThatWouldOverflowAreRefused()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, message);
+    OnScreen s(false);
+    s.shop.db.exec(QStringLiteral("update productmaster set rate='38' where prodname='TEA'"));
+    s.shop.db.exec(QStringLiteral("update productmaster set rate='0.5' where prodname='SODA'"));
+    s.type("Text23", QStringLiteral("d"));
+    const bool stockOnly = first.startsWith(QLatin1String("1.7"));
+    addLine(s, stockOnly ? QStringLiteral("sod") : QStringLiteral("te"), first);
+    s.shop.messages.take();
+    const QStringList before = s.shop.db.rows(QStringLiteral("select * from sales")) +
+                               s.shop.db.rows(QStringLiteral("select * from salesmain")) +
+                               s.shop.db.rows(QStringLiteral("select * from stock")) +
+                               s.shop.db.rows(QStringLiteral("select * from ledger"));
+    addLine(s, stockOnly ? QStringLiteral("sod") : QStringLiteral("te"), second);
+    QCOMPARE(s.shop.messages.take(), QStringList{message});
+    QCOMPARE(s.shop.db.rows(QStringLiteral("select * from sales")) + s.shop.db.rows(QStringLiteral("select * from salesmain")) +
+                 s.shop.db.rows(QStringLiteral("select * from stock")) + s.shop.db.rows(QStringLiteral("select * from ledger")),
+             before);
+    // Nothing infinite was ever stored.
+    QCOMPARE(s.shop.db.rows(QStringLiteral(
+                 "select count(*) from (select amount as v from sales union all select netamt from salesmain "
+                 "union all select stk from stock union all select usedqty from stock "
+                 "union all select debit from ledger union all select balance from ledger) "
+                 "where abs(v) > 1.7976931348623157e308")),
+             QStringList{"0"});
+}
+
+QTEST_MAIN(VoucherGuardsTest)
+#include "tst_voucherguards.moc"
