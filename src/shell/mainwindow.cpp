@@ -2,6 +2,7 @@
 
 #include "screens/accounts/entries.h"
 #include "screens/common/context.h"
+#include "screens/common/gridexport.h"
 #include "screens/masters/entries.h"
 #include "screens/reports/entries.h"
 #include "screens/stock/entries.h"
@@ -89,6 +90,7 @@ Screen* MainWindow::createScreen(const QString& formName)
     if (entry == m_entries.end())
         return nullptr;
     Screen* screen = entry->make(m_context);
+    offerCsvExport(screen, m_context.messages);
     QMdiSubWindow* subWindow = m_area->addSubWindow(screen);
     subWindow->setAttribute(Qt::WA_DeleteOnClose);
     subWindow->resize(subWindow->sizeHint());

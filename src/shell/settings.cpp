@@ -46,6 +46,13 @@ void writeShippedSettings(const QString& path)
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
 }
 
+// A text typed into the file by hand: its commas would make the INI reader take it for a list.
+QString textSetting(const QSettings& ini, const QString& key, const QString& shipped)
+{
+    const QVariant value = ini.value(key, shipped);
+    return value.typeId() == QMetaType::QStringList ? value.toStringList().join(QStringLiteral(", ")) : value.toString();
+}
+
 } // namespace
 
 Settings loadSettings(const QString& path)
@@ -58,8 +65,8 @@ Settings loadSettings(const QString& path)
                       .printer = ini.value(kPrinterKey).toString(),
                       .printMode = ini.value(kPrintModeKey, kShippedPrintMode).toString(),
                       .codePage = ini.value(kCodePageKey).toString(),
-                      .shopName = ini.value(kShopNameKey, ShopHeader().name).toString(),
-                      .shopAddress = ini.value(kShopAddressKey, ShopHeader().address).toString(),
+                      .shopName = textSetting(ini, kShopNameKey, ShopHeader().name),
+                      .shopAddress = textSetting(ini, kShopAddressKey, ShopHeader().address),
                       .dateFormat = ini.value(kDateFormatKey).toString(),
                       .server = {}};
     settings.server.host = ini.value(kServerHostKey).toString().trimmed();

@@ -173,19 +173,30 @@ void waitBeforeRetry(int attempt)
     QThread::msleep(QRandomGenerator::global()->bounded(5, 20) * attempt);
 }
 
-Transaction::Transaction(const Store& store) : m_store(store)
+Transaction::Transaction(const Store& store) : m_store(store), m_depth(store.m_transactionDepth + 1)
 {
-    QSqlDatabase db = m_store.database();
-    dialect::begin(m_store.engine(), db);
+    if (m_depth == 1) {
+        QSqlDatabase db = m_store.database();
+        dialect::begin(m_store.engine(), db);
+    } else {
+        m_store.exec(QStringLiteral("SAVEPOINT inner%1").arg(m_depth));
+    }
+    m_store.m_transactionDepth = m_depth;
 }
 
 Transaction::~Transaction()
 {
+    m_store.m_transactionDepth = m_depth - 1;
     if (!m_open)
         return;
     try {
-        QSqlDatabase db = m_store.database();
-        dialect::rollback(m_store.engine(), db);
+        if (m_depth == 1) {
+            QSqlDatabase db = m_store.database();
+            dialect::rollback(m_store.engine(), db);
+        } else {
+            m_store.exec(QStringLiteral("ROLLBACK TO SAVEPOINT inner%1").arg(m_depth));
+            m_store.exec(QStringLiteral("RELEASE SAVEPOINT inner%1").arg(m_depth));
+        }
     } catch (const DbError&) {
         // The engine may already have rolled back on its own (a full disk, say); nothing is left to undo.
     }
@@ -193,8 +204,12 @@ Transaction::~Transaction()
 
 void Transaction::commit()
 {
-    QSqlDatabase db = m_store.database();
-    dialect::commit(m_store.engine(), db);
+    if (m_depth == 1) {
+        QSqlDatabase db = m_store.database();
+        dialect::commit(m_store.engine(), db);
+    } else {
+        m_store.exec(QStringLiteral("RELEASE SAVEPOINT inner%1").arg(m_depth));
+    }
     m_open = false;
 }
 

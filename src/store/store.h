@@ -32,6 +32,8 @@ public:
     Engine engine() const { return m_engine; }
     // The SQLite file, or where the server is (never its password).
     QString path() const { return m_path; }
+    // Whether a transaction is open on the connection.
+    bool transactionOpen() const { return m_transactionDepth > 0; }
     QSqlDatabase database() const;
 
     // A condition (one bound LIKE pattern such as "SO%") true for the rows whose column begins
@@ -69,6 +71,8 @@ private:
     QString m_connectionName;
     QString m_path;
     Observer m_observer;
+    friend class Transaction;
+    mutable int m_transactionDepth = 0; // transactions open on the connection, the outermost first
 };
 
 // A result column's name as the statement or the schema spells it: the server gives names
@@ -81,7 +85,10 @@ bool isRaceLost(const Store& store, const DbError& error);
 // A short pause that grows with the attempt, so that two counters do not collide again at once.
 void waitBeforeRetry(int attempt);
 
-// Scoped write transaction: begun on construction, rolled back unless committed.
+// Scoped write transaction: begun on construction, rolled back unless committed. On the file,
+// immediate, so that a second writer waits at the start instead of failing at its first write.
+// One begun inside another is a savepoint of it: its rollback undoes its own work only, and its
+// commit keeps its work for the outer one to commit or roll back.
 class Transaction {
 public:
     explicit Transaction(const Store& store);
@@ -93,6 +100,7 @@ public:
 
 private:
     const Store& m_store;
+    int m_depth;
     bool m_open = true;
 };
 
@@ -103,6 +111,8 @@ private:
 template <class Action>
 auto inTransaction(const Store& store, Action&& action) -> decltype(action())
 {
+    // Only a whole transaction can be run again: inside another one, the outer one decides.
+    const bool outermost = !store.transactionOpen();
     for (int attempt = 1;; ++attempt) {
         try {
             Transaction transaction(store);
@@ -116,7 +126,7 @@ auto inTransaction(const Store& store, Action&& action) -> decltype(action())
                 return result;
             }
         } catch (const DbError& error) {
-            if (attempt >= kActionAttempts || !isRaceLost(store, error))
+            if (!outermost || attempt >= kActionAttempts || !isRaceLost(store, error))
                 throw;
             waitBeforeRetry(attempt);
         }

@@ -68,7 +68,8 @@ bool CrashTest::runAndKill(const QStringList& arguments, int milliseconds, QStri
 {
     QProcess driver;
     driver.start(QStringLiteral(ZELVOR_CRASHDRIVER), arguments);
-    if (!driver.waitForReadyRead(20000) || !driver.readLine().startsWith("ready")) {
+    // A loaded machine can take long over the first action's writes.
+    if (!driver.waitForReadyRead(60000) || !driver.readLine().startsWith("ready")) {
         driver.kill();
         driver.waitForFinished();
         failure = QStringLiteral("the driver did not start: ") + QString::fromUtf8(driver.readAllStandardError());

@@ -72,6 +72,7 @@ private Q_SLOTS:
     void settingsAreCreatedWithShippedValues();
     void olderSettingsFilePrintsAsBefore();
     void serverSettingsPointAtTheServer();
+    void handTypedShopHeaderKeepsItsCommas();
     void menusInOrder();
     void everyCommandOpensItsScreenOnce_data();
     void everyCommandOpensItsScreenOnce();
@@ -238,6 +239,20 @@ void ShellTest::serverSettingsPointAtTheServer()
         ini.setValue(QStringLiteral("server/port"), QStringLiteral("6543"));
     }
     QCOMPARE(loadSettings(path).server.port, 6543);
+}
+
+// The shop's address as a shopkeeper types it into the file, commas and all.
+void ShellTest::handTypedShopHeaderKeepsItsCommas()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("zelvor.ini"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[General]\nshopname=CAF\xc3\x89 RAJ \xe2\x82\xb9, ELECTRICALS\nshopaddress=12 STATION ROAD, PUNE 411001\n");
+    file.close();
+    const Settings settings = loadSettings(path);
+    QCOMPARE(settings.shopName, QStringLiteral("CAFÉ RAJ ₹, ELECTRICALS"));
+    QCOMPARE(settings.shopAddress, QStringLiteral("12 STATION ROAD, PUNE 411001"));
 }
 
 void ShellTest::menusInOrder()

@@ -91,6 +91,7 @@ private Q_SLOTS:
     void unusableFileGivesWayToTheNewestGoodBackup();
     void lockFromAnotherComputerIsTakenOverWhenTheUserSays_data();
     void lockFromAnotherComputerIsTakenOverWhenTheUserSays();
+    void damageFoundByTheCopyAfterAnUncleanEndIsReported();
     void lockInAMissingFolderSaysSo();
     void uncleanEndIsBackedUpBeforeAnythingIsWritten();
     void closingBacksUpOnlyAChangedShop();
@@ -249,6 +250,38 @@ void StartupTest::lockFromAnotherComputerIsTakenOverWhenTheUserSays()
     // The other computer's run ended without closing: its data is copied first.
     QCOMPARE(shop.backups().size(), 1);
     QCOMPARE(partyIn(shop.backup(shop.backups().first())), QStringLiteral("RAM"));
+}
+
+// Damage inside the tables, which opening alone does not read, is found by the copy an unclean
+// end calls for.
+void StartupTest::damageFoundByTheCopyAfterAnUncleanEndIsReported()
+{
+    ShopFolder shop;
+    QString good;
+    {
+        const auto store = openDatabase(shop.files.database(), shop.files.backups());
+        good = backupDatabase(*store, shop.files.backups(), QDateTime(QDate(2026, 12, 17), QTime(18, 0)));
+        store->exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+    }
+    const int pageSize = Store(shop.files.database()).scalar(QStringLiteral("PRAGMA page_size")).toInt();
+    const int tablePage = Store(shop.files.database())
+                              .scalar(QStringLiteral("SELECT rootpage FROM sqlite_schema WHERE name = 'suppliermaster'"))
+                              .toInt();
+    QByteArray bytes = test::fileBytes(shop.files.database());
+    bytes.replace(qsizetype(tablePage - 1) * pageSize, pageSize, QByteArray(pageSize, '\xff'));
+    shop.overwrite(shop.files.database(), bytes);
+    shop.leaveLock(endedProcess());
+
+    RecordingMessages messages;
+    const auto started = shop.start(messages);
+    QVERIFY(!started.program);
+    QCOMPARE(messages.questions.size(), 1);
+    const QString& question = messages.questions.first();
+    QVERIFY2(question.startsWith(QStringLiteral("The database file %1 is damaged: ").arg(shop.files.database())),
+             qPrintable(question));
+    QVERIFY2(question.contains(QStringLiteral("The newest good backup is %1").arg(good)), qPrintable(question));
+    QCOMPARE(test::fileBytes(shop.files.database()), bytes);
+    QCOMPARE(shop.backups(), QStringList{QFileInfo(good).fileName()});
 }
 
 void StartupTest::lockInAMissingFolderSaysSo()

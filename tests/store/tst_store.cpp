@@ -29,6 +29,7 @@ private Q_SLOTS:
     void emptyTextIsStoredAsEmptyText();
     void failedStatementCarriesNumberAndStatement();
     void failingStatementRollsBackTheWholeAction();
+    void innerTransactionIsASavepointOfTheOuter();
     void committedActionStays();
     void openKeepsExistingRows();
     void ledgerBalance_data();
@@ -160,6 +161,38 @@ void StoreTest::failingStatementRollsBackTheWholeAction()
     // The connection is usable again after the rollback.
     db.exec(QStringLiteral("INSERT INTO sales (invoice) VALUES ('2')"));
     QCOMPARE(db.count(QStringLiteral("sales")), 1);
+}
+
+void StoreTest::innerTransactionIsASavepointOfTheOuter()
+{
+    TestDb db;
+    const QString insert = QStringLiteral("INSERT INTO sales (invoice) VALUES (?)");
+    {
+        Transaction outer(db.store());
+        db.store().exec(insert, {QStringLiteral("1")});
+        {
+            Transaction refused(db.store());
+            db.store().exec(insert, {QStringLiteral("2")});
+        } // rolled back: the outer keeps its own row
+        {
+            Transaction kept(db.store());
+            db.store().exec(insert, {QStringLiteral("3")});
+            kept.commit();
+        }
+        QCOMPARE(db.rows(QStringLiteral("SELECT invoice FROM sales ORDER BY invoice")), (QStringList{"1", "3"}));
+    } // the outer rolls back all, the inner's committed row with it
+    QCOMPARE(db.count(QStringLiteral("sales")), 0);
+    {
+        Transaction outer(db.store());
+        {
+            Transaction inner(db.store());
+            db.store().exec(insert, {QStringLiteral("4")});
+            inner.commit();
+        }
+        outer.commit();
+    }
+    const auto second = db.connect();
+    QCOMPARE(second->scalar(QStringLiteral("SELECT invoice FROM sales")).toString(), QStringLiteral("4"));
 }
 
 void StoreTest::committedActionStays()

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QSqlQuery>
 #include <algorithm>
+#include <limits>
 
 namespace zelvor {
 
@@ -165,6 +166,11 @@ void Grid::replaceRows(QStringList headers, QVector<QStringList> rows, RowPage n
 int Grid::dataRows() const
 {
     return m_model.rowCount();
+}
+
+void Grid::fetchAllRows() const
+{
+    m_model.fetchUpTo(std::numeric_limits<qsizetype>::max());
 }
 
 int Grid::columns() const

@@ -73,6 +73,9 @@ public:
 
     // Data rows, without the header row.
     int dataRows() const;
+    // Fetches every page of a paged list, so that dataRows() counts all its rows.
+    void fetchAllRows() const;
+    bool hasFixedColumn() const { return m_fixedColumn; }
     int columns() const;
     // Text of a cell; row 0 is the header row.
     QString text(int row, int column) const;

@@ -1,20 +1,37 @@
 #include "screens/masters/entries.h"
 
 #include "screens/masters/companyscreen.h"
+#include "screens/masters/csvimport.h"
 #include "screens/masters/partyscreen.h"
 #include "screens/masters/productscreen.h"
 
 namespace zelvor {
 
+namespace {
+
+Screen* withCsvImport(Screen* screen, AppContext& context, Master master)
+{
+    offerCsvImport(screen, context, master);
+    return screen;
+}
+
+} // namespace
+
 std::vector<ScreenEntry> masterScreens()
 {
     return {
         {QStringLiteral("Form14"), QStringLiteral("Product Master"),
-         [](AppContext& context) -> Screen* { return new ProductMasterScreen(context); }},
+         [](AppContext& context) -> Screen* {
+             return withCsvImport(new ProductMasterScreen(context), context, Master::Products);
+         }},
         {QStringLiteral("Form15"), QStringLiteral("Suppliermaster"),
-         [](AppContext& context) -> Screen* { return new PartyMasterScreen(context); }},
+         [](AppContext& context) -> Screen* {
+             return withCsvImport(new PartyMasterScreen(context), context, Master::Parties);
+         }},
         {QStringLiteral("Form17"), QStringLiteral("Company Master"),
-         [](AppContext& context) -> Screen* { return new CompanyMasterScreen(context); }},
+         [](AppContext& context) -> Screen* {
+             return withCsvImport(new CompanyMasterScreen(context), context, Master::Companies);
+         }},
     };
 }
 

@@ -1,0 +1,115 @@
+#include "screens/masters/csvimport.h"
+
+#include "screens/common/context.h"
+#include "screens/common/grid.h"
+#include "screens/common/guard.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace zelvor {
+
+namespace {
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw UserError(QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString()));
+    return file.readAll();
+}
+
+QString summary(const ImportReport& report, const QString& name)
+{
+    if (!report.refused.isEmpty())
+        return QStringLiteral("%1 rows are refused, so nothing can be imported; %2 %3 would be added once they are "
+                              "mended.")
+            .arg(report.refused.size())
+            .arg(report.added.size())
+            .arg(name);
+    if (report.added.isEmpty())
+        return QStringLiteral("The file holds no rows to add.");
+    return QStringLiteral("%1 %2 will be added.").arg(report.added.size()).arg(name);
+}
+
+QString refusals(const ImportReport& report)
+{
+    QStringList lines;
+    for (const RefusedRow& row : report.refused)
+        lines << QStringLiteral("line %1: %2").arg(row.line).arg(row.reason);
+    return lines.join(QLatin1Char('\n'));
+}
+
+void import(AppContext& context, Master master, const QString& path, QDialog* dialog)
+{
+    guarded(context.messages, [&] {
+        const ImportReport report = importMaster(context.store, master, fileBytes(path), true);
+        if (!report.written)
+            throw UserError(QStringLiteral("Nothing was imported: the file has changed since the preview. ")
+                            + summary(report, masterName(master)));
+        dialog->accept();
+        context.messages.show(QStringLiteral("%1 %2 added.").arg(report.added.size()).arg(masterName(master)));
+    });
+}
+
+} // namespace
+
+QString askForCsvToImport(QWidget* parent)
+{
+    return QFileDialog::getOpenFileName(parent, QStringLiteral("Import from CSV"), QString(),
+                                        QStringLiteral("CSV files (*.csv);;All files (*)"));
+}
+
+QDialog* previewImport(AppContext& context, Master master, const QString& path, QWidget* parent)
+{
+    ImportReport report;
+    if (!guarded(context.messages, [&] { report = importMaster(context.store, master, fileBytes(path), false); }))
+        return nullptr;
+    auto* dialog = new QDialog(parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(QStringLiteral("Import %1 from %2").arg(masterName(master), path));
+    auto* layout = new QVBoxLayout(dialog);
+    auto* said = new QLabel(summary(report, masterName(master)), dialog);
+    said->setObjectName(QStringLiteral("summary"));
+    auto* added = new Grid(dialog);
+    added->setObjectName(QStringLiteral("added"));
+    added->setRows(masterColumns(master), report.added);
+    auto* refused = new QPlainTextEdit(refusals(report), dialog);
+    refused->setObjectName(QStringLiteral("refused"));
+    refused->setReadOnly(true);
+    refused->setVisible(!report.refused.isEmpty());
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, dialog);
+    QPushButton* importButton = buttons->addButton(QStringLiteral("&Import"), QDialogButtonBox::AcceptRole);
+    importButton->setObjectName(QStringLiteral("import"));
+    importButton->setEnabled(report.refused.isEmpty() && !report.added.isEmpty());
+    layout->addWidget(said);
+    layout->addWidget(added, 3);
+    layout->addWidget(refused, 1);
+    layout->addWidget(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    QObject::connect(importButton, &QPushButton::clicked, dialog,
+                     [&context, master, path, dialog] { import(context, master, path, dialog); });
+    dialog->resize(900, 500);
+    dialog->open();
+    return dialog;
+}
+
+void offerCsvImport(QWidget* screen, AppContext& context, Master master, PickCsvToImport pick)
+{
+    auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_I), screen);
+    key->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(key, &QShortcut::activated, screen, [screen, &context, master, pick] {
+        const QString path = pick(screen);
+        if (!path.isEmpty())
+            previewImport(context, master, path, screen);
+    });
+}
+
+} // namespace zelvor

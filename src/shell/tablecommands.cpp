@@ -1,0 +1,81 @@
+#include "shell/tablecommands.h"
+
+#include "shop/masterimport.h"
+#include "shop/tableexport.h"
+#include "store/database.h"
+#include "store/errors.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace zelvor {
+
+namespace {
+
+const QString kExport = QStringLiteral("--export");
+const QString kImport = QStringLiteral("--import");
+
+QString usage()
+{
+    return QStringLiteral("usage: zelvor --export TABLE FILE  (TABLE one of %1)\n"
+                          "       zelvor --import products|parties|companies FILE\n")
+        .arg(exportableTables().join(QStringLiteral(", ")));
+}
+
+std::unique_ptr<Store> openShop(const ProgramFiles& files)
+{
+    if (!QFile::exists(files.database()))
+        throw UserError(QStringLiteral("There is no database %1.").arg(files.database()));
+    return openDatabase(files.database(), files.backups());
+}
+
+CommandOutcome exportTable(const ProgramFiles& files, const QString& table, const QString& path)
+{
+    const QByteArray csv = tableCsv(*openShop(files), table);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.commit())
+        throw UserError(QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString()));
+    return {0, QStringLiteral("%1 written to %2.\n").arg(table, path), {}};
+}
+
+CommandOutcome importMasterFile(const ProgramFiles& files, const QString& name, const QString& path)
+{
+    const std::optional<Master> master = masterNamed(name);
+    if (!master)
+        return {2, {}, usage()};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw UserError(QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString()));
+    const ImportReport report = importMaster(*openShop(files), *master, file.readAll(), true);
+    if (report.written)
+        return {0, QStringLiteral("%1 %2 added.\n").arg(report.added.size()).arg(name), {}};
+    QString errors;
+    for (const RefusedRow& refused : report.refused)
+        errors += QStringLiteral("%1 line %2: %3\n").arg(path).arg(refused.line).arg(refused.reason);
+    errors += report.refused.isEmpty() ? QStringLiteral("%1 holds no rows to add.\n").arg(path)
+                                       : QStringLiteral("Nothing was imported: %1 rows refused.\n").arg(report.refused.size());
+    return {report.refused.isEmpty() ? 0 : 1, {}, errors};
+}
+
+} // namespace
+
+bool asksForTableCommand(const QStringList& arguments)
+{
+    return arguments.contains(kExport) || arguments.contains(kImport);
+}
+
+CommandOutcome runTableCommand(const QStringList& arguments, const ProgramFiles& files)
+{
+    const qsizetype at = std::max(arguments.indexOf(kExport), arguments.indexOf(kImport));
+    if (arguments.size() != 4 || at != 1)
+        return {2, {}, usage()};
+    try {
+        if (arguments.at(1) == kExport)
+            return exportTable(files, arguments.at(2), arguments.at(3));
+        return importMasterFile(files, arguments.at(2), arguments.at(3));
+    } catch (const UserError& error) {
+        return {1, {}, error.text() + QLatin1Char('\n')};
+    }
+}
+
+} // namespace zelvor

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+#include <QVector>
+
+namespace zelvor {
+
+// Comma-separated values as RFC 4180 writes them, in UTF-8: a field holding a comma, a quote or
+// a line break is quoted, its quotes doubled; every record ends with CR LF.
+QByteArray csvBytes(const QStringList& headings, const QVector<QStringList>& rows);
+
+// One record of a CSV file and the line it starts on (counting from 1).
+struct CsvRecord {
+    int line = 0;
+    QStringList fields;
+};
+
+// What a CSV file holds: its records, blank lines left out, or the first fault that stopped the
+// reading (faultLine > 0): text that is not UTF-8, a quote inside an unquoted field, text after
+// a closing quote, or a quote never closed.
+struct CsvFile {
+    QVector<CsvRecord> records;
+    int faultLine = 0;
+    QString fault;
+};
+
+// Reads lines ended by CR LF, LF or CR alike; a UTF-8 byte order mark at the start is skipped.
+CsvFile readCsv(const QByteArray& bytes);
+
+} // namespace zelvor

@@ -1,0 +1,153 @@
+#include "shop/masterimport.h"
+
+#include "shop/company.h"
+#include "shop/csv.h"
+#include "shop/party.h"
+#include "shop/product.h"
+#include "store/errors.h"
+#include "store/store.h"
+
+#include <functional>
+
+namespace zelvor {
+
+namespace {
+
+// How one master's rows are saved: its columns and its screen's Save, given a row's values.
+struct MasterSpec {
+    Master master;
+    QString name;
+    QStringList columns;
+    std::function<void(const Store&, const QStringList&)> save;
+};
+
+const std::vector<MasterSpec>& masterSpecs()
+{
+    static const std::vector<MasterSpec> specs{
+        {Master::Products, QStringLiteral("products"),
+         {"cmpid", "mfgname", "psrno", "prodname", "shortname", "model", "mrp", "wr", "rate", "boxno"},
+         [](const Store& store, const QStringList& v) {
+             saveProduct(store, {.cmpid = v[0], .mfgName = v[1], .psrno = v[2], .prodname = v[3], .shortName = v[4],
+                                 .model = v[5], .mrp = v[6], .wr = v[7], .rate = v[8], .boxno = v[9]});
+         }},
+        {Master::Parties, QStringLiteral("parties"),
+         {"ID", "suppname", "shortname", "address", "city", "phone", "mobile", "pin", "cbso", "acctype"},
+         [](const Store& store, const QStringList& v) {
+             saveParty(store,
+                       {.id = v[0], .name = v[1], .shortName = v[2], .address = v[3], .city = v[4], .phone = v[5],
+                        .mobile = v[6], .pin = v[7], .cbso = v[8], .accType = v[9]},
+                       true);
+         }},
+        {Master::Companies, QStringLiteral("companies"),
+         {"companyname", "cmpid", "shortname", "address", "pin"},
+         [](const Store& store, const QStringList& v) {
+             saveCompany(store, {.code = v[1], .name = v[0], .shortName = v[2], .address = v[3], .pin = v[4]});
+         }},
+    };
+    return specs;
+}
+
+const MasterSpec& specOf(Master master)
+{
+    for (const MasterSpec& spec : masterSpecs()) {
+        if (spec.master == master)
+            return spec;
+    }
+    throw std::logic_error("a master without its spec");
+}
+
+// Where each of the master's columns stands in the file's heading line; a reason when the
+// heading does not name each column once.
+std::optional<QString> placeColumns(const MasterSpec& spec, const QStringList& heading, QVector<qsizetype>& places)
+{
+    QStringList names;
+    for (const QString& name : heading)
+        names << name.trimmed().toLower();
+    for (const QString& name : names) {
+        if (!spec.columns.contains(name, Qt::CaseInsensitive))
+            return QStringLiteral("the first line names a column \"%1\"; the %2 columns are %3")
+                .arg(name, spec.name, spec.columns.join(QStringLiteral(", ")));
+    }
+    for (const QString& column : spec.columns) {
+        const qsizetype at = names.indexOf(column.toLower());
+        if (at < 0)
+            return QStringLiteral("the first line lacks the column \"%1\"").arg(column);
+        if (names.lastIndexOf(column.toLower()) != at)
+            return QStringLiteral("the first line names the column \"%1\" twice").arg(column);
+        places << at;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<Master> masterNamed(const QString& name)
+{
+    for (const MasterSpec& spec : masterSpecs()) {
+        if (spec.name == name)
+            return spec.master;
+    }
+    return std::nullopt;
+}
+
+QString masterName(Master master)
+{
+    return specOf(master).name;
+}
+
+QStringList masterColumns(Master master)
+{
+    return specOf(master).columns;
+}
+
+ImportReport importMaster(const Store& store, Master master, const QByteArray& csv, bool write)
+{
+    const MasterSpec& spec = specOf(master);
+    ImportReport report;
+    const CsvFile file = readCsv(csv);
+    if (file.faultLine > 0) {
+        report.refused << RefusedRow{file.faultLine, file.fault};
+        return report;
+    }
+    if (file.records.isEmpty()) {
+        report.refused << RefusedRow{1, QStringLiteral("the file is empty; its first line must name the columns %1")
+                                            .arg(spec.columns.join(QStringLiteral(",")))};
+        return report;
+    }
+    const CsvRecord& heading = file.records.first();
+    QVector<qsizetype> places;
+    if (const std::optional<QString> fault = placeColumns(spec, heading.fields, places)) {
+        report.refused << RefusedRow{heading.line, *fault};
+        return report;
+    }
+    // Each row is saved as its screen saves it, inside the one transaction of the whole file, so
+    // a row is checked against the rows above it too.
+    Transaction transaction(store);
+    for (qsizetype r = 1; r < file.records.size(); ++r) {
+        const CsvRecord& row = file.records.at(r);
+        if (row.fields.size() != heading.fields.size()) {
+            report.refused << RefusedRow{row.line, QStringLiteral("%1 fields, where the first line names %2 columns")
+                                                      .arg(row.fields.size())
+                                                      .arg(heading.fields.size())};
+            continue;
+        }
+        QStringList values;
+        for (const qsizetype place : places)
+            values << row.fields.at(place);
+        try {
+            Transaction saving(store);
+            spec.save(store, values);
+            saving.commit();
+            report.added << values;
+        } catch (const UserError& refusal) {
+            report.refused << RefusedRow{row.line, refusal.text()};
+        }
+    }
+    if (write && report.refused.isEmpty() && !report.added.isEmpty()) {
+        transaction.commit();
+        report.written = true;
+    }
+    return report;
+}
+
+} // namespace zelvor

@@ -1,0 +1,106 @@
+#include "screens/common/grid.h"
+#include "screens/masters/csvimport.h"
+#include "support/gui.h"
+#include "support/testcontext.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zelvor;
+using namespace zelvor::test;
+
+namespace {
+
+const QByteArray kHeading = "cmpid,mfgname,psrno,prodname,shortname,model,mrp,wr,rate,boxno\r\n";
+
+struct ImportOnScreen {
+    explicit ImportOnScreen(const QByteArray& csv)
+    {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(csv);
+        file.close();
+        offerCsvImport(&screen, fixture.context, Master::Products, [this](QWidget*) { return path; });
+        screen.resize(400, 300);
+        showActive(&screen);
+        field->setFocus();
+    }
+
+    // Ctrl+I in a field of the screen.
+    QDialog* openPreview()
+    {
+        QTest::keyClick(field, Qt::Key_I, Qt::ControlModifier);
+        return screen.findChild<QDialog*>();
+    }
+
+    TestContext fixture;
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("products.csv"));
+    QWidget screen;
+    QLineEdit* field = new QLineEdit(&screen);
+};
+
+} // namespace
+
+class CsvImportTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void previewShowsTheRowsAndImportAddsThem();
+    void refusedRowsAreListedAndNothingCanBeImported();
+    void unreadableFileIsSaid();
+};
+
+void CsvImportTest::previewShowsTheRowsAndImportAddsThem()
+{
+    ImportOnScreen s(kHeading + "HV,HAVELLS,1,LED 9 W,L,L9,120,12,95,A\r\nHV,HAVELLS,2,FAN 48,F,F48,2000,12,1800,B\r\n");
+    QDialog* preview = s.openPreview();
+    QVERIFY(preview);
+    QCOMPARE(preview->findChild<QLabel*>(QStringLiteral("summary"))->text(), QStringLiteral("2 products will be added."));
+    const Grid* added = preview->findChild<Grid*>(QStringLiteral("added"));
+    QCOMPARE(added->dataRows(), 2);
+    QCOMPARE(added->text(0, 3), QStringLiteral("prodname"));
+    QCOMPARE(added->text(2, 3), QStringLiteral("FAN 48"));
+    QCOMPARE(s.fixture.db.count(QStringLiteral("productmaster")), 0); // the preview writes nothing
+    auto* importButton = preview->findChild<QPushButton*>(QStringLiteral("import"));
+    QVERIFY(importButton->isEnabled());
+    importButton->click();
+    QCOMPARE(s.fixture.messages.shown, QStringList{"2 products added."});
+    QCOMPARE(s.fixture.db.rows(QStringLiteral("SELECT prodname, model FROM productmaster ORDER BY psrno")),
+             (QStringList{"LED 9 W|L9", "FAN 48|F48"}));
+    QTRY_VERIFY(!s.screen.findChild<QDialog*>());
+}
+
+void CsvImportTest::refusedRowsAreListedAndNothingCanBeImported()
+{
+    ImportOnScreen s(kHeading + "HV,HAVELLS,1,LED 9 W,L,L9,120,12,95,A\r\nHV,HAVELLS,one,FAN,F,F48,1,1,1,B\r\n"
+                     + "HV,HAVELLS,3,LED 9 W,L,L10,1,1,1,C\r\n");
+    QDialog* preview = s.openPreview();
+    QVERIFY(preview);
+    QCOMPARE(preview->findChild<QLabel*>(QStringLiteral("summary"))->text(),
+             QStringLiteral("2 rows are refused, so nothing can be imported; 1 products would be added once they are mended."));
+    QCOMPARE(preview->findChild<QPlainTextEdit*>(QStringLiteral("refused"))->toPlainText(),
+             QStringLiteral("line 3: Product Sr. No must be a number\nline 4: Product already exist and assign to other "
+                            "product please choose another"));
+    QVERIFY(!preview->findChild<QPushButton*>(QStringLiteral("import"))->isEnabled());
+    QCOMPARE(s.fixture.db.count(QStringLiteral("productmaster")), 0);
+    preview->reject();
+}
+
+void CsvImportTest::unreadableFileIsSaid()
+{
+    ImportOnScreen s("");
+    s.path = s.dir.filePath(QStringLiteral("missing.csv"));
+    QVERIFY(!s.openPreview());
+    QCOMPARE(s.fixture.messages.shown.size(), 1);
+    QVERIFY2(s.fixture.messages.shown.first().startsWith(s.path + QStringLiteral(" cannot be read")),
+             qPrintable(s.fixture.messages.shown.first()));
+}
+
+QTEST_MAIN(CsvImportTest)
+#include "tst_csvimport.moc"
