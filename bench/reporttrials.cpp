@@ -48,7 +48,7 @@ Trial dayBookToday(Shop& shop)
     auto rows = std::make_shared<qsizetype>(0);
     Trial trial;
     trial.timed = [rows, &shop] {
-        *rows = dayBook(*shop.store, zelvor::salesDayBook(), shop.dates.today()).rows.size();
+        *rows = dayBook(*shop.store, zelvor::salesDayBook(), shop.dates.today()).rows.rows.size();
     };
     trial.after = expectRows(rows, QStringLiteral("the day book"));
     return trial;

@@ -22,9 +22,7 @@ Listing dayBook(const Store& store, const DayBook& book, const QString& today)
 {
     Listing listing;
     QSqlQuery rows = store.query(QStringLiteral("select %1 from %2 where dat = ?").arg(book.columns, book.vouchers.headerTable), {today});
-    listing.headers = columnNames(rows);
-    while (rows.next())
-        listing.rows << rowTexts(rows);
+    listing.rows = readRows(rows);
     const QVariant sum =
         store.scalar(QStringLiteral("select sum(netamt) as charge from %1 where dat = ?").arg(book.vouchers.headerTable), {today});
     listing.total = totalText(sum.isNull() ? std::nullopt : std::optional<double>(sum.toDouble()));

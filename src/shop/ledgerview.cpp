@@ -14,8 +14,7 @@ LedgerPeriod ledgerInPeriod(const Store& store, const DateFormat& dates, const Q
                                          {QStringLiteral("dat, refno, credit, debit, balance"), QStringLiteral("ledger"),
                                           QStringLiteral("ac = ?"), {account}, from, to});
     LedgerPeriod period;
-    period.rows.headers = rows.headers;
-    period.rows.rows = rows.rows;
+    period.rows = rows.rows;
     // A period that holds no day says nothing about the rows it cannot hold.
     period.unreadable = from > to ? 0 : rows.unreadable;
     return period;

@@ -1,15 +1,14 @@
 #pragma once
 
-#include <QStringList>
-#include <QVector>
+#include "shop/textrows.h"
+
 #include <optional>
 
 namespace zelvor {
 
 // What a report's grid and total box show.
 struct Listing {
-    QStringList headers;
-    QVector<QStringList> rows;
+    TextRows rows;
     QString total;
 };
 

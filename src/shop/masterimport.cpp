@@ -14,16 +14,16 @@ namespace zelvor {
 namespace {
 
 // How one master's rows are saved: its columns and its screen's Save, given a row's values.
-struct MasterSpec {
+struct MasterForm {
     Master master;
     QString name;
     QStringList columns;
     std::function<void(const Store&, const QStringList&)> save;
 };
 
-const std::vector<MasterSpec>& masterSpecs()
+const std::vector<MasterForm>& masterForms()
 {
-    static const std::vector<MasterSpec> specs{
+    static const std::vector<MasterForm> forms{
         {Master::Products, QStringLiteral("products"),
          {"cmpid", "mfgname", "psrno", "prodname", "shortname", "model", "mrp", "wr", "rate", "boxno"},
          [](const Store& store, const QStringList& v) {
@@ -44,31 +44,31 @@ const std::vector<MasterSpec>& masterSpecs()
              saveCompany(store, {.code = v[1], .name = v[0], .shortName = v[2], .address = v[3], .pin = v[4]});
          }},
     };
-    return specs;
+    return forms;
 }
 
-const MasterSpec& specOf(Master master)
+const MasterForm& formOf(Master master)
 {
-    for (const MasterSpec& spec : masterSpecs()) {
-        if (spec.master == master)
-            return spec;
+    for (const MasterForm& form : masterForms()) {
+        if (form.master == master)
+            return form;
     }
-    throw std::logic_error("a master without its spec");
+    throw std::logic_error("a master without its form");
 }
 
 // Where each of the master's columns stands in the file's heading line; a reason when the
 // heading does not name each column once.
-std::optional<QString> placeColumns(const MasterSpec& spec, const QStringList& heading, QVector<qsizetype>& places)
+std::optional<QString> placeColumns(const MasterForm& form, const QStringList& heading, QVector<qsizetype>& places)
 {
     QStringList names;
     for (const QString& name : heading)
         names << name.trimmed().toLower();
     for (const QString& name : names) {
-        if (!spec.columns.contains(name, Qt::CaseInsensitive))
+        if (!form.columns.contains(name, Qt::CaseInsensitive))
             return QStringLiteral("the first line names a column \"%1\"; the %2 columns are %3")
-                .arg(name, spec.name, spec.columns.join(QStringLiteral(", ")));
+                .arg(name, form.name, form.columns.join(QStringLiteral(", ")));
     }
-    for (const QString& column : spec.columns) {
+    for (const QString& column : form.columns) {
         const qsizetype at = names.indexOf(column.toLower());
         if (at < 0)
             return QStringLiteral("the first line lacks the column \"%1\"").arg(column);
@@ -83,26 +83,26 @@ std::optional<QString> placeColumns(const MasterSpec& spec, const QStringList& h
 
 std::optional<Master> masterNamed(const QString& name)
 {
-    for (const MasterSpec& spec : masterSpecs()) {
-        if (spec.name == name)
-            return spec.master;
+    for (const MasterForm& form : masterForms()) {
+        if (form.name == name)
+            return form.master;
     }
     return std::nullopt;
 }
 
 QString masterName(Master master)
 {
-    return specOf(master).name;
+    return formOf(master).name;
 }
 
 QStringList masterColumns(Master master)
 {
-    return specOf(master).columns;
+    return formOf(master).columns;
 }
 
 ImportReport importMaster(const Store& store, Master master, const QByteArray& csv, bool write)
 {
-    const MasterSpec& spec = specOf(master);
+    const MasterForm& form = formOf(master);
     ImportReport report;
     const CsvFile file = readCsv(csv);
     if (file.faultLine > 0) {
@@ -111,12 +111,12 @@ ImportReport importMaster(const Store& store, Master master, const QByteArray& c
     }
     if (file.records.isEmpty()) {
         report.refused << RefusedRow{1, QStringLiteral("the file is empty; its first line must name the columns %1")
-                                            .arg(spec.columns.join(QStringLiteral(",")))};
+                                            .arg(form.columns.join(QStringLiteral(",")))};
         return report;
     }
     const CsvRecord& heading = file.records.first();
     QVector<qsizetype> places;
-    if (const std::optional<QString> fault = placeColumns(spec, heading.fields, places)) {
+    if (const std::optional<QString> fault = placeColumns(form, heading.fields, places)) {
         report.refused << RefusedRow{heading.line, *fault};
         return report;
     }
@@ -136,7 +136,7 @@ ImportReport importMaster(const Store& store, Master master, const QByteArray& c
             values << row.fields.at(place);
         try {
             Transaction saving(store);
-            spec.save(store, values);
+            form.save(store, values);
             saving.commit();
             report.added << values;
         } catch (const UserError& refusal) {

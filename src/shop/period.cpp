@@ -46,11 +46,11 @@ PeriodRows rowsInPeriod(const Store& store, const DateFormat& dates, const Perio
                                   values);
     PeriodRows result;
     const int shown = query.record().count() - kHiddenColumns;
-    result.headers = columnNames(query).mid(0, shown);
+    result.rows.headers = columnNames(query).mid(0, shown);
     while (query.next()) {
         if (!inPeriod(query, dates, period, result.unreadable))
             continue;
-        result.rows << rowTexts(query, shown);
+        result.rows.rows << rowTexts(query, shown);
         if (alsoRead)
             alsoRead(query);
     }

@@ -2,6 +2,8 @@
 
 #include "shop/pages.h"
 
+#include "shop/textrows.h"
+
 #include <QDate>
 #include <QSqlQuery>
 #include <QString>
@@ -30,8 +32,7 @@ struct PeriodQuery {
 };
 
 struct PeriodRows {
-    QStringList headers;
-    QVector<QStringList> rows; // in the order they were stored
+    TextRows rows; // in the order they were stored
     // Rows left out because their date text cannot be read as a date.
     int unreadable = 0;
 };

@@ -24,7 +24,7 @@ const DateFormat kDates(QStringLiteral("dd/MM/yyyy"));
 QStringList joined(const PeriodRows& rows)
 {
     QStringList lines;
-    for (const QStringList& row : rows.rows)
+    for (const QStringList& row : rows.rows.rows)
         lines << row.join(QLatin1Char('|'));
     return lines;
 }
@@ -74,7 +74,7 @@ void PeriodTest::keyedAndUnkeyedRowsInStoredOrder()
     double total = 0;
     const PeriodRows rows = rowsInPeriod(db.store(), kDates, january(),
                                          [&total](const QSqlQuery& row) { total += row.value("netamt").toDouble(); });
-    QCOMPARE(rows.headers, (QStringList{"invoice", "Date", "netamt"}));
+    QCOMPARE(rows.rows.headers, (QStringList{"invoice", "Date", "netamt"}));
     QCOMPARE(joined(rows), (QStringList{"1|10/01/2025|10", "2|15/01/2025|20", "6|31/01/2025|60", "7|01/01/2025|70"}));
     QCOMPARE(rows.unreadable, 1);
     QCOMPARE(total, 160.0);

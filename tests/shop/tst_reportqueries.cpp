@@ -84,14 +84,14 @@ void ReportQueriesTest::dayBookListsTodaysTextOnly()
               {today, today, f.dates.text(now.addDays(-1)), otherFormOfToday});
 
     const Listing listing = dayBook(f.db.store(), salesDayBook(), today);
-    QCOMPARE(listing.headers, (QStringList{QStringLiteral("invoice"), QStringLiteral("Date"), QStringLiteral("party"),
+    QCOMPARE(listing.rows.headers, (QStringList{QStringLiteral("invoice"), QStringLiteral("Date"), QStringLiteral("party"),
                                            QStringLiteral("trans"), QStringLiteral("dis"), QStringLiteral("disamt"),
                                            QStringLiteral("netamt"), QStringLiteral("gd")}));
     QStringList expected{QStringLiteral("7|%1|RAMESH|C|10%|10.05|100.5|90.45").arg(today),
                          QStringLiteral("8|%1|GANESH|D|||200|").arg(today)};
     if (otherFormOfToday == today) // on days whose month and day have one digit each there is no other form
         expected << QStringLiteral("10|%1|OTHER FORM|C||0|5000|5000").arg(today);
-    QCOMPARE(joinedRows(listing.rows), expected);
+    QCOMPARE(joinedRows(listing.rows.rows), expected);
     QCOMPARE(listing.total, otherFormOfToday == today ? QStringLiteral("5300.5") : QStringLiteral("300.5"));
 }
 
@@ -100,7 +100,7 @@ void ReportQueriesTest::dayBookOfAnEmptyDay()
     TestShop f;
     f.db.exec(QStringLiteral("INSERT INTO purchasemain (pono, dat, party, trans, netamt) VALUES (1, '01/01/2000', 'X', 'C', 5)"));
     const Listing listing = dayBook(f.db.store(), purchaseDayBook(), f.dates.today());
-    QVERIFY(listing.rows.isEmpty());
+    QVERIFY(listing.rows.rows.isEmpty());
     QCOMPARE(listing.total, QStringLiteral("0"));
 }
 
@@ -110,8 +110,8 @@ void ReportQueriesTest::purchaseDayBookHasNoDiscountColumns()
     f.db.exec(QStringLiteral("INSERT INTO purchasemain (pono, dat, party, trans, netamt) VALUES (4, ?, 'SUPPLIER', 'D', 12.25)"),
               {f.dates.today()});
     const Listing listing = dayBook(f.db.store(), purchaseDayBook(), f.dates.today());
-    QCOMPARE(joined(listing.headers), QStringLiteral("pono|Date|party|trans|netamt"));
-    QCOMPARE(joinedRows(listing.rows), QStringList{QStringLiteral("4|%1|SUPPLIER|D|12.25").arg(f.dates.today())});
+    QCOMPARE(joined(listing.rows.headers), QStringLiteral("pono|Date|party|trans|netamt"));
+    QCOMPARE(joinedRows(listing.rows.rows), QStringList{QStringLiteral("4|%1|SUPPLIER|D|12.25").arg(f.dates.today())});
     QCOMPARE(listing.total, QStringLiteral("12.25"));
 }
 

@@ -18,15 +18,15 @@ namespace {
 using K = ControlKind;
 
 const ControlSpec kLayout[] = {
-    {K::Label, "Label4", 1560, 300, 0, 0, "Account Name"},
-    {K::Text, "Text4", 3120, 240, 3135, 405},
-    {K::Label, "Label1", 6480, 300, 0, 0, "From Date"},
-    {K::Date, "DTPicker1", 7560, 240, 1455, 375},
-    {K::Label, "Label2", 6480, 900, 0, 0, "To Date"},
-    {K::Date, "DTPicker2", 7560, 840, 1455, 375},
-    {K::Grid, "MSHFlexGrid1", 1440, 1440, 9015, 7335},
-    {K::Button, "Command1", 1560, 9000, 1335, 375, "&Close"},
-    {K::Grid, "MSHFlexGrid3", 3120, 600, 3255, 1335, "", "", true},
+    {.kind = K::Label, .name = "Label4", .left = 1560, .top = 300, .caption = "Account Name"},
+    {.kind = K::Text, .name = "Text4", .left = 3120, .top = 240, .width = 3135, .height = 405},
+    {.kind = K::Label, .name = "Label1", .left = 6480, .top = 300, .caption = "From Date"},
+    {.kind = K::Date, .name = "DTPicker1", .left = 7560, .top = 240, .width = 1455, .height = 375},
+    {.kind = K::Label, .name = "Label2", .left = 6480, .top = 900, .caption = "To Date"},
+    {.kind = K::Date, .name = "DTPicker2", .left = 7560, .top = 840, .width = 1455, .height = 375},
+    {.kind = K::Grid, .name = "MSHFlexGrid1", .left = 1440, .top = 1440, .width = 9015, .height = 7335},
+    {.kind = K::Button, .name = "Command1", .left = 1560, .top = 9000, .width = 1335, .height = 375, .caption = "&Close"},
+    {.kind = K::Grid, .name = "MSHFlexGrid3", .left = 3120, .top = 600, .width = 3255, .height = 1335, .hidden = true},
 };
 
 } // namespace
@@ -44,7 +44,7 @@ LedgerScreen::LedgerScreen(AppContext& context, QWidget* parent)
     m_accounts = new SuggestionList(context, accounts, this);
     connect(list, &Grid::clicked, this, [this] { showLedger(); });
     connect(list, &Grid::keyPressed, this, [this](int code) {
-        if (code == 13)
+        if (code == kEnterCode)
             showLedger();
     });
     connect(m_controls.button(QStringLiteral("Command1")), &QPushButton::clicked, this, [this] { closeScreen(); });

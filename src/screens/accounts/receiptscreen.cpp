@@ -18,22 +18,22 @@ namespace {
 using K = ControlKind;
 
 const ControlSpec kLayout[] = {
-    {K::Label, "Label1", 600, 1020, 0, 0, "Receipt No"},
-    {K::Text, "Text3", 2160, 960, 1455, 375},
-    {K::Label, "Label2", 5520, 1020, 0, 0, "Account"},
-    {K::Text, "Text4", 6600, 960, 3135, 405},
-    {K::Label, "Label3", 600, 1620, 0, 0, "Amount"},
-    {K::Text, "Text2", 2160, 1560, 1455, 495},
-    {K::Button, "Command1", 3720, 1560, 855, 495, "Add"},
-    {K::Label, "Label4", 4800, 1620, 0, 0, "Name Of Account"},
-    {K::Text, "Text1", 6600, 1560, 4455, 420},
-    {K::Grid, "MSHFlexGrid1", 960, 2160, 8895, 5775},
-    {K::Label, "Label5", 2160, 8040, 0, 0, "DATE"},
-    {K::Label, "Label6", 3000, 8040, 1695, 285},
-    {K::Label, "Label53", 6600, 8220, 0, 0, "Total Amount"},
-    {K::Text, "Text33", 8040, 8160, 1695, 495},
-    {K::Grid, "MSHFlexGrid3", 6600, 1320, 3135, 975, "", "", true},
-    {K::Grid, "MSHFlexGrid2", 6600, 2040, 4455, 1695, "", "", true},
+    {.kind = K::Label, .name = "Label1", .left = 600, .top = 1020, .caption = "Receipt No"},
+    {.kind = K::Text, .name = "Text3", .left = 2160, .top = 960, .width = 1455, .height = 375},
+    {.kind = K::Label, .name = "Label2", .left = 5520, .top = 1020, .caption = "Account"},
+    {.kind = K::Text, .name = "Text4", .left = 6600, .top = 960, .width = 3135, .height = 405},
+    {.kind = K::Label, .name = "Label3", .left = 600, .top = 1620, .caption = "Amount"},
+    {.kind = K::Text, .name = "Text2", .left = 2160, .top = 1560, .width = 1455, .height = 495},
+    {.kind = K::Button, .name = "Command1", .left = 3720, .top = 1560, .width = 855, .height = 495, .caption = "Add"},
+    {.kind = K::Label, .name = "Label4", .left = 4800, .top = 1620, .caption = "Name Of Account"},
+    {.kind = K::Text, .name = "Text1", .left = 6600, .top = 1560, .width = 4455, .height = 420},
+    {.kind = K::Grid, .name = "MSHFlexGrid1", .left = 960, .top = 2160, .width = 8895, .height = 5775},
+    {.kind = K::Label, .name = "Label5", .left = 2160, .top = 8040, .caption = "DATE"},
+    {.kind = K::Label, .name = "Label6", .left = 3000, .top = 8040, .width = 1695, .height = 285},
+    {.kind = K::Label, .name = "Label53", .left = 6600, .top = 8220, .caption = "Total Amount"},
+    {.kind = K::Text, .name = "Text33", .left = 8040, .top = 8160, .width = 1695, .height = 495},
+    {.kind = K::Grid, .name = "MSHFlexGrid3", .left = 6600, .top = 1320, .width = 3135, .height = 975, .hidden = true},
+    {.kind = K::Grid, .name = "MSHFlexGrid2", .left = 6600, .top = 2040, .width = 4455, .height = 1695, .hidden = true},
 };
 
 bool isEscOrEnter(int key)
@@ -97,7 +97,7 @@ void ReceiptScreen::connectAccountList()
         m_accounts->hide();
     });
     connect(list, &Grid::keyPressed, this, [this, list, account](int code) {
-        if (code == 13) {
+        if (code == kEnterCode) {
             copyCurrentCell(list, account);
             m_accounts->hide();
         }
@@ -113,7 +113,7 @@ void ReceiptScreen::connectNameList()
     m_names = receiptPartyList(name, list);
     // A pick here lists the receipts of the Account, not of the picked name.
     auto listAccountReceipts = [this] {
-        const QString account = field("Text4");
+        const QString account = m_controls.textOf("Text4");
         if (!account.isEmpty())
             showAccountList(ledgerReceiptsOf(account));
     };
@@ -123,7 +123,7 @@ void ReceiptScreen::connectNameList()
         listAccountReceipts();
     });
     connect(list, &Grid::keyPressed, this, [this, list, name, listAccountReceipts](int code) {
-        if (code == 13) {
+        if (code == kEnterCode) {
             copyCurrentCell(list, name);
             m_names->hide();
         }
@@ -144,18 +144,13 @@ void ReceiptScreen::showList(const ReceiptList& list)
 
 void ReceiptScreen::add()
 {
-    const ReceiptEntry entry{field("Text3"), field("Text4"), field("Text2"), field("Text1")};
+    const ReceiptEntry entry{m_controls.textOf("Text3"), m_controls.textOf("Text4"), m_controls.textOf("Text2"), m_controls.textOf("Text1")};
     ReceiptAdded added;
     if (!guarded(m_context.messages, [&] { added = addReceipt(m_context.store, m_context.dates, entry); }))
         return;
     showList(added.accountReceipts);
     m_context.messages.tell(added.outcome);
     m_controls.text(QStringLiteral("Text3"))->setText(QString::number(added.nextReceiptNo));
-}
-
-QString ReceiptScreen::field(const char* name) const
-{
-    return m_controls.text(QLatin1String(name))->text();
 }
 
 } // namespace zelvor

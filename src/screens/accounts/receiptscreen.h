@@ -25,7 +25,6 @@ private:
     void showAccountList(const ReceiptSource& source);
     void showList(const ReceiptList& list);
     void add();
-    QString field(const char* name) const;
 
     AppContext& m_context;
     Controls m_controls;

@@ -85,6 +85,33 @@ QGroupBox* Controls::frame(const QString& name) const { return find<QGroupBox>(n
 DatePicker* Controls::date(const QString& name) const { return find<DatePicker>(name); }
 QComboBox* Controls::combo(const QString& name) const { return find<QComboBox>(name); }
 
+QString Controls::textOf(const QString& name) const
+{
+    return text(name)->text();
+}
+
+void Controls::setTextOf(const QString& name, const QString& value) const
+{
+    text(name)->setText(value);
+}
+
+void Controls::empty(const QStringList& names) const
+{
+    for (const QString& name : names)
+        text(name)->clear();
+}
+
+void Controls::enable(const QStringList& buttons, bool enabled) const
+{
+    for (const QString& name : buttons)
+        button(name)->setEnabled(enabled);
+}
+
+void Controls::focus(const QString& name) const
+{
+    widget(name)->setFocus(Qt::OtherFocusReason);
+}
+
 void Controls::setTabOrder(std::initializer_list<const char*> names) const
 {
     QWidget* previous = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <initializer_list>
 #include <span>
 
@@ -59,6 +60,14 @@ public:
     QGroupBox* frame(const QString& name) const;
     DatePicker* date(const QString& name) const;
     QComboBox* combo(const QString& name) const;
+
+    // The screens' field work, by control name: a text box's text read, set and emptied,
+    // buttons enabled or not, the focus put in a control.
+    QString textOf(const QString& name) const;
+    void setTextOf(const QString& name, const QString& text) const;
+    void empty(const QStringList& names) const;
+    void enable(const QStringList& buttons, bool enabled) const;
+    void focus(const QString& name) const;
 
     // Tab moves through these controls in this order.
     void setTabOrder(std::initializer_list<const char*> names) const;

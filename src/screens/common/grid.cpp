@@ -138,11 +138,6 @@ void Grid::bindPaged(const Store& store, const PagedQuery& query)
     replaceRows(std::move(paged.first.headers), std::move(paged.first.rows), std::move(paged.next));
 }
 
-void Grid::setRows(const QStringList& headers, const QVector<QStringList>& rows)
-{
-    replaceRows(headers, rows);
-}
-
 void Grid::setRows(const TextRows& rows)
 {
     replaceRows(rows.headers, rows.rows);

@@ -66,7 +66,6 @@ public:
     // The query's rows, fetched a page at a time as they are scrolled into view: for lists of
     // tens of thousands of rows.
     void bindPaged(const Store& store, const PagedQuery& query);
-    void setRows(const QStringList& headers, const QVector<QStringList>& rows);
     void setRows(const TextRows& rows);
     // Detaches the grid from its rows: no header, no data rows.
     void clear();
@@ -94,7 +93,7 @@ public:
 Q_SIGNALS:
     // The user clicked a cell, which is now the current cell.
     void clicked();
-    // A character key while the grid has the focus (Enter is 13).
+    // A character key while the grid has the focus (Enter is kEnterCode).
     void keyPressed(int charCode);
     // A page of a paged list could not be read (the database went away); it ends with the rows it has.
     void readFailed(const QString& text);

@@ -44,6 +44,14 @@ private:
 // The screen a widget lies on, or none.
 Screen* screenOf(const QWidget* widget);
 
+// A screen a register hands a voucher over to: it takes the voucher's number and its type
+// ("C/D") into its fields, as if they had been typed there.
+class VoucherTaker {
+public:
+    virtual ~VoucherTaker() = default;
+    virtual void takeVoucher(const QString& number, const QString& type) = 0;
+};
+
 // Shows screens by their form name: creates one when it is not open, else brings it to the front.
 class ScreenHost {
 public:

@@ -52,7 +52,7 @@ void SuggestionList::connectPicks()
 {
     connect(m_setup.list, &Grid::clicked, this, &SuggestionList::pick);
     connect(m_setup.list, &Grid::keyPressed, this, [this](int code) {
-        if (code == 13)
+        if (code == kEnterCode)
             pick();
     });
 }

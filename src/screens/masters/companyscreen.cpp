@@ -15,23 +15,23 @@ namespace {
 using K = ControlKind;
 
 const ControlSpec kLayout[] = {
-    {K::Label, "Label1", 1800, 840, 1935, 375, "Company Code"},
-    {K::Text, "Text1", 3840, 840, 4335, 375},
-    {K::Label, "Label2", 1800, 1440, 1935, 375, "Company Name"},
-    {K::Text, "Text2", 3840, 1440, 4335, 375},
-    {K::Label, "Label3", 1800, 2040, 1935, 375, "Short Name"},
-    {K::Text, "Text3", 3840, 2040, 2295, 375},
-    {K::Label, "Label4", 1800, 2640, 1935, 375, "Address"},
-    {K::Text, "Text4", 3840, 2640, 4335, 375},
-    {K::Label, "Label5", 1800, 3240, 1935, 405, "Pin"},
-    {K::Text, "Text5", 3840, 3240, 2295, 405},
-    {K::Button, "Command5", 3600, 4200, 855, 495, "Save"},
-    {K::Button, "Command2", 4680, 4200, 855, 495, "Edit"},
-    {K::Button, "Command3", 5760, 4200, 975, 495, "Delete"},
-    {K::Button, "Command4", 6960, 4200, 855, 495, "Close"},
+    {.kind = K::Label, .name = "Label1", .left = 1800, .top = 840, .width = 1935, .height = 375, .caption = "Company Code"},
+    {.kind = K::Text, .name = "Text1", .left = 3840, .top = 840, .width = 4335, .height = 375},
+    {.kind = K::Label, .name = "Label2", .left = 1800, .top = 1440, .width = 1935, .height = 375, .caption = "Company Name"},
+    {.kind = K::Text, .name = "Text2", .left = 3840, .top = 1440, .width = 4335, .height = 375},
+    {.kind = K::Label, .name = "Label3", .left = 1800, .top = 2040, .width = 1935, .height = 375, .caption = "Short Name"},
+    {.kind = K::Text, .name = "Text3", .left = 3840, .top = 2040, .width = 2295, .height = 375},
+    {.kind = K::Label, .name = "Label4", .left = 1800, .top = 2640, .width = 1935, .height = 375, .caption = "Address"},
+    {.kind = K::Text, .name = "Text4", .left = 3840, .top = 2640, .width = 4335, .height = 375},
+    {.kind = K::Label, .name = "Label5", .left = 1800, .top = 3240, .width = 1935, .height = 405, .caption = "Pin"},
+    {.kind = K::Text, .name = "Text5", .left = 3840, .top = 3240, .width = 2295, .height = 405},
+    {.kind = K::Button, .name = "Command5", .left = 3600, .top = 4200, .width = 855, .height = 495, .caption = "Save"},
+    {.kind = K::Button, .name = "Command2", .left = 4680, .top = 4200, .width = 855, .height = 495, .caption = "Edit"},
+    {.kind = K::Button, .name = "Command3", .left = 5760, .top = 4200, .width = 975, .height = 495, .caption = "Delete"},
+    {.kind = K::Button, .name = "Command4", .left = 6960, .top = 4200, .width = 855, .height = 495, .caption = "Close"},
 };
 
-const char* const kBoxes[] = {"Text1", "Text2", "Text3", "Text4", "Text5"};
+const QStringList kBoxes = {"Text1", "Text2", "Text3", "Text4", "Text5"};
 
 } // namespace
 
@@ -50,8 +50,9 @@ CompanyMasterScreen::CompanyMasterScreen(AppContext& context, QWidget* parent)
 
 void CompanyMasterScreen::save()
 {
-    auto box = [this](const char* name) { return m_controls.text(QLatin1String(name))->text(); };
-    const CompanyFields fields{box("Text1"), box("Text2"), box("Text3"), box("Text4"), box("Text5")};
+    const Controls& c = m_controls;
+    const CompanyFields fields{c.textOf("Text1"), c.textOf("Text2"), c.textOf("Text3"), c.textOf("Text4"),
+                               c.textOf("Text5")};
     Outcome result;
     if (!guarded(m_context.messages, [&] { result = saveCompany(m_context.store, fields); }))
         return;
@@ -62,8 +63,7 @@ void CompanyMasterScreen::save()
 
 void CompanyMasterScreen::clearFields()
 {
-    for (const char* name : kBoxes)
-        m_controls.text(QLatin1String(name))->clear();
+    m_controls.empty(kBoxes);
 }
 
 } // namespace zelvor

@@ -80,7 +80,7 @@ QDialog* previewImport(AppContext& context, Master master, const QString& path, 
     said->setObjectName(QStringLiteral("summary"));
     auto* added = new Grid(dialog);
     added->setObjectName(QStringLiteral("added"));
-    added->setRows(masterColumns(master), report.added);
+    added->setRows(TextRows{masterColumns(master), report.added});
     auto* refused = new QPlainTextEdit(refusals(report), dialog);
     refused->setObjectName(QStringLiteral("refused"));
     refused->setReadOnly(true);

@@ -20,34 +20,34 @@ using K = ControlKind;
 
 // The six labels ending in " :" or ":" form one array; Label1_n is its index n.
 const ControlSpec kLayout[] = {
-    {K::Frame, "Frame1", 1200, 720, 8295, 2085, "Supplier"},
-    {K::Label, "Label3", 720, 480, 0, 0, "Party ID", "Frame1"},
-    {K::Text, "Text2", 2400, 360, 1575, 375, "", "Frame1"},
-    {K::Label, "Label1_1", 720, 960, 0, 0, "Party Name :", "Frame1"},
-    {K::Text, "txtsuppname", 2400, 960, 3255, 405, "", "Frame1"},
-    {K::Label, "Label2", 720, 1560, 0, 0, "Short Name:", "Frame1"},
-    {K::Text, "Text1", 2400, 1560, 3255, 375, "", "Frame1"},
-    {K::Frame, "Frame2", 1200, 2880, 8295, 2445, "Supplier Details"},
-    {K::Label, "Label1_2", 900, 360, 0, 0, "Address :", "Frame2"},
-    {K::Text, "txtsuppaddress", 2340, 360, 4605, 405, "", "Frame2"},
-    {K::Label, "Label1_3", 900, 840, 0, 0, "City :", "Frame2"},
-    {K::Text, "txtsuppcity", 2340, 840, 1635, 405, "", "Frame2"},
-    {K::Label, "Label1_4", 4560, 900, 0, 0, "Pin Code :", "Frame2"},
-    {K::Text, "txtpin", 5280, 840, 1635, 405, "", "Frame2"},
-    {K::Label, "Label1_5", 900, 1320, 0, 0, "Mobile :", "Frame2"},
-    {K::Text, "txtphone", 2340, 1320, 1995, 405, "", "Frame2"},
-    {K::Label, "Label4", 4560, 1440, 0, 0, "C/B/S/O", "Frame2"},
-    {K::Text, "Text3", 5520, 1320, 735, 375, "", "Frame2"},
-    {K::Label, "Label1_6", 900, 1800, 0, 0, "Phone:", "Frame2"},
-    {K::Text, "txtfax", 2340, 1800, 1995, 405, "", "Frame2"},
-    {K::Label, "Label5", 4560, 1920, 0, 0, "Acc Type", "Frame2"},
-    {K::Combo, "Combo1", 5640, 1920, 2535, 315, "", "Frame2"},
-    {K::Grid, "MSHFlexGrid1", 3600, 2040, 4815, 2415, "", "", true},
-    {K::Button, "cmddelete", 1560, 5640, 1095, 465, "&Delete"},
-    {K::Button, "cmdrefresh", 2760, 5640, 1095, 465, "&Save"},
-    {K::Button, "cmdupdate", 3960, 5640, 1095, 465, "&Update"},
-    {K::Button, "cmdcancle", 5160, 5640, 1095, 465, "Ca&ncel"},
-    {K::Button, "cmdclose", 6360, 5640, 1095, 465, "&Close", "", false, "Close this form"},
+    {.kind = K::Frame, .name = "Frame1", .left = 1200, .top = 720, .width = 8295, .height = 2085, .caption = "Supplier"},
+    {.kind = K::Label, .name = "Label3", .left = 720, .top = 480, .caption = "Party ID", .parent = "Frame1"},
+    {.kind = K::Text, .name = "Text2", .left = 2400, .top = 360, .width = 1575, .height = 375, .parent = "Frame1"},
+    {.kind = K::Label, .name = "Label1_1", .left = 720, .top = 960, .caption = "Party Name :", .parent = "Frame1"},
+    {.kind = K::Text, .name = "txtsuppname", .left = 2400, .top = 960, .width = 3255, .height = 405, .parent = "Frame1"},
+    {.kind = K::Label, .name = "Label2", .left = 720, .top = 1560, .caption = "Short Name:", .parent = "Frame1"},
+    {.kind = K::Text, .name = "Text1", .left = 2400, .top = 1560, .width = 3255, .height = 375, .parent = "Frame1"},
+    {.kind = K::Frame, .name = "Frame2", .left = 1200, .top = 2880, .width = 8295, .height = 2445, .caption = "Supplier Details"},
+    {.kind = K::Label, .name = "Label1_2", .left = 900, .top = 360, .caption = "Address :", .parent = "Frame2"},
+    {.kind = K::Text, .name = "txtsuppaddress", .left = 2340, .top = 360, .width = 4605, .height = 405, .parent = "Frame2"},
+    {.kind = K::Label, .name = "Label1_3", .left = 900, .top = 840, .caption = "City :", .parent = "Frame2"},
+    {.kind = K::Text, .name = "txtsuppcity", .left = 2340, .top = 840, .width = 1635, .height = 405, .parent = "Frame2"},
+    {.kind = K::Label, .name = "Label1_4", .left = 4560, .top = 900, .caption = "Pin Code :", .parent = "Frame2"},
+    {.kind = K::Text, .name = "txtpin", .left = 5280, .top = 840, .width = 1635, .height = 405, .parent = "Frame2"},
+    {.kind = K::Label, .name = "Label1_5", .left = 900, .top = 1320, .caption = "Mobile :", .parent = "Frame2"},
+    {.kind = K::Text, .name = "txtphone", .left = 2340, .top = 1320, .width = 1995, .height = 405, .parent = "Frame2"},
+    {.kind = K::Label, .name = "Label4", .left = 4560, .top = 1440, .caption = "C/B/S/O", .parent = "Frame2"},
+    {.kind = K::Text, .name = "Text3", .left = 5520, .top = 1320, .width = 735, .height = 375, .parent = "Frame2"},
+    {.kind = K::Label, .name = "Label1_6", .left = 900, .top = 1800, .caption = "Phone:", .parent = "Frame2"},
+    {.kind = K::Text, .name = "txtfax", .left = 2340, .top = 1800, .width = 1995, .height = 405, .parent = "Frame2"},
+    {.kind = K::Label, .name = "Label5", .left = 4560, .top = 1920, .caption = "Acc Type", .parent = "Frame2"},
+    {.kind = K::Combo, .name = "Combo1", .left = 5640, .top = 1920, .width = 2535, .height = 315, .parent = "Frame2"},
+    {.kind = K::Grid, .name = "MSHFlexGrid1", .left = 3600, .top = 2040, .width = 4815, .height = 2415, .hidden = true},
+    {.kind = K::Button, .name = "cmddelete", .left = 1560, .top = 5640, .width = 1095, .height = 465, .caption = "&Delete"},
+    {.kind = K::Button, .name = "cmdrefresh", .left = 2760, .top = 5640, .width = 1095, .height = 465, .caption = "&Save"},
+    {.kind = K::Button, .name = "cmdupdate", .left = 3960, .top = 5640, .width = 1095, .height = 465, .caption = "&Update"},
+    {.kind = K::Button, .name = "cmdcancle", .left = 5160, .top = 5640, .width = 1095, .height = 465, .caption = "Ca&ncel"},
+    {.kind = K::Button, .name = "cmdclose", .left = 6360, .top = 5640, .width = 1095, .height = 465, .caption = "&Close", .tip = "Close this form"},
 };
 
 constexpr int kNameColumnTwips = 3000;
@@ -98,7 +98,7 @@ void PartyMasterScreen::makeList()
         this);
     connect(list, &Grid::clicked, this, [this] { pickParty(); });
     connect(list, &Grid::keyPressed, this, [this](int code) {
-        if (code == 13)
+        if (code == kEnterCode)
             pickParty();
     });
 }
@@ -125,9 +125,9 @@ void PartyMasterScreen::onActivated()
 // The ID, the add flag and the emptied fields of a new party. C/B/S/O and Acc Type stay for it.
 void PartyMasterScreen::prepareNewParty(qint64 nextId)
 {
-    setBox("Text2", QString::number(nextId));
+    m_controls.setTextOf("Text2", QString::number(nextId));
     m_adding = true;
-    clearBoxes({"txtsuppname", "Text1", "txtsuppaddress", "txtsuppcity", "txtphone", "txtfax", "txtpin"});
+    m_controls.empty({"txtsuppname", "Text1", "txtsuppaddress", "txtsuppcity", "txtphone", "txtfax", "txtpin"});
     m_controls.grid(QStringLiteral("MSHFlexGrid1"))->setColumnWidthTwips(0, kNameColumnTwips);
 }
 
@@ -144,17 +144,17 @@ void PartyMasterScreen::pickParty()
 
 void PartyMasterScreen::loadPicked(int row)
 {
-    setBox("Text2", m_controls.grid(QStringLiteral("MSHFlexGrid1"))->text(row, 1));
+    m_controls.setTextOf("Text2", m_controls.grid(QStringLiteral("MSHFlexGrid1"))->text(row, 1));
     std::optional<PartyFields> party;
-    if (!guarded(m_context.messages, [&] { party = findParty(m_context.store, leadingNumber(box("Text2"))); }))
+    if (!guarded(m_context.messages, [&] { party = findParty(m_context.store, leadingNumber(m_controls.textOf("Text2"))); }))
         return;
     if (party) {
-        setBox("Text1", party->shortName);
-        setBox("txtsuppaddress", party->address);
-        setBox("txtsuppcity", party->city);
-        setBox("txtfax", party->phone);
-        setBox("txtphone", party->mobile);
-        setBox("txtpin", party->pin);
+        m_controls.setTextOf("Text1", party->shortName);
+        m_controls.setTextOf("txtsuppaddress", party->address);
+        m_controls.setTextOf("txtsuppcity", party->city);
+        m_controls.setTextOf("txtfax", party->phone);
+        m_controls.setTextOf("txtphone", party->mobile);
+        m_controls.setTextOf("txtpin", party->pin);
     }
     m_updating = true;
 }
@@ -182,7 +182,7 @@ void PartyMasterScreen::update()
 void PartyMasterScreen::remove()
 {
     Outcome result;
-    const QString id = box("Text2");
+    const QString id = m_controls.textOf("Text2");
     guarded(m_context.messages, [&] {
         requirePartyId(id);
         if (m_context.messages.askDefaultNo(QStringLiteral("Are You Sure")))
@@ -193,7 +193,7 @@ void PartyMasterScreen::remove()
 
 void PartyMasterScreen::cancel()
 {
-    clearBoxes({"Text1", "Text2", "txtsuppaddress", "txtphone", "txtfax", "txtpin", "txtsuppname", "txtsuppcity"});
+    m_controls.empty({"Text1", "Text2", "txtsuppaddress", "txtphone", "txtfax", "txtpin", "txtsuppname", "txtsuppcity"});
     m_adding = false;
     m_updating = false;
 }
@@ -201,33 +201,17 @@ void PartyMasterScreen::cancel()
 PartyFields PartyMasterScreen::fields() const
 {
     return {
-        .id = box("Text2"),
-        .name = box("txtsuppname"),
-        .shortName = box("Text1"),
-        .address = box("txtsuppaddress"),
-        .city = box("txtsuppcity"),
-        .phone = box("txtfax"),
-        .mobile = box("txtphone"),
-        .pin = box("txtpin"),
-        .cbso = box("Text3"),
+        .id = m_controls.textOf("Text2"),
+        .name = m_controls.textOf("txtsuppname"),
+        .shortName = m_controls.textOf("Text1"),
+        .address = m_controls.textOf("txtsuppaddress"),
+        .city = m_controls.textOf("txtsuppcity"),
+        .phone = m_controls.textOf("txtfax"),
+        .mobile = m_controls.textOf("txtphone"),
+        .pin = m_controls.textOf("txtpin"),
+        .cbso = m_controls.textOf("Text3"),
         .accType = m_controls.combo(QStringLiteral("Combo1"))->currentText(),
     };
-}
-
-QString PartyMasterScreen::box(const char* name) const
-{
-    return m_controls.text(QLatin1String(name))->text();
-}
-
-void PartyMasterScreen::setBox(const char* name, const QString& text)
-{
-    m_controls.text(QLatin1String(name))->setText(text);
-}
-
-void PartyMasterScreen::clearBoxes(std::initializer_list<const char*> names)
-{
-    for (const char* name : names)
-        m_controls.text(QLatin1String(name))->clear();
 }
 
 } // namespace zelvor

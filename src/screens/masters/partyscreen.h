@@ -31,9 +31,6 @@ private:
     void cancel();
 
     PartyFields fields() const;
-    QString box(const char* name) const;
-    void setBox(const char* name, const QString& text);
-    void clearBoxes(std::initializer_list<const char*> names);
 
     AppContext& m_context;
     Controls m_controls;

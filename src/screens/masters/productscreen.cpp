@@ -16,45 +16,45 @@ namespace {
 using K = ControlKind;
 
 const ControlSpec kLayout[] = {
-    {K::Label, "Label1", 720, 240, 2280, 420, "Company Code"},
-    {K::Label, "Label16", 720, 720, 2280, 420, "Company Short Name"},
-    {K::Label, "Label2", 720, 1320, 2280, 420, "Product Sr. No"},
-    {K::Label, "Label3", 720, 1920, 2280, 420, "Mfg Name"},
-    {K::Label, "Label4", 720, 2520, 2280, 420, "Product Name"},
-    {K::Label, "Label15", 720, 3120, 2280, 420, "Product Short Name"},
-    {K::Label, "Label5", 720, 3720, 2280, 375, "Item Code"},
-    {K::Label, "Label6", 720, 4320, 2280, 375, "MRP"},
-    {K::Label, "Label7", 720, 4800, 2280, 495, "Wholesale Rate"},
-    {K::Label, "Label8", 720, 5400, 2280, 450, "Sales Rate"},
-    {K::Label, "Label17", 840, 6000, 2160, 420, "Boxno"},
-    {K::Text, "Text1", 3120, 240, 4335, 420},
-    {K::Text, "Text16", 3120, 720, 4335, 420},
-    {K::Text, "Text2", 3120, 1320, 4335, 420},
-    {K::Text, "Text3", 3120, 1920, 4335, 420},
-    {K::Text, "Text4", 3120, 2520, 4335, 420},
-    {K::Text, "Text15", 3120, 3120, 4335, 420},
-    {K::Text, "Text5", 3120, 3720, 4335, 375},
-    {K::Text, "Text6", 3120, 4320, 4335, 375},
-    {K::Text, "Text7", 3120, 4800, 4335, 495},
-    {K::Text, "Text8", 3120, 5400, 4335, 450},
-    {K::Text, "Text17", 3120, 6000, 1335, 420},
+    {.kind = K::Label, .name = "Label1", .left = 720, .top = 240, .width = 2280, .height = 420, .caption = "Company Code"},
+    {.kind = K::Label, .name = "Label16", .left = 720, .top = 720, .width = 2280, .height = 420, .caption = "Company Short Name"},
+    {.kind = K::Label, .name = "Label2", .left = 720, .top = 1320, .width = 2280, .height = 420, .caption = "Product Sr. No"},
+    {.kind = K::Label, .name = "Label3", .left = 720, .top = 1920, .width = 2280, .height = 420, .caption = "Mfg Name"},
+    {.kind = K::Label, .name = "Label4", .left = 720, .top = 2520, .width = 2280, .height = 420, .caption = "Product Name"},
+    {.kind = K::Label, .name = "Label15", .left = 720, .top = 3120, .width = 2280, .height = 420, .caption = "Product Short Name"},
+    {.kind = K::Label, .name = "Label5", .left = 720, .top = 3720, .width = 2280, .height = 375, .caption = "Item Code"},
+    {.kind = K::Label, .name = "Label6", .left = 720, .top = 4320, .width = 2280, .height = 375, .caption = "MRP"},
+    {.kind = K::Label, .name = "Label7", .left = 720, .top = 4800, .width = 2280, .height = 495, .caption = "Wholesale Rate"},
+    {.kind = K::Label, .name = "Label8", .left = 720, .top = 5400, .width = 2280, .height = 450, .caption = "Sales Rate"},
+    {.kind = K::Label, .name = "Label17", .left = 840, .top = 6000, .width = 2160, .height = 420, .caption = "Boxno"},
+    {.kind = K::Text, .name = "Text1", .left = 3120, .top = 240, .width = 4335, .height = 420},
+    {.kind = K::Text, .name = "Text16", .left = 3120, .top = 720, .width = 4335, .height = 420},
+    {.kind = K::Text, .name = "Text2", .left = 3120, .top = 1320, .width = 4335, .height = 420},
+    {.kind = K::Text, .name = "Text3", .left = 3120, .top = 1920, .width = 4335, .height = 420},
+    {.kind = K::Text, .name = "Text4", .left = 3120, .top = 2520, .width = 4335, .height = 420},
+    {.kind = K::Text, .name = "Text15", .left = 3120, .top = 3120, .width = 4335, .height = 420},
+    {.kind = K::Text, .name = "Text5", .left = 3120, .top = 3720, .width = 4335, .height = 375},
+    {.kind = K::Text, .name = "Text6", .left = 3120, .top = 4320, .width = 4335, .height = 375},
+    {.kind = K::Text, .name = "Text7", .left = 3120, .top = 4800, .width = 4335, .height = 495},
+    {.kind = K::Text, .name = "Text8", .left = 3120, .top = 5400, .width = 4335, .height = 450},
+    {.kind = K::Text, .name = "Text17", .left = 3120, .top = 6000, .width = 1335, .height = 420},
     // Made after the fields it covers while shown.
-    {K::Grid, "MSHFlexGrid1", 3120, 600, 5775, 2655, "", "", true},
-    {K::Box, "Picture1", 9120, 1680, 5175, 3615, "", "", true},
-    {K::Label, "Label22", 120, 120, 855, 255, "search", "Picture1"},
-    {K::Text, "Text19", 1560, 120, 3375, 375, "", "Picture1"},
-    {K::Grid, "MSHFlexGrid2", 120, 720, 5055, 2655, "", "Picture1"},
-    {K::Button, "Command1", 720, 6720, 975, 495, "&Add"},
-    {K::Button, "Command5", 1920, 6720, 855, 495, "&Save"},
-    {K::Button, "Command2", 3000, 6720, 1095, 495, "&Update"},
-    {K::Button, "Command3", 4320, 6720, 975, 495, "&Delete"},
-    {K::Button, "Command6", 5520, 6720, 975, 495, "Ca&ncel"},
-    {K::Button, "Command4", 6720, 6720, 855, 495, "&Close"},
+    {.kind = K::Grid, .name = "MSHFlexGrid1", .left = 3120, .top = 600, .width = 5775, .height = 2655, .hidden = true},
+    {.kind = K::Box, .name = "Picture1", .left = 9120, .top = 1680, .width = 5175, .height = 3615, .hidden = true},
+    {.kind = K::Label, .name = "Label22", .left = 120, .top = 120, .width = 855, .height = 255, .caption = "search", .parent = "Picture1"},
+    {.kind = K::Text, .name = "Text19", .left = 1560, .top = 120, .width = 3375, .height = 375, .parent = "Picture1"},
+    {.kind = K::Grid, .name = "MSHFlexGrid2", .left = 120, .top = 720, .width = 5055, .height = 2655, .parent = "Picture1"},
+    {.kind = K::Button, .name = "Command1", .left = 720, .top = 6720, .width = 975, .height = 495, .caption = "&Add"},
+    {.kind = K::Button, .name = "Command5", .left = 1920, .top = 6720, .width = 855, .height = 495, .caption = "&Save"},
+    {.kind = K::Button, .name = "Command2", .left = 3000, .top = 6720, .width = 1095, .height = 495, .caption = "&Update"},
+    {.kind = K::Button, .name = "Command3", .left = 4320, .top = 6720, .width = 975, .height = 495, .caption = "&Delete"},
+    {.kind = K::Button, .name = "Command6", .left = 5520, .top = 6720, .width = 975, .height = 495, .caption = "Ca&ncel"},
+    {.kind = K::Button, .name = "Command4", .left = 6720, .top = 6720, .width = 855, .height = 495, .caption = "&Close"},
 };
 
 // What Save and Update empty.
-const char* const kProductBoxes[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6",
-                                     "Text7", "Text8", "Text15", "Text16", "Text17"};
+const QStringList kProductBoxes = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6",
+                                   "Text7", "Text8", "Text15", "Text16", "Text17"};
 
 constexpr int kWideColumnTwips = 3000;
 
@@ -71,8 +71,7 @@ ProductMasterScreen::ProductMasterScreen(AppContext& context, QWidget* parent)
     makeLists();
     connectButtons();
     upperCaseTyping(this);
-    for (const char* button : {"Command5", "Command2", "Command3"})
-        enable(button, false);
+    m_controls.enable({"Command5", "Command2", "Command3"}, false);
     // The screen opens in its first field, and Tab runs round its fields without stopping on the screen itself.
     setOpeningControl(m_controls.text(QStringLiteral("Text1")));
 }
@@ -94,7 +93,7 @@ void ProductMasterScreen::makeLists()
     Grid* companyList = m_controls.grid(QStringLiteral("MSHFlexGrid2"));
     connect(companyList, &Grid::clicked, this, [this] { pickCompany(); });
     connect(companyList, &Grid::keyPressed, this, [this](int code) {
-        if (code == 13)
+        if (code == kEnterCode)
             pickCompany();
     });
 
@@ -125,8 +124,7 @@ void ProductMasterScreen::connectButtons()
 
 void ProductMasterScreen::onActivated()
 {
-    for (const char* button : {"Command5", "Command2", "Command3"})
-        enable(button, false);
+    m_controls.enable({"Command5", "Command2", "Command3"}, false);
     m_controls.grid(QStringLiteral("MSHFlexGrid1"))->setColumnWidthTwips(0, kWideColumnTwips);
     m_controls.grid(QStringLiteral("MSHFlexGrid2"))->setColumnWidthTwips(1, kWideColumnTwips);
 }
@@ -134,7 +132,7 @@ void ProductMasterScreen::onActivated()
 void ProductMasterScreen::add()
 {
     m_companies->show();
-    enable("Command5", true);
+    m_controls.enable({"Command5"}, true);
     m_controls.text(QStringLiteral("Text19"))->setFocus();
 }
 
@@ -148,10 +146,10 @@ void ProductMasterScreen::pickCompany()
     qint64 serial = 0;
     if (!guarded(m_context.messages, [&] { serial = nextProductSerial(m_context.store, code); }))
         return;
-    setBox("Text16", code);
-    setBox("Text1", code);
-    setBox("Text3", name);
-    setBox("Text2", QString::number(serial));
+    m_controls.setTextOf("Text16", code);
+    m_controls.setTextOf("Text1", code);
+    m_controls.setTextOf("Text3", name);
+    m_controls.setTextOf("Text2", QString::number(serial));
     m_companies->hide();
     m_controls.text(QStringLiteral("Text4"))->setFocus();
 }
@@ -170,7 +168,7 @@ void ProductMasterScreen::pickProduct()
         return;
     }
     showProduct(*product);
-    enable("Command2", true);
+    m_controls.enable({"Command2"}, true);
     m_products->hide();
 }
 
@@ -180,7 +178,7 @@ void ProductMasterScreen::save()
     if (!guarded(m_context.messages, [&] { result = saveProduct(m_context.store, fields()); }))
         return;
     m_context.messages.tell(result);
-    enable("Command5", false);
+    m_controls.enable({"Command5"}, false);
     clearProduct();
 }
 
@@ -189,67 +187,50 @@ void ProductMasterScreen::update()
     Outcome result;
     if (!guarded(m_context.messages, [&] { result = updateProduct(m_context.store, fields()); }))
         return;
-    enable("Command2", false);
+    m_controls.enable({"Command2"}, false);
     m_context.messages.tell(result);
     clearProduct();
 }
 
 void ProductMasterScreen::cancel()
 {
-    for (const char* button : {"Command2", "Command5", "Command3"})
-        enable(button, false);
+    m_controls.enable({"Command2", "Command5", "Command3"}, false);
 }
 
 ProductFields ProductMasterScreen::fields() const
 {
     return {
-        .cmpid = box("Text1"),
-        .mfgName = box("Text3"),
-        .psrno = box("Text2"),
-        .prodname = box("Text4"),
-        .shortName = box("Text15"),
-        .model = box("Text5"),
-        .mrp = box("Text6"),
-        .wr = box("Text7"),
-        .rate = box("Text8"),
-        .boxno = box("Text17"),
+        .cmpid = m_controls.textOf("Text1"),
+        .mfgName = m_controls.textOf("Text3"),
+        .psrno = m_controls.textOf("Text2"),
+        .prodname = m_controls.textOf("Text4"),
+        .shortName = m_controls.textOf("Text15"),
+        .model = m_controls.textOf("Text5"),
+        .mrp = m_controls.textOf("Text6"),
+        .wr = m_controls.textOf("Text7"),
+        .rate = m_controls.textOf("Text8"),
+        .boxno = m_controls.textOf("Text17"),
     };
 }
 
 void ProductMasterScreen::showProduct(const ProductFields& product)
 {
-    setBox("Text1", product.cmpid);
-    setBox("Text2", product.psrno);
-    setBox("Text3", product.mfgName);
-    setBox("Text16", product.shortName);
-    setBox("Text4", product.prodname);
-    setBox("Text5", product.model);
-    setBox("Text6", product.mrp);
-    setBox("Text15", product.shortName);
-    setBox("Text7", product.wr);
-    setBox("Text8", product.rate);
-    setBox("Text17", product.boxno);
+    m_controls.setTextOf("Text1", product.cmpid);
+    m_controls.setTextOf("Text2", product.psrno);
+    m_controls.setTextOf("Text3", product.mfgName);
+    m_controls.setTextOf("Text16", product.shortName);
+    m_controls.setTextOf("Text4", product.prodname);
+    m_controls.setTextOf("Text5", product.model);
+    m_controls.setTextOf("Text6", product.mrp);
+    m_controls.setTextOf("Text15", product.shortName);
+    m_controls.setTextOf("Text7", product.wr);
+    m_controls.setTextOf("Text8", product.rate);
+    m_controls.setTextOf("Text17", product.boxno);
 }
 
 void ProductMasterScreen::clearProduct()
 {
-    for (const char* name : kProductBoxes)
-        m_controls.text(QLatin1String(name))->clear();
-}
-
-QString ProductMasterScreen::box(const char* name) const
-{
-    return m_controls.text(QLatin1String(name))->text();
-}
-
-void ProductMasterScreen::setBox(const char* name, const QString& text)
-{
-    m_controls.text(QLatin1String(name))->setText(text);
-}
-
-void ProductMasterScreen::enable(const char* button, bool enabled)
-{
-    m_controls.button(QLatin1String(button))->setEnabled(enabled);
+    m_controls.empty(kProductBoxes);
 }
 
 } // namespace zelvor

@@ -32,9 +32,6 @@ private:
     ProductFields fields() const;
     void showProduct(const ProductFields& product);
     void clearProduct();
-    QString box(const char* name) const;
-    void setBox(const char* name, const QString& text);
-    void enable(const char* button, bool enabled);
 
     AppContext& m_context;
     Controls m_controls;

@@ -32,7 +32,7 @@ void DayBookScreen::onActivated()
     grid->setColumnWidthTwips(kPartyColumn, kPartyWidthTwips);
     guarded(m_context.messages, [&] {
         const Listing today = dayBook(m_context.store, m_variant.book, m_context.dates.today());
-        grid->setRows(today.headers, today.rows);
+        grid->setRows(today.rows);
         m_controls.text(QStringLiteral("Text3"))->setText(today.total);
     });
 }

@@ -1,7 +1,6 @@
 #include "screens/reports/handover.h"
 
 #include "screens/common/screen.h"
-#include "screens/common/textbox.h"
 
 namespace zelvor {
 
@@ -12,10 +11,8 @@ void handOverVoucher(ScreenHost* host, const QString& voucherScreen, const QStri
     Screen* screen = host->showScreen(voucherScreen);
     if (!screen)
         return;
-    if (auto* numberField = screen->findChild<TextBox*>(QStringLiteral("txtpono")))
-        numberField->setText(number);
-    if (auto* typeField = screen->findChild<TextBox*>(QStringLiteral("Text23")))
-        typeField->setText(type);
+    if (auto* taker = dynamic_cast<VoucherTaker*>(screen))
+        taker->takeVoucher(number, type);
 }
 
 } // namespace zelvor

@@ -32,7 +32,7 @@ RegisterScreen::RegisterScreen(AppContext& context, const RegisterVariant& varia
     Grid* grid = m_controls.grid(QStringLiteral("MSHFlexGrid1"));
     grid->setFixedColumn(true);
     // Headings without rows until the first Ok, so that an early Print still prints a whole register.
-    grid->setRows(registerHeadings(variant.book), {});
+    grid->setRows(TextRows{registerHeadings(variant.book), {}});
     if (variant.partyWise)
         setUpPartyList();
     variant.tabOrder(m_controls);
@@ -56,7 +56,7 @@ void RegisterScreen::setUpPartyList()
     m_parties = new SuggestionList(m_context, parties, this);
     connect(list, &Grid::clicked, this, &RegisterScreen::pickParty);
     connect(list, &Grid::keyPressed, this, [this](int code) {
-        if (code == 13)
+        if (code == kEnterCode)
             pickParty();
     });
 }

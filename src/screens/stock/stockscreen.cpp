@@ -18,28 +18,28 @@ namespace {
 using K = ControlKind;
 
 const ControlSpec kLayout[] = {
-    {K::Frame, "Frame1", 1200, 960, 7455, 2655, "Item Wise Stock Details"},
-    {K::Label, "Label1", 120, 360, 0, 0, "Product Name", "Frame1"},
-    {K::Text, "Text6", 2160, 360, 3855, 375, "", "Frame1"},
-    {K::Label, "Label2", 120, 960, 0, 0, "Product Id", "Frame1"},
-    {K::Text, "Text7", 2160, 960, 3855, 375, "", "Frame1"},
-    {K::Label, "Label6", 120, 1560, 0, 0, "Company Name", "Frame1"},
-    {K::Text, "Text8", 2160, 1560, 3855, 375, "", "Frame1"},
-    {K::Label, "Label8", 120, 2160, 0, 0, "Item Code", "Frame1"},
-    {K::Text, "Text9", 2160, 2160, 3855, 375, "", "Frame1"},
-    {K::Text, "Text2", 6240, 360, 975, 285, "Text2", "Frame1", true},
-    {K::Frame, "Frame3", 1200, 3840, 7455, 2415, "Stock"},
-    {K::Label, "Label5", 120, 240, 0, 0, "Total Stock:", "Frame3"},
-    {K::Text, "Text3", 2160, 240, 1335, 375, "", "Frame3"},
-    {K::Label, "Label7", 120, 840, 0, 0, "Used Stock:", "Frame3"},
-    {K::Text, "Text4", 2160, 840, 1335, 375, "", "Frame3"},
-    {K::Label, "Label9", 120, 1440, 0, 0, "Available Stock:", "Frame3"},
-    {K::Text, "Text5", 2160, 1440, 1335, 375, "", "Frame3"},
-    {K::Label, "Label3", 3600, 720, 0, 0, "MRP", "Frame3"},
-    {K::Text, "Text1", 5400, 600, 1815, 495, "", "Frame3"},
-    {K::Grid, "MSHFlexGrid1", 3360, 1680, 6495, 2415, "", "", true},
-    {K::Grid, "MSHFlexGrid2", 3360, 3480, 2415, 1935, "", "", true},
-    {K::Button, "Command1", 1320, 6840, 1575, 495, "&Close"},
+    {.kind = K::Frame, .name = "Frame1", .left = 1200, .top = 960, .width = 7455, .height = 2655, .caption = "Item Wise Stock Details"},
+    {.kind = K::Label, .name = "Label1", .left = 120, .top = 360, .caption = "Product Name", .parent = "Frame1"},
+    {.kind = K::Text, .name = "Text6", .left = 2160, .top = 360, .width = 3855, .height = 375, .parent = "Frame1"},
+    {.kind = K::Label, .name = "Label2", .left = 120, .top = 960, .caption = "Product Id", .parent = "Frame1"},
+    {.kind = K::Text, .name = "Text7", .left = 2160, .top = 960, .width = 3855, .height = 375, .parent = "Frame1"},
+    {.kind = K::Label, .name = "Label6", .left = 120, .top = 1560, .caption = "Company Name", .parent = "Frame1"},
+    {.kind = K::Text, .name = "Text8", .left = 2160, .top = 1560, .width = 3855, .height = 375, .parent = "Frame1"},
+    {.kind = K::Label, .name = "Label8", .left = 120, .top = 2160, .caption = "Item Code", .parent = "Frame1"},
+    {.kind = K::Text, .name = "Text9", .left = 2160, .top = 2160, .width = 3855, .height = 375, .parent = "Frame1"},
+    {.kind = K::Text, .name = "Text2", .left = 6240, .top = 360, .width = 975, .height = 285, .caption = "Text2", .parent = "Frame1", .hidden = true},
+    {.kind = K::Frame, .name = "Frame3", .left = 1200, .top = 3840, .width = 7455, .height = 2415, .caption = "Stock"},
+    {.kind = K::Label, .name = "Label5", .left = 120, .top = 240, .caption = "Total Stock:", .parent = "Frame3"},
+    {.kind = K::Text, .name = "Text3", .left = 2160, .top = 240, .width = 1335, .height = 375, .parent = "Frame3"},
+    {.kind = K::Label, .name = "Label7", .left = 120, .top = 840, .caption = "Used Stock:", .parent = "Frame3"},
+    {.kind = K::Text, .name = "Text4", .left = 2160, .top = 840, .width = 1335, .height = 375, .parent = "Frame3"},
+    {.kind = K::Label, .name = "Label9", .left = 120, .top = 1440, .caption = "Available Stock:", .parent = "Frame3"},
+    {.kind = K::Text, .name = "Text5", .left = 2160, .top = 1440, .width = 1335, .height = 375, .parent = "Frame3"},
+    {.kind = K::Label, .name = "Label3", .left = 3600, .top = 720, .caption = "MRP", .parent = "Frame3"},
+    {.kind = K::Text, .name = "Text1", .left = 5400, .top = 600, .width = 1815, .height = 495, .parent = "Frame3"},
+    {.kind = K::Grid, .name = "MSHFlexGrid1", .left = 3360, .top = 1680, .width = 6495, .height = 2415, .hidden = true},
+    {.kind = K::Grid, .name = "MSHFlexGrid2", .left = 3360, .top = 3480, .width = 2415, .height = 1935, .hidden = true},
+    {.kind = K::Button, .name = "Command1", .left = 1320, .top = 6840, .width = 1575, .height = 495, .caption = "&Close"},
 };
 
 // The lists' fixed column 0 is empty; the name is in column 1 and the rest of the row follows it.
@@ -69,7 +69,7 @@ StockScreen::StockScreen(AppContext& context, QWidget* parent)
                                     this);
     connect(products, &Grid::clicked, this, [this] { pickProduct(); });
     connect(products, &Grid::keyPressed, this, [this](int code) {
-        if (code == 13)
+        if (code == kEnterCode)
             pickProductName();
     });
     connect(m_controls.text(QStringLiteral("Text9")), &TextBox::clicked, this, [itemCodes] {
@@ -106,13 +106,13 @@ void StockScreen::pickProduct()
     if (!isPick(list))
         return;
     const int r = list->row();
-    setField("Text6", list->text(r, kNameColumn));
-    setField("Text7", list->text(r, kNameColumn + 1));
-    setField("Text8", list->text(r, kNameColumn + 2));
-    setField("Text2", list->text(r, kNameColumn + 3));
+    m_controls.setTextOf("Text6", list->text(r, kNameColumn));
+    m_controls.setTextOf("Text7", list->text(r, kNameColumn + 1));
+    m_controls.setTextOf("Text8", list->text(r, kNameColumn + 2));
+    m_controls.setTextOf("Text2", list->text(r, kNameColumn + 3));
     m_products->hide();
-    const double psrno = leadingNumber(field("Text7"));
-    const QString cmpid = field("Text2");
+    const double psrno = leadingNumber(m_controls.textOf("Text7"));
+    const QString cmpid = m_controls.textOf("Text2");
     guarded(m_context.messages, [&] {
         showFigures(productTotals(m_context.store, psrno, cmpid));
         m_controls.grid(QStringLiteral("MSHFlexGrid2"))->setRows(productItemCodes(m_context.store, psrno, cmpid));
@@ -124,7 +124,7 @@ void StockScreen::pickProductName()
     const Grid* list = m_controls.grid(QStringLiteral("MSHFlexGrid1"));
     if (!isPick(list))
         return;
-    setField("Text6", list->text(list->row(), kNameColumn));
+    m_controls.setTextOf("Text6", list->text(list->row(), kNameColumn));
     m_products->hide();
 }
 
@@ -133,32 +133,22 @@ void StockScreen::pickItemCode()
     Grid* list = m_controls.grid(QStringLiteral("MSHFlexGrid2"));
     if (!isPick(list))
         return;
-    setField("Text9", list->text(list->row(), kNameColumn));
+    m_controls.setTextOf("Text9", list->text(list->row(), kNameColumn));
     list->hide();
     guarded(m_context.messages, [&] {
-        const std::optional<RateGroup> group = firstRateGroup(m_context.store, field("Text9"), field("Text6"));
+        const std::optional<RateGroup> group = firstRateGroup(m_context.store, m_controls.textOf("Text9"), m_controls.textOf("Text6"));
         if (!group)
             return;
         showFigures(group->figures);
-        setField("Text1", group->rate);
+        m_controls.setTextOf("Text1", group->rate);
     });
 }
 
 void StockScreen::showFigures(const StockSums& figures)
 {
-    setField("Text3", figures.total);
-    setField("Text4", figures.used);
-    setField("Text5", figures.available);
-}
-
-QString StockScreen::field(const char* name) const
-{
-    return m_controls.text(QLatin1String(name))->text();
-}
-
-void StockScreen::setField(const char* name, const QString& text) const
-{
-    m_controls.text(QLatin1String(name))->setText(text);
+    m_controls.setTextOf("Text3", figures.total);
+    m_controls.setTextOf("Text4", figures.used);
+    m_controls.setTextOf("Text5", figures.available);
 }
 
 } // namespace zelvor

@@ -25,8 +25,6 @@ private:
     void pickProductName();
     void pickItemCode();
     void showFigures(const StockSums& figures);
-    QString field(const char* name) const;
-    void setField(const char* name, const QString& text) const;
 
     AppContext& m_context;
     Controls m_controls;

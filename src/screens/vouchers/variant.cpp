@@ -4,115 +4,86 @@ namespace zelvor {
 
 namespace {
 
-constexpr ControlSpec label(const char* name, int left, int top, const char* caption, bool hidden = false)
-{
-    return {.kind = ControlKind::Label, .name = name, .left = left, .top = top, .caption = caption, .hidden = hidden};
-}
-
-constexpr ControlSpec text(const char* name, int left, int top, int width, int height, bool hidden = false)
-{
-    return {.kind = ControlKind::Text, .name = name, .left = left, .top = top, .width = width, .height = height,
-            .hidden = hidden};
-}
-
-constexpr ControlSpec button(const char* name, int left, int top, int width, int height, const char* caption,
-                             const char* tip = "")
-{
-    return {.kind = ControlKind::Button, .name = name, .left = left, .top = top, .width = width, .height = height,
-            .caption = caption, .tip = tip};
-}
-
-constexpr ControlSpec grid(const char* name, int left, int top, int width, int height, bool hidden = false,
-                           const char* parent = "")
-{
-    return {.kind = ControlKind::Grid, .name = name, .left = left, .top = top, .width = width, .height = height,
-            .parent = parent, .hidden = hidden};
-}
-
-constexpr ControlSpec box(const char* name, int left, int top, int width, int height)
-{
-    return {.kind = ControlKind::Box, .name = name, .left = left, .top = top, .width = width, .height = height,
-            .hidden = true};
-}
+using K = ControlKind;
 
 // The lines grid comes before the product list's container, so the list lies over it when shown.
 const ControlSpec kSalesLayout[] = {
-    label("Label27", 2760, 240, "C/D"),
-    text("Text23", 3600, 240, 615, 375),
-    label("Label1", 4320, 240, "Invoice No :"),
-    text("txtpono", 5280, 240, 1275, 375),
-    label("Label2", 6840, 240, "Date :"),
-    text("txtdate", 7440, 240, 1455, 375),
-    label("Label3", 2760, 720, "Party:"),
-    text("Text20", 3600, 720, 2535, 405),
-    label("Label21", 2760, 1320, "cmpid", true),
-    text("Text17", 3600, 1320, 1815, 375, true),
-    label("Label22", 5640, 1320, "psrno", true),
-    text("Text18", 6360, 1320, 1695, 375, true),
-    label("Label17", 2760, 1920, "Product Name:"),
-    text("Text9", 2640, 2280, 2175, 465),
-    label("Label20", 4920, 1920, "item code"),
-    text("Text16", 5040, 2280, 855, 465),
-    label("Label16", 6360, 1920, "Qty"),
-    text("Text15", 6240, 2280, 615, 465),
-    label("Label15", 7080, 1920, "Rate"),
-    text("Text14", 7080, 2280, 735, 465),
-    label("Label11", 8040, 1920, "Amount"),
-    text("Text1", 8040, 2280, 855, 465),
-    button("cmdadd", 9120, 2160, 705, 465, "&Add"),
-    grid("MSHFlexGrid1", 2640, 2880, 7215, 4095),
-    box("Picture1", 2640, 2760, 7935, 3375),
-    grid("MSHFlexGrid2", 0, 0, 7935, 3135, false, "Picture1"),
-    grid("MSHFlexGrid4", 3600, 1080, 4335, 1695, true),
-    label("Label5", 5520, 7200, "Total Amount"),
-    text("Text6", 7560, 7080, 2175, 495),
-    label("Label8", 4920, 7920, "Discount"),
-    text("Text5", 6120, 7800, 975, 495),
-    label("Label9", 7200, 7920, "%"),
-    text("Text8", 7560, 7800, 2175, 495),
-    label("Label10", 5520, 8520, "GRAND TOTAL"),
-    text("Text7", 7560, 8400, 2175, 495),
-    button("cmdclose", 2640, 9120, 1185, 465, "&Close", "Close this form"),
-    button("Command2", 3960, 9120, 1815, 495, "&End Inventory"),
-    button("Command3", 5880, 9120, 1215, 495, "&Print"),
-    button("Command4", 7200, 9120, 1095, 495, "C&ancel"),
+    {.kind = K::Label, .name = "Label27", .left = 2760, .top = 240, .caption = "C/D"},
+    {.kind = K::Text, .name = "Text23", .left = 3600, .top = 240, .width = 615, .height = 375},
+    {.kind = K::Label, .name = "Label1", .left = 4320, .top = 240, .caption = "Invoice No :"},
+    {.kind = K::Text, .name = "txtpono", .left = 5280, .top = 240, .width = 1275, .height = 375},
+    {.kind = K::Label, .name = "Label2", .left = 6840, .top = 240, .caption = "Date :"},
+    {.kind = K::Text, .name = "txtdate", .left = 7440, .top = 240, .width = 1455, .height = 375},
+    {.kind = K::Label, .name = "Label3", .left = 2760, .top = 720, .caption = "Party:"},
+    {.kind = K::Text, .name = "Text20", .left = 3600, .top = 720, .width = 2535, .height = 405},
+    {.kind = K::Label, .name = "Label21", .left = 2760, .top = 1320, .caption = "cmpid", .hidden = true},
+    {.kind = K::Text, .name = "Text17", .left = 3600, .top = 1320, .width = 1815, .height = 375, .hidden = true},
+    {.kind = K::Label, .name = "Label22", .left = 5640, .top = 1320, .caption = "psrno", .hidden = true},
+    {.kind = K::Text, .name = "Text18", .left = 6360, .top = 1320, .width = 1695, .height = 375, .hidden = true},
+    {.kind = K::Label, .name = "Label17", .left = 2760, .top = 1920, .caption = "Product Name:"},
+    {.kind = K::Text, .name = "Text9", .left = 2640, .top = 2280, .width = 2175, .height = 465},
+    {.kind = K::Label, .name = "Label20", .left = 4920, .top = 1920, .caption = "item code"},
+    {.kind = K::Text, .name = "Text16", .left = 5040, .top = 2280, .width = 855, .height = 465},
+    {.kind = K::Label, .name = "Label16", .left = 6360, .top = 1920, .caption = "Qty"},
+    {.kind = K::Text, .name = "Text15", .left = 6240, .top = 2280, .width = 615, .height = 465},
+    {.kind = K::Label, .name = "Label15", .left = 7080, .top = 1920, .caption = "Rate"},
+    {.kind = K::Text, .name = "Text14", .left = 7080, .top = 2280, .width = 735, .height = 465},
+    {.kind = K::Label, .name = "Label11", .left = 8040, .top = 1920, .caption = "Amount"},
+    {.kind = K::Text, .name = "Text1", .left = 8040, .top = 2280, .width = 855, .height = 465},
+    {.kind = K::Button, .name = "cmdadd", .left = 9120, .top = 2160, .width = 705, .height = 465, .caption = "&Add"},
+    {.kind = K::Grid, .name = "MSHFlexGrid1", .left = 2640, .top = 2880, .width = 7215, .height = 4095},
+    {.kind = K::Box, .name = "Picture1", .left = 2640, .top = 2760, .width = 7935, .height = 3375, .hidden = true},
+    {.kind = K::Grid, .name = "MSHFlexGrid2", .width = 7935, .height = 3135, .parent = "Picture1"},
+    {.kind = K::Grid, .name = "MSHFlexGrid4", .left = 3600, .top = 1080, .width = 4335, .height = 1695, .hidden = true},
+    {.kind = K::Label, .name = "Label5", .left = 5520, .top = 7200, .caption = "Total Amount"},
+    {.kind = K::Text, .name = "Text6", .left = 7560, .top = 7080, .width = 2175, .height = 495},
+    {.kind = K::Label, .name = "Label8", .left = 4920, .top = 7920, .caption = "Discount"},
+    {.kind = K::Text, .name = "Text5", .left = 6120, .top = 7800, .width = 975, .height = 495},
+    {.kind = K::Label, .name = "Label9", .left = 7200, .top = 7920, .caption = "%"},
+    {.kind = K::Text, .name = "Text8", .left = 7560, .top = 7800, .width = 2175, .height = 495},
+    {.kind = K::Label, .name = "Label10", .left = 5520, .top = 8520, .caption = "GRAND TOTAL"},
+    {.kind = K::Text, .name = "Text7", .left = 7560, .top = 8400, .width = 2175, .height = 495},
+    {.kind = K::Button, .name = "cmdclose", .left = 2640, .top = 9120, .width = 1185, .height = 465, .caption = "&Close", .tip = "Close this form"},
+    {.kind = K::Button, .name = "Command2", .left = 3960, .top = 9120, .width = 1815, .height = 495, .caption = "&End Inventory"},
+    {.kind = K::Button, .name = "Command3", .left = 5880, .top = 9120, .width = 1215, .height = 495, .caption = "&Print"},
+    {.kind = K::Button, .name = "Command4", .left = 7200, .top = 9120, .width = 1095, .height = 495, .caption = "C&ancel"},
 };
 
 // The party list stands to the right of the screen here, not under the party field.
 const ControlSpec kPurchaseLayout[] = {
-    label("Label27", 2520, 240, "C/D"),
-    text("Text23", 3600, 240, 615, 375),
-    label("Label1", 4440, 240, "Purchse Order No :"),
-    text("txtpono", 6840, 240, 1275, 375),
-    label("Label2", 8280, 240, "Date :"),
-    text("txtdate", 9120, 240, 1455, 375),
-    label("Label3", 2520, 780, "Party:"),
-    text("Text20", 3600, 720, 2535, 405),
-    label("Label21", 2520, 1320, "cmpid", true),
-    text("Text17", 3600, 1320, 1815, 375, true),
-    label("Label22", 5640, 1320, "psrno", true),
-    text("Text18", 6480, 1320, 1695, 375, true),
-    label("Label17", 3480, 1920, "Product Name:"),
-    text("Text9", 3480, 2280, 2175, 465),
-    label("Label20", 5760, 1920, "Item code"),
-    text("Text16", 5880, 2280, 1095, 465),
-    label("Label16", 7200, 1920, "Qty"),
-    text("Text15", 7200, 2280, 495, 465),
-    label("Label15", 7920, 1920, "Rate"),
-    text("Text14", 7920, 2280, 735, 465),
-    label("Label11", 8760, 1920, "Amount"),
-    text("Text1", 8880, 2280, 735, 465),
-    button("cmdadd", 9840, 2280, 705, 465, "&Add"),
-    grid("MSHFlexGrid1", 3360, 2880, 6015, 4095),
-    box("Picture1", 3360, 2880, 7215, 3255),
-    grid("MSHFlexGrid2", 0, 0, 7095, 3135, false, "Picture1"),
-    grid("MSHFlexGrid4", 10320, 1080, 3855, 2055, true),
-    label("Label5", 5400, 7200, "Total Amount"),
-    text("Text6", 7080, 7080, 2175, 495),
-    button("cmdclose", 3600, 7800, 1185, 465, "&Close", "Close this form"),
-    button("Command2", 4920, 7800, 1815, 495, "&End Inventory"),
-    button("Command3", 6840, 7800, 1215, 495, "&Print"),
-    button("Command4", 8160, 7800, 1095, 495, "C&ancel"),
+    {.kind = K::Label, .name = "Label27", .left = 2520, .top = 240, .caption = "C/D"},
+    {.kind = K::Text, .name = "Text23", .left = 3600, .top = 240, .width = 615, .height = 375},
+    {.kind = K::Label, .name = "Label1", .left = 4440, .top = 240, .caption = "Purchse Order No :"},
+    {.kind = K::Text, .name = "txtpono", .left = 6840, .top = 240, .width = 1275, .height = 375},
+    {.kind = K::Label, .name = "Label2", .left = 8280, .top = 240, .caption = "Date :"},
+    {.kind = K::Text, .name = "txtdate", .left = 9120, .top = 240, .width = 1455, .height = 375},
+    {.kind = K::Label, .name = "Label3", .left = 2520, .top = 780, .caption = "Party:"},
+    {.kind = K::Text, .name = "Text20", .left = 3600, .top = 720, .width = 2535, .height = 405},
+    {.kind = K::Label, .name = "Label21", .left = 2520, .top = 1320, .caption = "cmpid", .hidden = true},
+    {.kind = K::Text, .name = "Text17", .left = 3600, .top = 1320, .width = 1815, .height = 375, .hidden = true},
+    {.kind = K::Label, .name = "Label22", .left = 5640, .top = 1320, .caption = "psrno", .hidden = true},
+    {.kind = K::Text, .name = "Text18", .left = 6480, .top = 1320, .width = 1695, .height = 375, .hidden = true},
+    {.kind = K::Label, .name = "Label17", .left = 3480, .top = 1920, .caption = "Product Name:"},
+    {.kind = K::Text, .name = "Text9", .left = 3480, .top = 2280, .width = 2175, .height = 465},
+    {.kind = K::Label, .name = "Label20", .left = 5760, .top = 1920, .caption = "Item code"},
+    {.kind = K::Text, .name = "Text16", .left = 5880, .top = 2280, .width = 1095, .height = 465},
+    {.kind = K::Label, .name = "Label16", .left = 7200, .top = 1920, .caption = "Qty"},
+    {.kind = K::Text, .name = "Text15", .left = 7200, .top = 2280, .width = 495, .height = 465},
+    {.kind = K::Label, .name = "Label15", .left = 7920, .top = 1920, .caption = "Rate"},
+    {.kind = K::Text, .name = "Text14", .left = 7920, .top = 2280, .width = 735, .height = 465},
+    {.kind = K::Label, .name = "Label11", .left = 8760, .top = 1920, .caption = "Amount"},
+    {.kind = K::Text, .name = "Text1", .left = 8880, .top = 2280, .width = 735, .height = 465},
+    {.kind = K::Button, .name = "cmdadd", .left = 9840, .top = 2280, .width = 705, .height = 465, .caption = "&Add"},
+    {.kind = K::Grid, .name = "MSHFlexGrid1", .left = 3360, .top = 2880, .width = 6015, .height = 4095},
+    {.kind = K::Box, .name = "Picture1", .left = 3360, .top = 2880, .width = 7215, .height = 3255, .hidden = true},
+    {.kind = K::Grid, .name = "MSHFlexGrid2", .width = 7095, .height = 3135, .parent = "Picture1"},
+    {.kind = K::Grid, .name = "MSHFlexGrid4", .left = 10320, .top = 1080, .width = 3855, .height = 2055, .hidden = true},
+    {.kind = K::Label, .name = "Label5", .left = 5400, .top = 7200, .caption = "Total Amount"},
+    {.kind = K::Text, .name = "Text6", .left = 7080, .top = 7080, .width = 2175, .height = 495},
+    {.kind = K::Button, .name = "cmdclose", .left = 3600, .top = 7800, .width = 1185, .height = 465, .caption = "&Close", .tip = "Close this form"},
+    {.kind = K::Button, .name = "Command2", .left = 4920, .top = 7800, .width = 1815, .height = 495, .caption = "&End Inventory"},
+    {.kind = K::Button, .name = "Command3", .left = 6840, .top = 7800, .width = 1215, .height = 495, .caption = "&Print"},
+    {.kind = K::Button, .name = "Command4", .left = 8160, .top = 7800, .width = 1095, .height = 495, .caption = "C&ancel"},
 };
 
 } // namespace

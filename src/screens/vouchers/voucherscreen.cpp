@@ -17,7 +17,6 @@ namespace zelvor {
 
 namespace {
 
-constexpr int kEnter = 13;
 constexpr int kListColumnTwips = 3000;
 
 const QStringList kTypes = {QStringLiteral("D"), QStringLiteral("C"), QStringLiteral("d"), QStringLiteral("c")};
@@ -29,13 +28,13 @@ VoucherScreen::VoucherScreen(AppContext& context, const VoucherVariant& variant)
       m_controls(this, context.dates, variant.layout)
 {
     SuggestionSetup parties =
-        partyNameList(box(QStringLiteral("Text20")), m_controls.grid(QStringLiteral("MSHFlexGrid4")));
+        partyNameList(m_controls.text(QStringLiteral("Text20")), m_controls.grid(QStringLiteral("MSHFlexGrid4")));
     parties.pickColumn = -1;
     parties.handlesPicks = false;
     parties.focusListOnLeave = true;
     m_parties = new SuggestionList(context, parties, this);
     SuggestionSetup products =
-        typeAheadList(productNames(), box(QStringLiteral("Text9")), m_controls.grid(QStringLiteral("MSHFlexGrid2")));
+        typeAheadList(productNames(), m_controls.text(QStringLiteral("Text9")), m_controls.grid(QStringLiteral("MSHFlexGrid2")));
     products.shownPart = m_controls.widget(QStringLiteral("Picture1"));
     products.onPicked = [this](int) { productPicked(); };
     m_products = new SuggestionList(context, products, this);
@@ -48,7 +47,7 @@ VoucherScreen::VoucherScreen(AppContext& context, const VoucherVariant& variant)
 
 void VoucherScreen::connectHeader()
 {
-    TextBox* type = box(QStringLiteral("Text23"));
+    TextBox* type = m_controls.text(QStringLiteral("Text23"));
     connect(type, &TextBox::changed, this, &VoucherScreen::checkType);
     connect(type, &TextBox::keyReleased, this, &VoucherScreen::startVoucher);
     connect(m_controls.button(QStringLiteral("cmdclose")), &QPushButton::clicked, this, &Screen::closeScreen);
@@ -57,18 +56,18 @@ void VoucherScreen::connectHeader()
 void VoucherScreen::connectLineFields()
 {
     connect(m_controls.grid(QStringLiteral("MSHFlexGrid2")), &Grid::keyPressed, this, [this](int code) {
-        if (code != kEnter && m_variant.productListLeadsToQty)
-            focus("Text15");
+        if (code != kEnterCode && m_variant.productListLeadsToQty)
+            m_controls.focus("Text15");
     });
-    connect(box(QStringLiteral("Text16")), &TextBox::keyPressed, this, [this](int code) {
-        if (code == kEnter)
+    connect(m_controls.text(QStringLiteral("Text16")), &TextBox::keyPressed, this, [this](int code) {
+        if (code == kEnterCode)
             lookUpItemCode();
     });
-    connect(box(QStringLiteral("Text15")), &TextBox::changed, this, &VoucherScreen::computeAmount);
-    connect(box(QStringLiteral("Text14")), &TextBox::changed, this, &VoucherScreen::computeAmount);
+    connect(m_controls.text(QStringLiteral("Text15")), &TextBox::changed, this, &VoucherScreen::computeAmount);
+    connect(m_controls.text(QStringLiteral("Text14")), &TextBox::changed, this, &VoucherScreen::computeAmount);
     // A name typed over the picked one is no longer that product: Add then asks for a pick.
-    connect(box(QStringLiteral("Text9")), &QLineEdit::textEdited, this, [this] {
-        empty({QStringLiteral("Text16"), QStringLiteral("Text17"), QStringLiteral("Text18")});
+    connect(m_controls.text(QStringLiteral("Text9")), &QLineEdit::textEdited, this, [this] {
+        m_controls.empty({QStringLiteral("Text16"), QStringLiteral("Text17"), QStringLiteral("Text18")});
     });
     connect(m_controls.button(QStringLiteral("cmdadd")), &QPushButton::clicked, this, &VoucherScreen::addLine);
 }
@@ -84,9 +83,9 @@ void VoucherScreen::setTabOrder()
 
 void VoucherScreen::onActivated()
 {
-    focus("Text23");
-    setTextOf("txtdate", m_context.dates.today());
-    enable({QStringLiteral("Command2"), QStringLiteral("Command3"), QStringLiteral("Command4"),
+    m_controls.focus("Text23");
+    m_controls.setTextOf("txtdate", m_context.dates.today());
+    m_controls.enable({QStringLiteral("Command2"), QStringLiteral("Command3"), QStringLiteral("Command4"),
             QStringLiteral("cmdadd")},
            false);
     m_controls.grid(QStringLiteral("MSHFlexGrid2"))->setColumnWidthTwips(0, kListColumnTwips);
@@ -97,21 +96,21 @@ void VoucherScreen::onActivated()
 
 void VoucherScreen::checkType()
 {
-    const QString type = textOf("Text23");
+    const QString type = m_controls.textOf("Text23");
     if (!type.isEmpty() && !kTypes.contains(type))
         m_context.messages.show(QStringLiteral("Enter C/D only"));
 }
 
 void VoucherScreen::startVoucher()
 {
-    focus("Text20");
-    empty({QStringLiteral("Text20"), QStringLiteral("Text9"), QStringLiteral("Text15"), QStringLiteral("Text14"),
+    m_controls.focus("Text20");
+    m_controls.empty({QStringLiteral("Text20"), QStringLiteral("Text9"), QStringLiteral("Text15"), QStringLiteral("Text14"),
            QStringLiteral("Text1"), QStringLiteral("Text6")});
     emptyDiscount();
-    enable({QStringLiteral("cmdadd"), QStringLiteral("Command3")}, true);
+    m_controls.enable({QStringLiteral("cmdadd"), QStringLiteral("Command3")}, true);
     guarded(m_context.messages, [&] {
-        m_proposedNumber = nextVoucherNumber(m_context.store, m_variant.book, textOf("Text23"));
-        setTextOf("txtpono", m_proposedNumber);
+        m_proposedNumber = nextVoucherNumber(m_context.store, m_variant.book, m_controls.textOf("Text23"));
+        m_controls.setTextOf("txtpono", m_proposedNumber);
     });
     m_controls.grid(QStringLiteral("MSHFlexGrid1"))->clear();
 }
@@ -119,33 +118,33 @@ void VoucherScreen::startVoucher()
 void VoucherScreen::productPicked()
 {
     guarded(m_context.messages, [&] {
-        if (const std::optional<Product> product = productByName(m_context.store, textOf("Text9"))) {
-            setTextOf("Text16", product->model);
-            setTextOf("Text17", product->cmpid);
-            setTextOf("Text18", product->psrno);
-            setTextOf("Text14", product->rate);
+        if (const std::optional<Product> product = productByName(m_context.store, m_controls.textOf("Text9"))) {
+            m_controls.setTextOf("Text16", product->model);
+            m_controls.setTextOf("Text17", product->cmpid);
+            m_controls.setTextOf("Text18", product->psrno);
+            m_controls.setTextOf("Text14", product->rate);
         }
     });
     if (m_variant.productListLeadsToQty)
-        focus("Text15");
+        m_controls.focus("Text15");
 }
 
 void VoucherScreen::lookUpItemCode()
 {
     guarded(m_context.messages, [&] {
-        if (const std::optional<Product> product = productByCode(m_context.store, textOf("Text16"))) {
-            setTextOf("Text9", product->prodname);
-            setTextOf("Text17", product->cmpid);
-            setTextOf("Text18", product->psrno);
-            setTextOf("Text14", product->rate);
-            focus("Text15");
+        if (const std::optional<Product> product = productByCode(m_context.store, m_controls.textOf("Text16"))) {
+            m_controls.setTextOf("Text9", product->prodname);
+            m_controls.setTextOf("Text17", product->cmpid);
+            m_controls.setTextOf("Text18", product->psrno);
+            m_controls.setTextOf("Text14", product->rate);
+            m_controls.focus("Text15");
         }
     });
 }
 
 void VoucherScreen::computeAmount()
 {
-    setTextOf("Text1", lineAmount(textOf("Text15"), textOf("Text14")));
+    m_controls.setTextOf("Text1", lineAmount(m_controls.textOf("Text15"), m_controls.textOf("Text14")));
 }
 
 void VoucherScreen::fillProductList()
@@ -155,43 +154,17 @@ void VoucherScreen::fillProductList()
     });
 }
 
-TextBox* VoucherScreen::box(const QString& name) const
+void VoucherScreen::takeVoucher(const QString& number, const QString& type)
 {
-    return m_controls.text(name);
-}
-
-QString VoucherScreen::textOf(const char* name) const
-{
-    return box(QString::fromLatin1(name))->text();
-}
-
-void VoucherScreen::setTextOf(const char* name, const QString& text) const
-{
-    box(QString::fromLatin1(name))->setText(text);
-}
-
-void VoucherScreen::empty(const QStringList& names) const
-{
-    for (const QString& name : names)
-        box(name)->clear();
+    m_controls.setTextOf("txtpono", number);
+    m_controls.setTextOf("Text23", type);
 }
 
 void VoucherScreen::emptyDiscount() const
 {
     // The percentage stays, to be applied to the next invoice; its figures were the last one's.
     if (m_variant.book.hasDiscount)
-        empty({QStringLiteral("Text8"), QStringLiteral("Text7")});
-}
-
-void VoucherScreen::enable(const QStringList& buttons, bool enabled) const
-{
-    for (const QString& name : buttons)
-        m_controls.button(name)->setEnabled(enabled);
-}
-
-void VoucherScreen::focus(const char* name) const
-{
-    m_controls.widget(QString::fromLatin1(name))->setFocus(Qt::OtherFocusReason);
+        m_controls.empty({QStringLiteral("Text8"), QStringLiteral("Text7")});
 }
 
 } // namespace zelvor

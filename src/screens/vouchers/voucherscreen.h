@@ -16,10 +16,13 @@ class TextBox;
 struct VoucherVariant;
 
 // The Sales and the Purchase screen: one screen, told apart by its variant.
-class VoucherScreen : public Screen {
+class VoucherScreen : public Screen, public VoucherTaker {
     Q_OBJECT
 public:
     VoucherScreen(AppContext& context, const VoucherVariant& variant);
+
+    // The number first, then "C/D", whose check runs on the change; the user recalls it with Enter.
+    void takeVoucher(const QString& number, const QString& type) override;
 
 protected:
     void onActivated() override;
@@ -54,14 +57,8 @@ private:
     void showLines(const TextRows& rows) const;
     void widenLoadedLines() const;
     LineFields lineFields() const;
-    TextBox* box(const QString& name) const;
-    QString textOf(const char* name) const;
-    void setTextOf(const char* name, const QString& text) const;
-    void empty(const QStringList& names) const;
     void emptyDiscount() const;
     void showNoVoucher();
-    void enable(const QStringList& buttons, bool enabled) const;
-    void focus(const char* name) const;
 
     AppContext& m_context;
     const VoucherVariant& m_variant;

@@ -21,8 +21,6 @@ namespace zelvor {
 
 namespace {
 
-constexpr int kEnter = 13;
-constexpr int kEsc = 27;
 constexpr int kPostedNameTwips = 2800;
 constexpr int kLoadedNameTwips = 3000;
 constexpr int kBillColumns = 4;
@@ -49,14 +47,14 @@ void VoucherScreen::connectVoucherActions()
     Grid* parties = m_controls.grid(QStringLiteral("MSHFlexGrid4"));
     connect(parties, &Grid::clicked, this, [this] { pickParty(PickKind::Click); });
     connect(parties, &Grid::keyPressed, this, [this](int code) {
-        if (code == kEnter)
+        if (code == kEnterCode)
             pickParty(PickKind::Enter);
-        focus("Text9");
+        m_controls.focus("Text9");
     });
-    connect(box(QStringLiteral("txtpono")), &TextBox::keyPressed, this, [this](int code) {
-        if (code == kEnter)
+    connect(m_controls.text(QStringLiteral("txtpono")), &TextBox::keyPressed, this, [this](int code) {
+        if (code == kEnterCode)
             recall();
-        else if (code == kEsc && m_variant.escInNumberHidesProducts)
+        else if (code == kEscCode && m_variant.escInNumberHidesProducts)
             m_products->hide();
     });
     connect(m_controls.grid(QStringLiteral("MSHFlexGrid1")), &Grid::clicked, this, [this] {
@@ -68,29 +66,29 @@ void VoucherScreen::connectVoucherActions()
     onPreviewKey(this, [this] { previewBill(); });
     connect(m_controls.button(QStringLiteral("Command4")), &QPushButton::clicked, this, &VoucherScreen::cancel);
     if (m_variant.book.hasDiscount)
-        connect(box(QStringLiteral("Text5")), &TextBox::focusLost, this, &VoucherScreen::applyDiscount);
+        connect(m_controls.text(QStringLiteral("Text5")), &TextBox::focusLost, this, &VoucherScreen::applyDiscount);
 }
 
 LineFields VoucherScreen::lineFields() const
 {
-    return {.number = textOf("txtpono"),
-            .trans = textOf("Text23"),
-            .date = textOf("txtdate"),
-            .party = textOf("Text20"),
-            .product = textOf("Text9"),
-            .code = textOf("Text16"),
-            .cmpid = textOf("Text17"),
-            .psrno = textOf("Text18"),
-            .qty = textOf("Text15"),
-            .rate = textOf("Text14"),
-            .amount = textOf("Text1"),
-            .dateKey = m_context.dates.key(textOf("txtdate")),
-            .newVoucher = !m_proposedNumber.isEmpty() && textOf("txtpono") == m_proposedNumber};
+    return {.number = m_controls.textOf("txtpono"),
+            .trans = m_controls.textOf("Text23"),
+            .date = m_controls.textOf("txtdate"),
+            .party = m_controls.textOf("Text20"),
+            .product = m_controls.textOf("Text9"),
+            .code = m_controls.textOf("Text16"),
+            .cmpid = m_controls.textOf("Text17"),
+            .psrno = m_controls.textOf("Text18"),
+            .qty = m_controls.textOf("Text15"),
+            .rate = m_controls.textOf("Text14"),
+            .amount = m_controls.textOf("Text1"),
+            .dateKey = m_context.dates.key(m_controls.textOf("txtdate")),
+            .newVoucher = !m_proposedNumber.isEmpty() && m_controls.textOf("txtpono") == m_proposedNumber};
 }
 
 VoucherKey VoucherScreen::voucherKey() const
 {
-    return {textOf("txtpono"), textOf("Text23")};
+    return {m_controls.textOf("txtpono"), m_controls.textOf("Text23")};
 }
 
 void VoucherScreen::showLines(const TextRows& rows) const
@@ -110,20 +108,20 @@ void VoucherScreen::addLine()
     if (!guarded(m_context.messages, [&] { posted = postLine(m_context.store, m_variant.book, lineFields()); }))
         return;
     m_proposedNumber.clear();
-    setTextOf("txtpono", posted.number);
+    m_controls.setTextOf("txtpono", posted.number);
     m_context.messages.tell(posted.outcome);
     showLines(posted.lines);
-    setTextOf("Text6", posted.total);
+    m_controls.setTextOf("Text6", posted.total);
     if (posted.discount) {
-        setTextOf("Text8", posted.discount->discountAmount);
-        setTextOf("Text7", posted.discount->grandTotal);
+        m_controls.setTextOf("Text8", posted.discount->discountAmount);
+        m_controls.setTextOf("Text7", posted.discount->grandTotal);
     } else {
         emptyDiscount();
     }
-    empty({QStringLiteral("Text9"), QStringLiteral("Text15"), QStringLiteral("Text14"), QStringLiteral("Text16"),
+    m_controls.empty({QStringLiteral("Text9"), QStringLiteral("Text15"), QStringLiteral("Text14"), QStringLiteral("Text16"),
            QStringLiteral("Text1")});
-    enable({QStringLiteral("Command4"), QStringLiteral("Command2"), QStringLiteral("Command3")}, true);
-    focus("Text9");
+    m_controls.enable({QStringLiteral("Command4"), QStringLiteral("Command2"), QStringLiteral("Command3")}, true);
+    m_controls.focus("Text9");
     if (posted.refillProducts) {
         fillProductList();
         m_controls.grid(QStringLiteral("MSHFlexGrid1"))->setColumnWidthTwips(0, kPostedNameTwips);
@@ -132,21 +130,21 @@ void VoucherScreen::addLine()
 
 void VoucherScreen::pickParty(PickKind kind)
 {
-    setTextOf("Text20", m_controls.grid(QStringLiteral("MSHFlexGrid4"))->currentText());
+    m_controls.setTextOf("Text20", m_controls.grid(QStringLiteral("MSHFlexGrid4"))->currentText());
     m_parties->hide();
     guarded(m_context.messages, [&] {
-        const PartyVoucher found = partyVoucher(m_context.store, m_variant.book, textOf("Text20"), voucherKey(), kind);
-        setTextOf("txtpono", found.number);
+        const PartyVoucher found = partyVoucher(m_context.store, m_variant.book, m_controls.textOf("Text20"), voucherKey(), kind);
+        m_controls.setTextOf("txtpono", found.number);
         if (!found.open) {
             showNoVoucher();
             return;
         }
         if (found.lines)
             showLines(*found.lines);
-        setTextOf("Text6", found.total);
-        enable({QStringLiteral("Command2")}, true);
+        m_controls.setTextOf("Text6", found.total);
+        m_controls.enable({QStringLiteral("Command2")}, true);
         if (found.enableCancel)
-            enable({QStringLiteral("Command4")}, true);
+            m_controls.enable({QStringLiteral("Command4")}, true);
         widenLoadedLines();
     });
 }
@@ -155,9 +153,9 @@ void VoucherScreen::applyDiscount()
 {
     guarded(m_context.messages, [&] {
         const DiscountResult result = zelvor::applyDiscount(
-            m_context.store, m_variant.book, {textOf("txtpono"), textOf("Text23"), textOf("Text5"), textOf("Text6")});
-        setTextOf("Text8", result.discountAmount);
-        setTextOf("Text7", result.grandTotal);
+            m_context.store, m_variant.book, {m_controls.textOf("txtpono"), m_controls.textOf("Text23"), m_controls.textOf("Text5"), m_controls.textOf("Text6")});
+        m_controls.setTextOf("Text8", result.discountAmount);
+        m_controls.setTextOf("Text7", result.grandTotal);
         m_context.messages.tell(result.outcome);
     });
 }
@@ -168,10 +166,10 @@ void VoucherScreen::settle()
         return;
     guarded(m_context.messages, [&] {
         m_context.messages.tell(settleVoucher(m_context.store, m_variant.book, voucherKey()));
-        empty(m_variant.settleEmpties);
-        focus("Text23");
+        m_controls.empty(m_variant.settleEmpties);
+        m_controls.focus("Text23");
         if (!m_variant.settleRestartType.isEmpty())
-            setTextOf("Text23", m_variant.settleRestartType);
+            m_controls.setTextOf("Text23", m_variant.settleRestartType);
     });
 }
 
@@ -190,9 +188,9 @@ void VoucherScreen::cancel()
         if (view.lines)
             showLines(*view.lines);
         if (view.total)
-            setTextOf("Text6", *view.total);
+            m_controls.setTextOf("Text6", *view.total);
         else if (!m_variant.cancelKeepsTotalWithoutHeader)
-            empty({QStringLiteral("Text6")});
+            m_controls.empty({QStringLiteral("Text6")});
     });
     if (!loaded || !m_context.messages.askDefaultNo(QStringLiteral("Are You Sure You Want To Cancel Invoice")))
         return;
@@ -200,8 +198,8 @@ void VoucherScreen::cancel()
         m_context.messages.tell(cancelVoucher(m_context.store, m_variant.book, voucherKey(), m_context.dates));
         if (m_variant.cancelClearsLines)
             m_controls.grid(QStringLiteral("MSHFlexGrid1"))->clear();
-        empty(m_variant.cancelEmpties);
-        enable(m_variant.cancelDisables, false);
+        m_controls.empty(m_variant.cancelEmpties);
+        m_controls.enable(m_variant.cancelDisables, false);
     });
 }
 
@@ -213,17 +211,17 @@ void VoucherScreen::recall()
             if (total.discount && !m_variant.book.hasDiscount)
                 continue;
             const QString column = QLatin1String(total.column);
-            setTextOf(total.box, recalled.totals ? recalled.totals->value(column) : QString());
+            m_controls.setTextOf(total.box, recalled.totals ? recalled.totals->value(column) : QString());
         }
         if (!recalled.lines && !recalled.totals) {
             // No earlier voucher's lines may stay on view, or be printed, under this number.
             showNoVoucher();
-            m_context.messages.show(noVoucher(m_variant.book, textOf("txtpono")));
+            m_context.messages.show(noVoucher(m_variant.book, m_controls.textOf("txtpono")));
             return;
         }
         if (recalled.lines)
             showLines(*recalled.lines);
-        enable({QStringLiteral("Command2"), QStringLiteral("Command4")}, true);
+        m_controls.enable({QStringLiteral("Command2"), QStringLiteral("Command4")}, true);
         widenLoadedLines();
     });
 }
@@ -231,31 +229,31 @@ void VoucherScreen::recall()
 void VoucherScreen::showNoVoucher()
 {
     m_controls.grid(QStringLiteral("MSHFlexGrid1"))->clear();
-    empty({QStringLiteral("Text6")});
+    m_controls.empty({QStringLiteral("Text6")});
     emptyDiscount();
-    enable({QStringLiteral("Command2"), QStringLiteral("Command3"), QStringLiteral("Command4")}, false);
+    m_controls.enable({QStringLiteral("Command2"), QStringLiteral("Command3"), QStringLiteral("Command4")}, false);
 }
 
 BillSource VoucherScreen::billSource() const
 {
     const Grid* lines = m_controls.grid(QStringLiteral("MSHFlexGrid1"));
     BillSource source{.numberCaption = m_controls.label(QStringLiteral("Label1"))->text(),
-                      .number = textOf("txtpono"),
+                      .number = m_controls.textOf("txtpono"),
                       .dateCaption = m_controls.label(QStringLiteral("Label2"))->text(),
-                      .date = textOf("txtdate"),
+                      .date = m_controls.textOf("txtdate"),
                       .partyCaption = m_controls.label(QStringLiteral("Label3"))->text(),
-                      .party = textOf("Text20"),
+                      .party = m_controls.textOf("Text20"),
                       .headings = {},
                       .rows = {},
-                      .total = textOf("Text6"),
+                      .total = m_controls.textOf("Text6"),
                       .shop = m_context.printer.shop()};
     if (m_variant.book.hasDiscount) {
         source.discountCaption = m_controls.label(QStringLiteral("Label8"))->text();
-        source.percent = textOf("Text5");
+        source.percent = m_controls.textOf("Text5");
         source.percentCaption = m_controls.label(QStringLiteral("Label9"))->text();
-        source.discountAmount = textOf("Text8");
+        source.discountAmount = m_controls.textOf("Text8");
         source.grandTotalCaption = m_controls.label(QStringLiteral("Label10"))->text();
-        source.grandTotal = textOf("Text7");
+        source.grandTotal = m_controls.textOf("Text7");
     }
     for (int column = 0; column < kBillColumns; ++column)
         source.headings << lines->text(0, column);

@@ -278,7 +278,7 @@ void ControlsTest::gridKeepsWidthsAcrossBinds()
 {
     Grid grid;
     grid.setColumnWidthTwips(0, 3000);
-    grid.setRows({QStringLiteral("prodname"), QStringLiteral("stk")}, {{QStringLiteral("SOAP"), QStringLiteral("4")}});
+    grid.setRows(TextRows{{QStringLiteral("prodname"), QStringLiteral("stk")}, {{QStringLiteral("SOAP"), QStringLiteral("4")}}});
     QCOMPARE(grid.columnWidthTwips(0), 3000);
     QCOMPARE(grid.columnWidth(0), 200);
 }
@@ -287,7 +287,7 @@ void ControlsTest::gridWithFixedColumn()
 {
     Grid grid;
     grid.setFixedColumn(true);
-    grid.setRows({QStringLiteral("prodname")}, {{QStringLiteral("SOAP")}});
+    grid.setRows(TextRows{{QStringLiteral("prodname")}, {{QStringLiteral("SOAP")}}});
     QCOMPARE(grid.columns(), 2);
     QCOMPARE(grid.text(0, 0), QString());
     QCOMPARE(grid.text(0, 1), QStringLiteral("prodname"));
@@ -299,8 +299,8 @@ void ControlsTest::gridClickMovesTheCurrentCell()
 {
     Grid grid;
     grid.resize(400, 200);
-    grid.setRows({QStringLiteral("a"), QStringLiteral("b")},
-                 {{QStringLiteral("1"), QStringLiteral("2")}, {QStringLiteral("3"), QStringLiteral("4")}});
+    grid.setRows(TextRows{{QStringLiteral("a"), QStringLiteral("b")},
+                          {{QStringLiteral("1"), QStringLiteral("2")}, {QStringLiteral("3"), QStringLiteral("4")}}});
     showActive(&grid);
     int clicks = 0;
     QString clickedText;

@@ -19,6 +19,20 @@ const QByteArray kTop = "               COMPANY NAME\r\n\r\n"
                         "               ADDRESS\r\n\r\n" +
                         kDoubleRule + "\r\n";
 
+// A screen that takes a voucher into its number and "C/D" fields, as the voucher screens do.
+class StandInVoucherScreen : public Screen, public VoucherTaker {
+public:
+    using Screen::Screen;
+    void takeVoucher(const QString& number, const QString& type) override
+    {
+        numberBox->setText(number);
+        typeBox->setText(type);
+    }
+
+    TextBox* numberBox = nullptr;
+    TextBox* typeBox = nullptr;
+};
+
 // Stands in for the Sales and Purchase screens: their number and "C/D" fields, and the check
 // those screens run on every change of "C/D".
 class VoucherScreenHost : public ScreenHost {
@@ -29,9 +43,9 @@ public:
     {
         shown << formName;
         if (!screen) {
-            screen = std::make_unique<Screen>(formName, formName);
-            number = field(QStringLiteral("txtpono"));
-            type = field(QStringLiteral("Text23"));
+            screen = std::make_unique<StandInVoucherScreen>(formName, formName);
+            number = screen->numberBox = field(QStringLiteral("txtpono"));
+            type = screen->typeBox = field(QStringLiteral("Text23"));
             QObject::connect(type, &TextBox::changed, [this] {
                 static const QStringList accepted{"", "C", "D", "c", "d"};
                 if (!accepted.contains(type->text()))
@@ -43,7 +57,7 @@ public:
 
     QStringList shown;
     QStringList changes; // "field=text", in the order the fields changed
-    std::unique_ptr<Screen> screen;
+    std::unique_ptr<StandInVoucherScreen> screen;
     TextBox* number = nullptr;
     TextBox* type = nullptr;
 

@@ -19,6 +19,14 @@ namespace zelvor::test {
 // The voucher shop with what a screen needs: messages, a printer and the screen's context.
 using ScreenVoucherShop = VoucherShopOn<TestContext>;
 
+// The rows of a test that runs on both screens: "sales" and "purchase", told by the column purchase.
+inline void screens()
+{
+    QTest::addColumn<bool>("purchase");
+    QTest::newRow("sales") << false;
+    QTest::newRow("purchase") << true;
+}
+
 // A voucher screen on the shop's database, shown and activated as the main window would.
 struct OnScreen {
     explicit OnScreen(bool purchase)

@@ -14,13 +14,6 @@ using namespace zelvor::test;
 
 namespace {
 
-void screens()
-{
-    QTest::addColumn<bool>("purchase");
-    QTest::newRow("sales") << false;
-    QTest::newRow("purchase") << true;
-}
-
 // RAVI's voucher C 1 (soap and tea, 70); MOHAN, a party with no voucher at all.
 void postRavisVoucher(const OnScreen& s)
 {
@@ -70,6 +63,7 @@ private Q_SLOTS:
     void cancelledDSaleNoLongerOwes();
     void figuresThatWouldOverflowAreRefused_data();
     void figuresThatWouldOverflowAreRefused();
+    void discountThatWouldOverflowIsRefused();
 };
 
 void VoucherGuardsTest::pickWithoutAnOpenVoucherLeavesNothingToCancel()
@@ -325,6 +319,20 @@ void VoucherGuardsTest::figuresThatWouldOverflowAreRefused()
                  "union all select debit from ledger union all select balance from ledger) "
                  "where abs(v) > 1.7976931348623157e308")),
              QStringList{"0"});
+}
+
+void VoucherGuardsTest::discountThatWouldOverflowIsRefused()
+{
+    OnScreen s(false);
+    s.type("Text23", QStringLiteral("c"));
+    addLine(s, QStringLiteral("te"), QStringLiteral("40"));
+    s.shop.messages.take();
+    s.type("Text5", QStringLiteral("1e308"));
+    s.box("Text20")->setFocus();
+    QCOMPARE(s.shop.messages.take(), QStringList{QStringLiteral("Discount is too large")});
+    QCOMPARE(s.shop.db.rows(QStringLiteral("select netamt, dis, disamt, gd from salesmain")),
+             QStringList{"1800|NULL|NULL|NULL"});
+    QCOMPARE(s.text("Text8") + s.text("Text7"), QString());
 }
 
 QTEST_MAIN(VoucherGuardsTest)

@@ -17,18 +17,6 @@
 using namespace zelvor;
 using namespace zelvor::test;
 
-
-namespace {
-
-void screens()
-{
-    QTest::addColumn<bool>("purchase");
-    QTest::newRow("sales") << false;
-    QTest::newRow("purchase") << true;
-}
-
-} // namespace
-
 class VoucherScreenTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -158,7 +146,7 @@ void VoucherScreenTest::keyingTheTypeStartsAVoucher()
     s.shop.db.exec(QStringLiteral("insert into purchasemain (pono, trans) values (5, 'D')"));
     for (const char* name : {"Text20", "Text9", "Text15", "Text14", "Text6", "Text16", "Text17"})
         s.box(name)->setText(QStringLiteral("OLD"));
-    s.grid("MSHFlexGrid1")->setRows({QStringLiteral("Item")}, {{QStringLiteral("OLD")}});
+    s.grid("MSHFlexGrid1")->setRows(TextRows{{QStringLiteral("Item")}, {{QStringLiteral("OLD")}}});
     s.type("Text23", QStringLiteral("d"));
     QCOMPARE(s.text("Text23"), QStringLiteral("D"));
     QVERIFY(s.shop.messages.shown.isEmpty());

@@ -9,13 +9,6 @@ using namespace zelvor::test;
 
 namespace {
 
-void screens()
-{
-    QTest::addColumn<bool>("purchase");
-    QTest::newRow("sales") << false;
-    QTest::newRow("purchase") << true;
-}
-
 const QStringList kDetailed{"cmpid", "code", "item", "qty", "rate", "amount"};
 const QStringList kPlain{"prodname", "qty", "rate", "amount"};
 
