@@ -1,5 +1,7 @@
 #include "print/destination.h"
 
+#include "log/log.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -19,6 +21,16 @@ Destination::Destination(QString target, QString lpCommand)
 }
 
 std::optional<QString> Destination::send(const Document& document) const
+{
+    const std::optional<QString> failed = deliver(document);
+    if (failed)
+        qCWarning(logPrint).noquote() << *failed;
+    else
+        qCInfo(logPrint).noquote() << QStringLiteral("Printed \"%1\" (%2 bytes) to %3").arg(document.title).arg(document.bytes.size()).arg(name());
+    return failed;
+}
+
+std::optional<QString> Destination::deliver(const Document& document) const
 {
     if (isQueue())
         return spool(document);
@@ -76,10 +88,14 @@ std::optional<QString> Destination::spool(const Document& document) const
     return std::nullopt;
 }
 
+QString Destination::name() const
+{
+    return m_target.isEmpty() ? QStringLiteral("the default printer") : m_target;
+}
+
 QString Destination::failure(const QString& reason) const
 {
-    const QString name = m_target.isEmpty() ? QStringLiteral("the default printer") : m_target;
-    return QStringLiteral("The printer \"%1\" (printer setting) cannot be opened: %2").arg(name, reason);
+    return QStringLiteral("The printer \"%1\" (printer setting) cannot be opened: %2").arg(name(), reason);
 }
 
 } // namespace zelvor

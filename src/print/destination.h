@@ -31,9 +31,11 @@ public:
     std::optional<QString> send(const Document& document) const;
 
 private:
+    std::optional<QString> deliver(const Document& document) const;
     std::optional<QString> writeDevice(const QByteArray& bytes) const;
     std::optional<QString> writeWholeFile(const QByteArray& bytes) const;
     std::optional<QString> spool(const Document& document) const;
+    QString name() const;
     QString failure(const QString& reason) const;
 
     QString m_target;

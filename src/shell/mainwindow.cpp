@@ -7,12 +7,17 @@
 #include "screens/reports/entries.h"
 #include "screens/stock/entries.h"
 #include "screens/vouchers/entries.h"
+#include "shell/accesskeys.h"
+#include "shell/icon.h"
 #include "shell/menu.h"
+#include "shell/placement.h"
+#include "shell/windowmenu.h"
 
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScrollBar>
 
 namespace zelvor {
 
@@ -29,9 +34,14 @@ MainWindow::MainWindow(AppContext& context, std::vector<ScreenEntry> entries)
 {
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QStringLiteral("ZELVOR"));
+    setWindowIcon(programIcon());
     m_area->setObjectName(QStringLiteral("mdiArea"));
+    // A screen larger than the area (a small window, a large scaling) is scrolled to, not cut off.
+    m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_area);
     buildMenus();
+    addQuit();
     connect(m_area, &QMdiArea::subWindowActivated, this, &MainWindow::subWindowActivated);
     resize(1024, 768);
 }
@@ -47,7 +57,19 @@ void MainWindow::buildMenus()
             const QString formName = QString::fromLatin1(command.formName);
             connect(action, &QAction::triggered, this, [this, formName] { showScreen(formName); });
         }
+        m_menuKeys << accessKey(top->title());
     }
+    m_menuKeys << accessKey(addWindowMenu(*menuBar(), *m_area)->title());
+}
+
+void MainWindow::addQuit()
+{
+    // Ctrl+Q closes the main window as its close button does, so the program ends the usual way.
+    auto* quit = new QAction(this);
+    quit->setObjectName(QStringLiteral("quit"));
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    addAction(quit);
+    connect(quit, &QAction::triggered, this, &QWidget::close);
 }
 
 Screen* MainWindow::openScreen(const QString& formName) const
@@ -70,9 +92,8 @@ Screen* MainWindow::showScreen(const QString& formName)
         return nullptr;
     auto* subWindow = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
     subWindow->show();
-    // A new screen placed partly outside the area moves to its top left, so all of it shows.
-    if (created && !m_area->viewport()->rect().contains(subWindow->geometry()))
-        subWindow->move(0, 0);
+    if (created)
+        placeInside(*m_area, *subWindow);
     subWindow->raise();
     m_area->setActiveSubWindow(subWindow);
     // The area does not report an activation while the main window itself is inactive.
@@ -90,8 +111,10 @@ Screen* MainWindow::createScreen(const QString& formName)
     if (entry == m_entries.end())
         return nullptr;
     Screen* screen = entry->make(m_context);
+    separateAccessKeys(*screen, m_menuKeys);
     offerCsvExport(screen, m_context.messages);
     QMdiSubWindow* subWindow = m_area->addSubWindow(screen);
+    subWindow->setWindowIcon(programIcon());
     subWindow->setAttribute(Qt::WA_DeleteOnClose);
     subWindow->resize(subWindow->sizeHint());
     return screen;

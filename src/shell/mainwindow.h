@@ -2,6 +2,8 @@
 
 #include "screens/common/screen.h"
 
+#include <QKeySequence>
+#include <QList>
 #include <QMainWindow>
 #include <QPointer>
 #include <vector>
@@ -27,6 +29,7 @@ public:
 
 private:
     void buildMenus();
+    void addQuit();
     Screen* createScreen(const QString& formName);
     void subWindowActivated(QMdiSubWindow* subWindow);
 
@@ -34,6 +37,8 @@ private:
     std::vector<ScreenEntry> m_entries;
     QMdiArea* m_area;
     QPointer<Screen> m_lastActivated;
+    // Alt and these open the menus, so no button of a screen takes them.
+    QList<QKeySequence> m_menuKeys;
 };
 
 // Every screen of the program, by form name.

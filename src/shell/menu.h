@@ -16,7 +16,7 @@ struct Menu {
     std::vector<MenuCommand> commands;
 };
 
-// The main window's menus and their commands, in the order they appear.
+// The main window's menus and their commands, in the order they appear; "&" marks the access letter.
 const std::vector<Menu>& mainMenu();
 
 } // namespace zelvor

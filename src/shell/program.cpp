@@ -7,18 +7,13 @@
 #include "shell/databaselock.h"
 #include "shell/mainwindow.h"
 #include "shell/opening.h"
+#include "shell/placement.h"
 #include "store/database.h"
 #include "store/datekeys.h"
 #include "store/errors.h"
 #include "store/shopsettings.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QStandardPaths>
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace zelvor {
 
@@ -40,22 +35,6 @@ PrintSetup printSetup(const Settings& settings)
 }
 
 } // namespace
-
-ProgramFiles chooseProgramFiles(const QString& programFolder, const QString& userDataFolder, bool programFolderWritable)
-{
-    const ProgramFiles beside{programFolder};
-    if (QFile::exists(beside.database()) || QFile::exists(beside.settings()) || programFolderWritable)
-        return beside;
-    QDir().mkpath(userDataFolder);
-    return {userDataFolder};
-}
-
-ProgramFiles locateProgramFiles()
-{
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    return chooseProgramFiles(programFolder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
-                              QFileInfo(programFolder).isWritable());
-}
 
 Program::Program(ProgramFiles files, Settings settings, DatabaseLock lock, OpenedDatabase opened, Messages& messages)
     : m_files(std::move(files)), m_settings(std::move(settings)), m_lock(std::move(lock.lock)),
@@ -126,8 +105,7 @@ Program::Started Program::start(const ProgramFiles& files, Messages& messages, S
             new Program(files, std::move(settings), std::move(lock), std::move(opened), messages));
         if (options.sampleShop || (created && wantsSampleShop(messages)))
             program->addSampleShop();
-        program->m_mainWindow->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
-        program->m_mainWindow->showMaximized();
+        showAtLastPlace(*program->m_mainWindow, files.settings());
         program->m_mainWindow->showScreen(QStringLiteral("Form11"));
         return {std::move(program), 0};
     } catch (const UserError& error) {

@@ -17,7 +17,7 @@ class Messages;
 struct DatabaseLock;
 struct OpenedDatabase;
 
-// Where the program keeps its files: all beside the program.
+// Where the program keeps its files, all in one folder (shell/paths.h chooses it).
 struct ProgramFiles {
     QString folder;
 
@@ -25,13 +25,8 @@ struct ProgramFiles {
     QString settings() const { return folder + QStringLiteral("/zelvor.ini"); }
     QString lock() const { return folder + QStringLiteral("/zelvor.db.lock"); }
     QString backups() const { return folder + QStringLiteral("/backups"); }
+    QString log() const { return folder + QStringLiteral("/zelvor.log"); }
 };
-
-// The program's folder when it holds the shop's files or can take them; otherwise (an installed
-// program in a system folder) the user's data folder.
-ProgramFiles chooseProgramFiles(const QString& programFolder, const QString& userDataFolder, bool programFolderWritable);
-// The folder this run uses, by the rule above.
-ProgramFiles locateProgramFiles();
 
 // How the program was asked to start.
 struct StartOptions {

@@ -1,5 +1,7 @@
 #include "store/backup.h"
 
+#include "log/log.h"
+
 #include "store/errors.h"
 #include "store/store.h"
 
@@ -162,6 +164,7 @@ QString backupDatabase(const Store& store, const QString& folder, const QDateTim
         throw;
     }
     thinOut(dir, when);
+    qCInfo(logBackup).noquote() << QStringLiteral("The database was copied to") << path;
     return path;
 }
 

@@ -1,5 +1,7 @@
 #include "store/errors.h"
 
+#include "log/log.h"
+
 namespace zelvor {
 
 UserError::UserError(const QString& text) : std::runtime_error(text.toStdString()), m_text(text) {}
@@ -25,6 +27,8 @@ DbError::DbError(const QString& number, const QString& message, const QString& s
     : UserError(QStringLiteral("Database error %1: %2").arg(number, message)),
       m_number(number), m_message(message), m_statement(statement)
 {
+    // The statement's values are bound, so its text names no party, amount or password.
+    qCWarning(logDatabase).noquote() << text() << QStringLiteral("in the statement:") << statement;
 }
 
 } // namespace zelvor

@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -83,8 +82,6 @@ private Q_SLOTS:
     void accessKeysPressTheirButtons();
     void messageBoxDoesNotReactivate();
     void backUpOnClosingKeepsACopy();
-    void filesLiveBesideTheProgramOrInTheUsersFolder_data();
-    void filesLiveBesideTheProgramOrInTheUsersFolder();
 };
 
 void ShellTest::startWithoutDatabaseAsksAndCreates()
@@ -269,11 +266,12 @@ void ShellTest::menusInOrder()
         seen << top->menu()->objectName() + QLatin1Char('=') + top->text() + QLatin1Char(':') + commands.join(QLatin1Char(','));
     }
     QCOMPARE(seen, (QStringList{
-        QStringLiteral("bill=File:Receipt,Ledger"),
-        QStringLiteral("trans=Transaction:Sales,Purchase,Product master,Party master,Company Master"),
-        QStringLiteral("srpt=Sales Report:Day Book,DateWise Sales Report,Partywise sales Report"),
-        QStringLiteral("prpt=Purchase Report:Day Book,DateWise Purchase Report,Partywise Purchase Report"),
-        QStringLiteral("stk=Stock:Stock Summary"),
+        QStringLiteral("bill=&File:&Receipt,&Ledger"),
+        QStringLiteral("trans=&Transaction:&Sales,&Purchase,Product &master,Part&y master,&Company Master"),
+        QStringLiteral("srpt=Sales &Report:&Day Book,Date&Wise Sales Report,&Partywise sales Report"),
+        QStringLiteral("prpt=Purc&hase Report:&Day Book,Date&Wise Purchase Report,&Partywise Purchase Report"),
+        QStringLiteral("stk=St&ock:Stock &Summary"),
+        QStringLiteral("window=&Window:&Cascade,&Tile,Ne&xt,Pre&vious,"),
     }));
 }
 
@@ -384,7 +382,7 @@ void ShellTest::altReachesTheMenus()
     QTest::keyPress(window.windowHandle(), Qt::Key_Alt, Qt::AltModifier);
     QTest::keyRelease(window.windowHandle(), Qt::Key_Alt);
     QTRY_VERIFY(window.menuBar()->activeAction());
-    QCOMPARE(window.menuBar()->activeAction()->text(), QStringLiteral("File"));
+    QCOMPARE(window.menuBar()->activeAction()->text(), QStringLiteral("&File"));
     QTest::keyClick(window.menuBar(), Qt::Key_Right);
     QTest::keyClick(window.menuBar(), Qt::Key_Down);
     QMenu* transaction = window.menuBar()->activeAction()->menu();
@@ -441,36 +439,6 @@ void ShellTest::backUpOnClosingKeepsACopy()
     QVERIFY(messages.shown.isEmpty());
     auto copy = openDatabase(dir.filePath(QStringLiteral("backups/")) + copies.first(), dir.filePath(QStringLiteral("again")));
     QCOMPARE(copy->scalar(QStringLiteral("SELECT suppname FROM suppliermaster")).toString(), QStringLiteral("RAM"));
-}
-
-void ShellTest::filesLiveBesideTheProgramOrInTheUsersFolder_data()
-{
-    QTest::addColumn<QString>("present");
-    QTest::addColumn<bool>("writable");
-    QTest::addColumn<bool>("beside");
-    QTest::newRow("portable copy, writable folder") << "" << true << true;
-    QTest::newRow("installed in a system folder") << "" << false << false;
-    QTest::newRow("database beside a read-only program") << "zelvor.db" << false << true;
-    QTest::newRow("settings beside a read-only program") << "zelvor.ini" << false << true;
-}
-
-void ShellTest::filesLiveBesideTheProgramOrInTheUsersFolder()
-{
-    QFETCH(QString, present);
-    QFETCH(bool, writable);
-    QFETCH(bool, beside);
-    QTemporaryDir program;
-    QTemporaryDir user;
-    const QString userData = user.filePath(QStringLiteral("share/zelvor"));
-    if (!present.isEmpty()) {
-        QFile file(program.filePath(present));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-    }
-    const ProgramFiles files = chooseProgramFiles(program.path(), userData, writable);
-    QCOMPARE(files.folder, beside ? program.path() : userData);
-    QCOMPARE(files.database(), files.folder + QStringLiteral("/zelvor.db"));
-    QCOMPARE(files.backups(), files.folder + QStringLiteral("/backups"));
-    QVERIFY(QFileInfo(files.folder).isDir());
 }
 
 QTEST_MAIN(ShellTest)

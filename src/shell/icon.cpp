@@ -1,0 +1,10 @@
+#include "shell/icon.h"
+
+namespace zelvor {
+
+QIcon programIcon()
+{
+    return QIcon(QStringLiteral(":/zelvor/zelvor.png"));
+}
+
+} // namespace zelvor
