@@ -209,13 +209,17 @@ int runMemoryProbe(const QString& folder, const QString& out)
 Trial closeUnchanged(Shop& shop)
 {
     auto started = std::make_shared<std::unique_ptr<Started>>();
+    // As a shop's day ends after the last one did: a backup of the database as it is was taken then.
+    *started = startProgram(shop);
+    (*started)->program->backUp();
+    endProgram(*started);
     Trial trial;
     trial.before = [started, &shop] { *started = startProgram(shop); };
     trial.timed = [started] {
         (*started)->program->backUp();
         endProgram(*started);
     };
-    trial.after = [&shop] { removeBackups(shop); };
+    trial.finish = [&shop] { removeBackups(shop); };
     return trial;
 }
 

@@ -21,7 +21,9 @@ void GridModel::setRows(QStringList headers, QVector<QStringList> rows, bool fix
 {
     beginResetModel();
     m_headers = std::move(headers);
-    m_rows = std::move(rows);
+    m_rows.clear();
+    for (const QStringList& row : rows)
+        m_rows.append(row);
     m_fixedColumn = fixedColumn;
     m_nextPage = std::move(nextPage);
     m_readFailure.clear();
@@ -52,7 +54,8 @@ void GridModel::fetchMore(const QModelIndex& parent)
     if (page.isEmpty())
         return;
     beginInsertRows({}, int(m_rows.size()), int(m_rows.size() + page.size() - 1));
-    m_rows += page;
+    for (const QStringList& row : page)
+        m_rows.append(row);
     endInsertRows();
 }
 
@@ -71,10 +74,7 @@ QString GridModel::header(int column) const
 QString GridModel::cell(int row, int column) const
 {
     const int c = column - offset();
-    if (row < 0 || row >= m_rows.size() || c < 0)
-        return {};
-    const QStringList& values = m_rows.at(row);
-    return c < values.size() ? values.at(c) : QString();
+    return m_rows.cell(row, c);
 }
 
 int GridModel::rowCount(const QModelIndex& parent) const

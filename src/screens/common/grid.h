@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/common/packedrows.h"
 #include "shop/pages.h"
 
 #include <QAbstractTableModel>
@@ -46,7 +47,7 @@ private:
     int offset() const { return m_fixedColumn ? 1 : 0; }
 
     QStringList m_headers;
-    QVector<QStringList> m_rows;
+    PackedRows m_rows;
     bool m_fixedColumn = false;
     RowPage m_nextPage;
     QString m_readFailure;

@@ -58,6 +58,7 @@ private Q_SLOTS:
     void pagedGridReadsAsTheWholeList();
     void pagedGridFetchesAsItIsScrolled();
     void pagesGrowUpToTheLongest();
+    void packedRowsGiveBackEveryCell();
     void gridWithFixedColumn();
     void gridClickMovesTheCurrentCell();
     void datePickerStartsTodayWithFourDigitYear();
@@ -272,6 +273,27 @@ void ControlsTest::pagesGrowUpToTheLongest()
     QCOMPARE(model.cell(int(listed) - 1, 0), QString::number(listed - 1));
     QCOMPARE(asked, (QList<int>{64, 64, 128, 256, 512, 1024, 2048, 4096, 4096, 4096, 4096}));
     QVERIFY(!model.canFetchMore({}));
+}
+
+// A grid keeps its rows packed; each cell comes back as it went in, whatever its length or letters.
+void ControlsTest::packedRowsGiveBackEveryCell()
+{
+    const QVector<QStringList> rows = {{"SOAP", "", "12.5"},
+                                       {},
+                                       {QString(300, QLatin1Char('x')), "SÜSS ÉCLAIR €", QString(QChar(0x1F))},
+                                       {"ONE"}};
+    PackedRows packed;
+    for (const QStringList& row : rows)
+        packed.append(row);
+    QCOMPARE(packed.size(), rows.size());
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        for (qsizetype c = 0; c < 4; ++c)
+            QCOMPARE(packed.cell(r, c), c < rows.at(r).size() ? rows.at(r).at(c) : QString());
+    }
+    QCOMPARE(packed.cell(4, 0), QString());
+    QCOMPARE(packed.cell(-1, 0), QString());
+    packed.clear();
+    QCOMPARE(packed.size(), 0);
 }
 
 void ControlsTest::gridKeepsWidthsAcrossBinds()
