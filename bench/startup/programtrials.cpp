@@ -13,6 +13,7 @@
 #include "shell/program.h"
 #include "shop/products.h"
 #include "store/errors.h"
+#include "screens/common/forms.h"
 
 #include <QApplication>
 #include <QDir>
@@ -185,7 +186,7 @@ int runMemoryProbe(const QString& folder, const QString& out)
         QCoreApplication::processEvents();
         const double startUp = peakMegabytesSoFar();
         // The list a counter scrolls longest: every product, as the Sales screen lists them after an Add.
-        Screen* sales = program->mainWindow().openScreen(QStringLiteral("Form11"));
+        Screen* sales = program->mainWindow().openScreen(kSalesForm);
         Grid* list = sales ? sales->findChild<Grid*>(QStringLiteral("MSHFlexGrid2")) : nullptr;
         if (!list)
             return 3;
@@ -278,7 +279,7 @@ Trial firstKeystroke(Shop& shop)
     Trial trial;
     trial.before = [started, &shop] { *started = startProgram(shop); };
     trial.timed = [started] {
-        Screen* sales = (*started)->program->mainWindow().openScreen(QStringLiteral("Form11"));
+        Screen* sales = (*started)->program->mainWindow().openScreen(kSalesForm);
         TextBox* product = sales ? sales->findChild<TextBox*>(QStringLiteral("Text9")) : nullptr;
         if (!product)
             throw UserError(QStringLiteral("the Sales screen has no product field"));

@@ -10,6 +10,7 @@
 #include "shell/mainwindow.h"
 #include "shell/program.h"
 #include "store/errors.h"
+#include "screens/common/forms.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -49,7 +50,7 @@ Trial startUp(Shop& shop)
         if (!*program)
             throw UserError(QStringLiteral("the program did not start: ") + messages->take().join(QLatin1Char(' ')));
         QCoreApplication::processEvents();
-        const Screen* sales = (*program)->mainWindow().openScreen(QStringLiteral("Form11"));
+        const Screen* sales = (*program)->mainWindow().openScreen(kSalesForm);
         if (!sales || !sales->isVisible())
             throw UserError(QStringLiteral("the Sales screen is not shown"));
     };
@@ -120,10 +121,10 @@ std::vector<Measurement> startUpMeasurements()
         {QStringLiteral("first_keystroke"), QStringLiteral("first letter typed after a start"),
          QStringLiteral("bare QMdiArea window"), firstKeystroke, bareMdiWindow},
         {QStringLiteral("open_receipt"), QStringLiteral("Receipt screen opened"), QStringLiteral("bare QMdiArea window"),
-         [](Shop& shop) { return openScreen(shop, QStringLiteral("Form1")); }, bareMdiWindow},
+         [](Shop& shop) { return openScreen(shop, kReceiptForm); }, bareMdiWindow},
         {QStringLiteral("open_product_master"), QStringLiteral("Product Master screen opened"),
          QStringLiteral("bare QMdiArea window"),
-         [](Shop& shop) { return openScreen(shop, QStringLiteral("Form14")); }, bareMdiWindow},
+         [](Shop& shop) { return openScreen(shop, kProductMasterForm); }, bareMdiWindow},
         {QStringLiteral("memory_start"), QStringLiteral("peak memory, program started (MB)"),
          QStringLiteral("bare Qt MDI program (MB)"), startUpMemory, bareMdiMemory},
         {QStringLiteral("memory_scrolled"), QStringLiteral("peak memory after 100,000 rows scrolled (MB)"),

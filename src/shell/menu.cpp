@@ -1,26 +1,28 @@
 #include "shell/menu.h"
 
+#include "screens/common/forms.h"
+
 namespace zelvor {
 
 const std::vector<Menu>& mainMenu()
 {
     static const std::vector<Menu> menus = {
-        {"bill", "&File", {{"rcpt", "&Receipt", "Form1"}, {"led", "&Ledger", "Form3"}}},
+        {"bill", "&File", {{"rcpt", "&Receipt", kReceiptForm}, {"led", "&Ledger", kLedgerForm}}},
         {"trans", "&Transaction",
-         {{"sale", "&Sales", "Form11"},
-          {"pur", "&Purchase", "Form12"},
-          {"pm", "Product &master", "Form14"},
-          {"sm", "Part&y master", "Form15"},
-          {"cmpmst", "&Company Master", "Form17"}}},
+         {{"sale", "&Sales", kSalesForm},
+          {"pur", "&Purchase", kPurchaseForm},
+          {"pm", "Product &master", kProductMasterForm},
+          {"sm", "Part&y master", kPartyMasterForm},
+          {"cmpmst", "&Company Master", kCompanyMasterForm}}},
         {"srpt", "Sales &Report",
-         {{"db", "&Day Book", "Form2"},
-          {"dwsrpt", "Date&Wise Sales Report", "Form5"},
-          {"prsale", "&Partywise sales Report", "Form7"}}},
+         {{"db", "&Day Book", kSalesDayBookForm},
+          {"dwsrpt", "Date&Wise Sales Report", kSalesDatewiseForm},
+          {"prsale", "&Partywise sales Report", kSalesPartywiseForm}}},
         {"prpt", "Purc&hase Report",
-         {{"pdb", "&Day Book", "Form4"},
-          {"dtprpt", "Date&Wise Purchase Report", "Form6"},
-          {"prpur", "&Partywise Purchase Report", "Form8"}}},
-        {"stk", "St&ock", {{"stksum", "Stock &Summary", "Form13"}}},
+         {{"pdb", "&Day Book", kPurchaseDayBookForm},
+          {"dtprpt", "Date&Wise Purchase Report", kPurchaseDatewiseForm},
+          {"prpur", "&Partywise Purchase Report", kPurchasePartywiseForm}}},
+        {"stk", "St&ock", {{"stksum", "Stock &Summary", kStockForm}}},
     };
     return menus;
 }

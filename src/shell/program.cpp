@@ -1,6 +1,7 @@
 #include "shell/program.h"
 
 #include "sample/sampleshop.h"
+#include "screens/common/forms.h"
 #include "screens/common/guard.h"
 #include "screens/common/messages.h"
 #include "shell/backups.h"
@@ -92,7 +93,7 @@ Program::Started Program::start(const ProgramFiles& files, Messages& messages, S
         if (options.sampleShop || (created && wantsSampleShop(messages)))
             program->addSampleShop();
         showAtLastPlace(*program->m_mainWindow, files.settings());
-        program->m_mainWindow->showScreen(QStringLiteral("Form11"));
+        program->m_mainWindow->showScreen(kSalesForm);
         return {std::move(program), 0};
     } catch (const UserError& error) {
         messages.show(error.text());

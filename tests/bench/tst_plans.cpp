@@ -2,6 +2,7 @@
 // read a large table through. A list that is read a page at a time may walk an index in its order,
 // but may not sort all its matching rows to give one page.
 #include "generator.h"
+#include "screens/common/forms.h"
 #include "shopsize.h"
 
 #include "screens/common/context.h"
@@ -102,7 +103,7 @@ public:
     void screen(const QString& formName)
     {
         for (int round = 0; round < 2; ++round) {
-            if (formName == QLatin1String("Form11") || formName == QLatin1String("Form12"))
+            if (formName == kSalesForm || formName == kPurchaseForm)
                 keyVoucherLine(formName);
             Screen* screen = m_window.showScreen(formName);
             for (TextBox* box : screen->findChildren<TextBox*>()) {

@@ -1,4 +1,5 @@
 #include "invariants.h"
+#include "screens/common/forms.h"
 #include "shop.h"
 
 #include "screens/common/grid.h"
@@ -170,15 +171,15 @@ struct Search {
 };
 
 const Search kSearches[] = {
-    {"sales party", "Form11", "Text20", "MSHFlexGrid4", "party name", true},
-    {"purchase product", "Form12", "Text9", "MSHFlexGrid2", "product name", true},
-    {"stock product", "Form13", "Text6", "MSHFlexGrid1", "product name", true},
-    {"product master product", "Form14", "Text1", "MSHFlexGrid1", "product name", true},
-    {"product master company", "Form14", "Text19", "MSHFlexGrid2", "company name", true},
-    {"party master party", "Form15", "txtsuppname", "MSHFlexGrid1", "party name", true},
-    {"receipt account", "Form1", "Text4", "MSHFlexGrid3", "party name", false},
-    {"ledger account", "Form3", "Text4", "MSHFlexGrid3", "party name", false},
-    {"party-wise sales register", "Form7", "Text1", "MSHFlexGrid2", "party name", false},
+    {"sales party", kSalesForm, "Text20", "MSHFlexGrid4", "party name", true},
+    {"purchase product", kPurchaseForm, "Text9", "MSHFlexGrid2", "product name", true},
+    {"stock product", kStockForm, "Text6", "MSHFlexGrid1", "product name", true},
+    {"product master product", kProductMasterForm, "Text1", "MSHFlexGrid1", "product name", true},
+    {"product master company", kProductMasterForm, "Text19", "MSHFlexGrid2", "company name", true},
+    {"party master party", kPartyMasterForm, "txtsuppname", "MSHFlexGrid1", "party name", true},
+    {"receipt account", kReceiptForm, "Text4", "MSHFlexGrid3", "party name", false},
+    {"ledger account", kLedgerForm, "Text4", "MSHFlexGrid3", "party name", false},
+    {"party-wise sales register", kSalesPartywiseForm, "Text1", "MSHFlexGrid2", "party name", false},
 };
 
 const TextField& fieldNamed(const QString& name)

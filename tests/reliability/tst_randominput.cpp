@@ -1,4 +1,5 @@
 #include "invariants.h"
+#include "screens/common/forms.h"
 #include "shop.h"
 
 #include "screens/common/context.h"
@@ -140,7 +141,7 @@ public:
             return;
         }
         if (roll < 12) {
-            keyVoucherLine(m_window.showScreen(m_random.bounded(2) ? QStringLiteral("Form11") : QStringLiteral("Form12")));
+            keyVoucherLine(m_window.showScreen(m_random.bounded(2) ? kSalesForm : kPurchaseForm));
         } else if (roll < 40) {
             if (TextBox* box = pick<TextBox>(screen))
                 type(box, kWords.at(m_random.bounded(int(kWords.size()))));

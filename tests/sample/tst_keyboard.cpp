@@ -1,5 +1,6 @@
 // Every screen can be worked from the keyboard: Tab walks its tab order through every control
 // that takes input.
+#include "screens/common/forms.h"
 #include "screens/common/screen.h"
 #include "shell/mainwindow.h"
 #include "support/gui.h"
@@ -114,29 +115,29 @@ void KeyboardTest::tabWalksTheTabOrder_data()
 {
     QTest::addColumn<QString>("form");
     QTest::addColumn<QStringList>("order"); // the controls shown when the screen opens, in tab order
-    QTest::newRow("Receipt") << "Form1"
+    QTest::newRow("Receipt") << kReceiptForm
                              << QStringList{"Text4", "Text1", "Text2", "Command1", "Text33", "MSHFlexGrid1", "Text3"};
-    QTest::newRow("Ledger") << "Form3" << QStringList{"Text4", "DTPicker1", "DTPicker2", "MSHFlexGrid1", "Command1"};
-    QTest::newRow("Company Master") << "Form17"
+    QTest::newRow("Ledger") << kLedgerForm << QStringList{"Text4", "DTPicker1", "DTPicker2", "MSHFlexGrid1", "Command1"};
+    QTest::newRow("Company Master") << kCompanyMasterForm
                                     << QStringList{"Text1",    "Text2",    "Text3",    "Text4",   "Text5",
                                                    "Command5", "Command4", "Command3", "Command2"};
-    QTest::newRow("Product Master") << "Form14"
+    QTest::newRow("Product Master") << kProductMasterForm
                                     << QStringList{"Text1", "Text16", "Text2", "Text3", "Text4", "Text15", "Text5",
                                                    "Text6", "Text7", "Text8", "Text17", "Command4", "Command1",
                                                    "Command6"}; // Save, Update and Delete wait for a product
-    QTest::newRow("Suppliermaster") << "Form15"
+    QTest::newRow("Suppliermaster") << kPartyMasterForm
                                     << QStringList{"txtsuppname", "Text1",      "txtsuppcity", "txtphone",
                                                    "txtfax",      "txtsuppaddress", "txtpin",  "Text3",
                                                    "Combo1",      "cmdrefresh", "Text2",       "cmddelete",
                                                    "cmdupdate",   "cmdcancle",  "cmdclose"};
-    QTest::newRow("Sales") << "Form11"
+    QTest::newRow("Sales") << kSalesForm
                            << QStringList{"Text23", "Text20", "Text9", "Text15", "Text16", "Text14", "Text1",
                                           "txtpono", "txtdate", "MSHFlexGrid1", "Text6", "Text5", "Text8", "Text7",
                                           "cmdclose"}; // Add and Print wait for a voucher to be started
-    QTest::newRow("Sales Datewise Report") << "Form5"
+    QTest::newRow("Sales Datewise Report") << kSalesDatewiseForm
                                            << QStringList{"DTPicker2", "DTPicker1", "Command1", "MSHFlexGrid1",
                                                           "Text3", "Command2", "Command3"};
-    QTest::newRow("Partywise Sales Report") << "Form7"
+    QTest::newRow("Partywise Sales Report") << kSalesPartywiseForm
                                             << QStringList{"DTPicker2", "Text1", "DTPicker1", "Command1",
                                                            "MSHFlexGrid1", "Text3", "Command3", "Command2"};
 }

@@ -1,4 +1,5 @@
 // The program as a desktop program: where its files live, its windows, its icon and its keys.
+#include "screens/common/forms.h"
 #include "screens/common/screen.h"
 #include "shell/icon.h"
 #include "shell/mainwindow.h"
@@ -154,7 +155,7 @@ void DesktopTest::windowMenuListsScreensAndActivatesTheChosen()
     window.resize(1280, 900);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    for (const char* form : {"Form11", "Form13", "Form1"})
+    for (const char* form : {kSalesForm, kStockForm, kReceiptForm})
         window.showScreen(QString::fromLatin1(form));
 
     QTest::keyClick(window.windowHandle(), Qt::Key_W, Qt::AltModifier);
@@ -164,9 +165,9 @@ void DesktopTest::windowMenuListsScreensAndActivatesTheChosen()
                                          "[x] &3 Receipt"}));
     QTest::keyClick(menu, Qt::Key_1);
     QTRY_VERIFY(!menu->isVisible());
-    QCOMPARE(window.area()->activeSubWindow()->widget(), window.openScreen(QStringLiteral("Form11")));
+    QCOMPARE(window.area()->activeSubWindow()->widget(), window.openScreen(kSalesForm));
 
-    window.openScreen(QStringLiteral("Form13"))->closeScreen();
+    window.openScreen(kStockForm)->closeScreen();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QTest::keyClick(window.windowHandle(), Qt::Key_W, Qt::AltModifier);
     QTRY_VERIFY(menu->isVisible());
@@ -181,7 +182,7 @@ void DesktopTest::windowMenuArrangesAndWalksTheScreens()
     window.resize(1280, 900);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    for (const char* form : {"Form11", "Form13", "Form17"})
+    for (const char* form : {kSalesForm, kStockForm, kCompanyMasterForm})
         window.showScreen(QString::fromLatin1(form));
     auto command = [&](const char* name) { window.findChild<QAction*>(QString::fromLatin1(name))->trigger(); };
 
@@ -193,9 +194,9 @@ void DesktopTest::windowMenuArrangesAndWalksTheScreens()
             QVERIFY(a == b || !a->geometry().intersects(b->geometry()));
     }
     const QWidget* company = window.area()->activeSubWindow()->widget();
-    QCOMPARE(company->objectName(), QStringLiteral("Form17"));
+    QCOMPARE(company->objectName(), kCompanyMasterForm);
     command("nextscreen");
-    QCOMPARE(window.area()->activeSubWindow()->widget()->objectName(), QStringLiteral("Form11"));
+    QCOMPARE(window.area()->activeSubWindow()->widget()->objectName(), kSalesForm);
     command("previousscreen");
     QCOMPARE(window.area()->activeSubWindow()->widget(), company);
     command("cascade");
@@ -211,8 +212,8 @@ void DesktopTest::screenLargerThanASmallWindowStartsInsideAndScrolls()
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     // The company screen fits; the sales screen does not, and opens over it.
-    QMdiSubWindow* company = qobject_cast<QMdiSubWindow*>(window.showScreen(QStringLiteral("Form17"))->parentWidget());
-    QMdiSubWindow* sales = qobject_cast<QMdiSubWindow*>(window.showScreen(QStringLiteral("Form11"))->parentWidget());
+    QMdiSubWindow* company = qobject_cast<QMdiSubWindow*>(window.showScreen(kCompanyMasterForm)->parentWidget());
+    QMdiSubWindow* sales = qobject_cast<QMdiSubWindow*>(window.showScreen(kSalesForm)->parentWidget());
     QMdiArea* area = window.area();
     QTRY_VERIFY(area->verticalScrollBar()->isVisible());
     const QSize room = area->viewport()->size();
@@ -283,12 +284,12 @@ void DesktopTest::menuTitlesHaveTheirOwnLetters()
 
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    window.showScreen(QStringLiteral("Form11"));
+    window.showScreen(kSalesForm);
     QTest::keyClick(window.windowHandle(), Qt::Key_T, Qt::AltModifier);
     QMenu* transaction = menuNamed(window, "trans");
     QTRY_VERIFY(transaction->isVisible());
     QTest::keyClick(transaction, Qt::Key_P);
-    QTRY_VERIFY(window.openScreen(QStringLiteral("Form12")));
+    QTRY_VERIFY(window.openScreen(kPurchaseForm));
 }
 
 void DesktopTest::buttonLettersAreUniqueOnEveryScreen_data()
@@ -317,7 +318,7 @@ void DesktopTest::buttonLettersAreUniqueOnEveryScreen()
 
 void DesktopTest::sharedLetterOnTheVoucherScreensPressesTheFirst()
 {
-    for (const char* form : {"Form11", "Form12"}) {
+    for (const char* form : {kSalesForm, kPurchaseForm}) {
         test::TestContext fixture;
         MainWindow window(fixture.context, allScreens());
         window.show();

@@ -1,6 +1,7 @@
 // The log: what support can read after a clerk's message box is closed.
 #include "log/log.h"
 #include "log/logfile.h"
+#include "screens/common/forms.h"
 #include "screens/common/screen.h"
 #include "shell/loggedmessages.h"
 #include "shell/mainwindow.h"
@@ -56,7 +57,7 @@ void LogTest::databaseErrorIsLoggedWithItsStatementAndScreen()
     {
         LogFile log(path);
         log.hide(kPassword);
-        Screen* company = window.showScreen(QStringLiteral("Form17"));
+        Screen* company = window.showScreen(kCompanyMasterForm);
         QTest::keyClicks(control<QWidget>(company, QStringLiteral("Text1")), QStringLiteral("hul"));
         QTest::keyClicks(control<QWidget>(company, QStringLiteral("Text2")), QStringLiteral("hindustan lever"));
         control<QPushButton>(company, QStringLiteral("Command5"))->click();
@@ -82,7 +83,7 @@ void LogTest::questionsAreLoggedWithTheirAnswers()
     MainWindow window(context, allScreens());
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    window.showScreen(QStringLiteral("Form11"));
+    window.showScreen(kSalesForm);
     fixture.messages.answer({true, false});
     {
         LogFile log(path);

@@ -1,4 +1,5 @@
 // The road of a sales invoice through the real main window and screens, by keyboard and mouse.
+#include "screens/common/forms.h"
 #include "screens/common/grid.h"
 #include "screens/common/screen.h"
 #include "screens/common/textbox.h"
@@ -28,7 +29,7 @@ void RoadTest::invoicePostedListedHandedBackAndRecalled()
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
-    Screen* sales = window.showScreen(QStringLiteral("Form11"));
+    Screen* sales = window.showScreen(kSalesForm);
     auto text = [](const Screen* screen, const char* name) { return control<TextBox>(screen, QString::fromLatin1(name)); };
     QTest::keyClicks(text(sales, "Text23"), QStringLiteral("c"));
     QCOMPARE(text(sales, "txtpono")->text(), QStringLiteral("1"));
@@ -47,14 +48,14 @@ void RoadTest::invoicePostedListedHandedBackAndRecalled()
     // The sale is today's, so today's date-wise register lists it; its number cell hands it back.
     sales->closeScreen();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Screen* report = window.showScreen(QStringLiteral("Form5"));
+    Screen* report = window.showScreen(kSalesDatewiseForm);
     control<QPushButton>(report, QStringLiteral("Command1"))->click();
     auto* grid = control<Grid>(report, QStringLiteral("MSHFlexGrid1"));
     QCOMPARE(grid->dataRows(), 1);
     QCOMPARE(grid->text(1, 1), QStringLiteral("1"));
     clickCell(grid, 1, 1);
 
-    Screen* reopened = window.openScreen(QStringLiteral("Form11"));
+    Screen* reopened = window.openScreen(kSalesForm);
     QVERIFY(reopened);
     QCOMPARE(text(reopened, "txtpono")->text(), QStringLiteral("1"));
     QCOMPARE(text(reopened, "Text23")->text(), QString());

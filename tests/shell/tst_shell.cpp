@@ -1,3 +1,4 @@
+#include "screens/common/forms.h"
 #include "screens/common/screen.h"
 #include "shell/mainwindow.h"
 #include "shell/menu.h"
@@ -122,7 +123,7 @@ void ShellTest::startOnExistingDatabaseShowsSales()
     QVERIFY(messages.shown.isEmpty());
     MainWindow& window = started.program->mainWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    Screen* sales = window.openScreen(QStringLiteral("Form11"));
+    Screen* sales = window.openScreen(kSalesForm);
     QVERIFY(sales);
     QCOMPARE(sales->windowTitle(), QStringLiteral("Sales"));
     QCOMPARE(window.area()->activeSubWindow()->widget(), sales);
@@ -291,11 +292,11 @@ void ShellTest::activationRunsOnEverySwitch()
     MainWindow window(fixture.context, countingScreens());
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    auto* sales = static_cast<CountingScreen*>(window.showScreen(QStringLiteral("Form11")));
+    auto* sales = static_cast<CountingScreen*>(window.showScreen(kSalesForm));
     QCOMPARE(sales->activations, 1);
-    window.showScreen(QStringLiteral("Form11"));
+    window.showScreen(kSalesForm);
     QCOMPARE(sales->activations, 1);
-    auto* stock = static_cast<CountingScreen*>(window.showScreen(QStringLiteral("Form13")));
+    auto* stock = static_cast<CountingScreen*>(window.showScreen(kStockForm));
     QCOMPARE(stock->activations, 1);
     command(window, "sale")->trigger();
     QCOMPARE(sales->activations, 2);
@@ -312,11 +313,11 @@ void ShellTest::closeAndReopenGivesAFreshScreen()
     test::TestContext fixture;
     MainWindow window(fixture.context, allScreens());
     window.show();
-    QPointer<Screen> first = window.showScreen(QStringLiteral("Form11"));
+    QPointer<Screen> first = window.showScreen(kSalesForm);
     first->setProperty("typed", QStringLiteral("something"));
     first->closeScreen();
-    QVERIFY(!window.openScreen(QStringLiteral("Form11")));
-    Screen* second = window.showScreen(QStringLiteral("Form11"));
+    QVERIFY(!window.openScreen(kSalesForm));
+    Screen* second = window.showScreen(kSalesForm);
     QVERIFY(second != first);
     QVERIFY(!second->property("typed").isValid());
     settle();
@@ -359,7 +360,7 @@ void ShellTest::altReachesTheMenus()
     QTRY_VERIFY(transaction->isVisible());
     QTest::keyClick(transaction, Qt::Key_Down);
     QTest::keyClick(transaction, Qt::Key_Return);
-    QTRY_VERIFY(window.openScreen(QStringLiteral("Form12")));
+    QTRY_VERIFY(window.openScreen(kPurchaseForm));
 }
 
 void ShellTest::accessKeysPressTheirButtons()
@@ -370,11 +371,11 @@ void ShellTest::accessKeysPressTheirButtons()
     auto started = Program::start({dir.path()}, messages);
     MainWindow& window = started.program->mainWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    QPointer<Screen> sales = window.openScreen(QStringLiteral("Form11"));
+    QPointer<Screen> sales = window.openScreen(kSalesForm);
     QVERIFY(sales);
     // "&Close" of the active screen; no other open screen shares the key.
     QTest::keyClick(window.windowHandle(), Qt::Key_C, Qt::AltModifier);
-    QTRY_VERIFY(!window.openScreen(QStringLiteral("Form11")));
+    QTRY_VERIFY(!window.openScreen(kSalesForm));
 }
 
 void ShellTest::messageBoxDoesNotReactivate()
@@ -383,7 +384,7 @@ void ShellTest::messageBoxDoesNotReactivate()
     MainWindow window(fixture.context, countingScreens());
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    auto* sales = static_cast<CountingScreen*>(window.showScreen(QStringLiteral("Form11")));
+    auto* sales = static_cast<CountingScreen*>(window.showScreen(kSalesForm));
     QCOMPARE(sales->activations, 1);
     BoxMessages boxes;
     QTimer::singleShot(100, [] {

@@ -2,14 +2,15 @@
 
 #include "screens/accounts/ledgerscreen.h"
 #include "screens/accounts/receiptscreen.h"
+#include "screens/common/forms.h"
 
 namespace zelvor {
 
 std::vector<ScreenEntry> accountScreens()
 {
     return {
-        {QStringLiteral("Form1"), QStringLiteral("Receipt"), [](AppContext& context) { return new ReceiptScreen(context); }},
-        {QStringLiteral("Form3"), QStringLiteral("Ledger"), [](AppContext& context) { return new LedgerScreen(context); }},
+        {kReceiptForm, QStringLiteral("Receipt"), [](AppContext& context) { return new ReceiptScreen(context); }},
+        {kLedgerForm, QStringLiteral("Ledger"), [](AppContext& context) { return new LedgerScreen(context); }},
     };
 }
 

@@ -8,6 +8,7 @@
 #include "screens/common/suggestionlist.h"
 #include "screens/common/textbox.h"
 #include "shop/ledgerview.h"
+#include "screens/common/forms.h"
 
 #include <QPushButton>
 
@@ -32,7 +33,7 @@ const ControlSpec kLayout[] = {
 } // namespace
 
 LedgerScreen::LedgerScreen(AppContext& context, QWidget* parent)
-    : Screen(QStringLiteral("Form3"), QStringLiteral("Ledger"), parent), m_context(context),
+    : Screen(kLedgerForm, QStringLiteral("Ledger"), parent), m_context(context),
       m_controls(this, context.dates, kLayout)
 {
     m_controls.setTabOrder({"Text4", "MSHFlexGrid3", "DTPicker1", "DTPicker2", "MSHFlexGrid1", "Command1"});

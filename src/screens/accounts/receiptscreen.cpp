@@ -7,6 +7,7 @@
 #include "screens/common/suggestionlist.h"
 #include "screens/common/textbox.h"
 #include "shop/numbers.h"
+#include "screens/common/forms.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -44,7 +45,7 @@ bool isEscOrEnter(int key)
 } // namespace
 
 ReceiptScreen::ReceiptScreen(AppContext& context, QWidget* parent)
-    : Screen(QStringLiteral("Form1"), QStringLiteral("Receipt"), parent), m_context(context),
+    : Screen(kReceiptForm, QStringLiteral("Receipt"), parent), m_context(context),
       m_controls(this, context.dates, kLayout)
 {
     m_controls.setTabOrder({"Text4", "MSHFlexGrid3", "Text1", "MSHFlexGrid2", "Text2", "Command1", "Text33",

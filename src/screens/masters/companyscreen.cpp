@@ -5,6 +5,7 @@
 #include "screens/common/textbox.h"
 #include "screens/common/uppercase.h"
 #include "shop/company.h"
+#include "screens/common/forms.h"
 
 #include <QPushButton>
 
@@ -36,7 +37,7 @@ const QStringList kBoxes = {"Text1", "Text2", "Text3", "Text4", "Text5"};
 } // namespace
 
 CompanyMasterScreen::CompanyMasterScreen(AppContext& context, QWidget* parent)
-    : Screen(QStringLiteral("Form17"), QStringLiteral("Company Master"), parent), m_context(context),
+    : Screen(kCompanyMasterForm, QStringLiteral("Company Master"), parent), m_context(context),
       m_controls(this, context.dates, kLayout)
 {
     m_controls.setTabOrder({"Text1", "Text2", "Text3", "Text4", "Text5", "Command5", "Command4", "Command3", "Command2"});

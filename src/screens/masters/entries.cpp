@@ -4,6 +4,7 @@
 #include "screens/masters/csvimport.h"
 #include "screens/masters/partyscreen.h"
 #include "screens/masters/productscreen.h"
+#include "screens/common/forms.h"
 
 namespace zelvor {
 
@@ -20,15 +21,15 @@ Screen* withCsvImport(Screen* screen, AppContext& context, Master master)
 std::vector<ScreenEntry> masterScreens()
 {
     return {
-        {QStringLiteral("Form14"), QStringLiteral("Product Master"),
+        {kProductMasterForm, QStringLiteral("Product Master"),
          [](AppContext& context) -> Screen* {
              return withCsvImport(new ProductMasterScreen(context), context, Master::Products);
          }},
-        {QStringLiteral("Form15"), QStringLiteral("Suppliermaster"),
+        {kPartyMasterForm, QStringLiteral("Suppliermaster"),
          [](AppContext& context) -> Screen* {
              return withCsvImport(new PartyMasterScreen(context), context, Master::Parties);
          }},
-        {QStringLiteral("Form17"), QStringLiteral("Company Master"),
+        {kCompanyMasterForm, QStringLiteral("Company Master"),
          [](AppContext& context) -> Screen* {
              return withCsvImport(new CompanyMasterScreen(context), context, Master::Companies);
          }},

@@ -7,6 +7,7 @@
 #include "screens/common/textbox.h"
 #include "screens/common/uppercase.h"
 #include "shop/numbers.h"
+#include "screens/common/forms.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -67,7 +68,7 @@ void fitBeside(QLabel* label, const QWidget* box)
 } // namespace
 
 PartyMasterScreen::PartyMasterScreen(AppContext& context, QWidget* parent)
-    : Screen(QStringLiteral("Form15"), QStringLiteral("Suppliermaster"), parent), m_context(context),
+    : Screen(kPartyMasterForm, QStringLiteral("Suppliermaster"), parent), m_context(context),
       m_controls(this, context.dates, kLayout)
 {
     m_controls.setTabOrder({"txtsuppname", "MSHFlexGrid1", "Text1", "txtsuppcity", "txtphone", "txtfax",

@@ -6,6 +6,7 @@
 #include "screens/common/suggestionlist.h"
 #include "screens/common/textbox.h"
 #include "screens/common/uppercase.h"
+#include "screens/common/forms.h"
 
 #include <QPushButton>
 
@@ -61,7 +62,7 @@ constexpr int kWideColumnTwips = 3000;
 } // namespace
 
 ProductMasterScreen::ProductMasterScreen(AppContext& context, QWidget* parent)
-    : Screen(QStringLiteral("Form14"), QStringLiteral("Product Master"), parent), m_context(context),
+    : Screen(kProductMasterForm, QStringLiteral("Product Master"), parent), m_context(context),
       m_controls(this, context.dates, kLayout)
 {
     m_controls.setTabOrder({"MSHFlexGrid1", "Text1", "Text16", "Text2", "Text3", "Text4", "Text15", "Text5",

@@ -1,4 +1,5 @@
 #include "screens/reports/daybookvariant.h"
+#include "screens/common/forms.h"
 
 namespace zelvor {
 
@@ -21,14 +22,14 @@ const ControlSpec kPurchaseDayBook[] = {
 };
 
 const DayBookVariant kSales{
-    .formName = QStringLiteral("Form2"),
+    .formName = kSalesDayBookForm,
     .caption = QStringLiteral("Sales-Day Book"),
     .book = salesDayBook(),
     .layout = kSalesDayBook,
 };
 
 const DayBookVariant kPurchase{
-    .formName = QStringLiteral("Form4"),
+    .formName = kPurchaseDayBookForm,
     .caption = QStringLiteral("Purchase Day Book"),
     .book = purchaseDayBook(),
     .layout = kPurchaseDayBook,

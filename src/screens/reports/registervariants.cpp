@@ -1,4 +1,5 @@
 #include "screens/reports/registervariant.h"
+#include "screens/common/forms.h"
 
 namespace zelvor {
 
@@ -83,48 +84,48 @@ void purchasePartywiseTabOrder(const Controls& c)
 }
 
 const RegisterVariant kSalesDatewiseRegister{
-    .formName = QStringLiteral("Form5"),
+    .formName = kSalesDatewiseForm,
     .caption = QStringLiteral("Sales Datewise Report"),
     .book = salesBook(),
     .printedTitle = QStringLiteral("Datewise Sales Register"),
     .dateHeadingGap = 5,
-    .voucherScreen = QStringLiteral("Form11"),
+    .voucherScreen = kSalesForm,
     .layout = kSalesDatewise,
     .tabOrder = datewiseTabOrder,
 };
 
 const RegisterVariant kPurchaseDatewiseRegister{
-    .formName = QStringLiteral("Form6"),
+    .formName = kPurchaseDatewiseForm,
     .caption = QStringLiteral("Purchase Datewise Report"),
     .book = purchaseBook(),
     .printedTitle = QStringLiteral("Datewise Purchase Register"),
     .dateHeadingGap = 8,
-    .voucherScreen = QStringLiteral("Form12"),
+    .voucherScreen = kPurchaseForm,
     .layout = kPurchaseDatewise,
     .tabOrder = datewiseTabOrder,
 };
 
 const RegisterVariant kSalesPartywiseRegister{
-    .formName = QStringLiteral("Form7"),
+    .formName = kSalesPartywiseForm,
     .caption = QStringLiteral("Partywise Sales Report"),
     .book = salesBook(),
     .partyWise = true,
     .printedTitle = QStringLiteral("Partywise Sales Register"),
     .dateHeadingGap = 5,
-    .voucherScreen = QStringLiteral("Form11"),
+    .voucherScreen = kSalesForm,
     .escapeHidesPartyList = true,
     .layout = kSalesPartywise,
     .tabOrder = salesPartywiseTabOrder,
 };
 
 const RegisterVariant kPurchasePartywiseRegister{
-    .formName = QStringLiteral("Form8"),
+    .formName = kPurchasePartywiseForm,
     .caption = QStringLiteral("Partywise Purchase Report"),
     .book = purchaseBook(),
     .partyWise = true,
     .printedTitle = QStringLiteral("Partywise Purchase Register"),
     .dateHeadingGap = 8,
-    .voucherScreen = QStringLiteral("Form12"),
+    .voucherScreen = kPurchaseForm,
     .escapeHidesPartyList = false,
     .layout = kPurchasePartywise,
     .tabOrder = purchasePartywiseTabOrder,

@@ -1,13 +1,14 @@
 #include "screens/stock/entries.h"
 
 #include "screens/stock/stockscreen.h"
+#include "screens/common/forms.h"
 
 namespace zelvor {
 
 std::vector<ScreenEntry> stockScreens()
 {
     return {
-        {QStringLiteral("Form13"), QStringLiteral("Stock"), [](AppContext& context) { return new StockScreen(context); }},
+        {kStockForm, QStringLiteral("Stock"), [](AppContext& context) { return new StockScreen(context); }},
     };
 }
 

@@ -8,6 +8,7 @@
 #include "screens/common/uppercase.h"
 #include "shop/numbers.h"
 #include "shop/stocklookup.h"
+#include "screens/common/forms.h"
 
 #include <QPushButton>
 
@@ -48,7 +49,7 @@ constexpr int kNameColumn = 1;
 } // namespace
 
 StockScreen::StockScreen(AppContext& context, QWidget* parent)
-    : Screen(QStringLiteral("Form13"), QStringLiteral("Stock"), parent), m_context(context),
+    : Screen(kStockForm, QStringLiteral("Stock"), parent), m_context(context),
       m_controls(this, context.dates, kLayout)
 {
     m_controls.setTabOrder({"MSHFlexGrid2", "MSHFlexGrid1", "Text5", "Text4", "Text3", "Text1", "Text6", "Text7",

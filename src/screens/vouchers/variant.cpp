@@ -1,4 +1,5 @@
 #include "screens/vouchers/variant.h"
+#include "screens/common/forms.h"
 
 namespace zelvor {
 
@@ -91,7 +92,7 @@ const ControlSpec kPurchaseLayout[] = {
 const VoucherVariant& salesVariant()
 {
     static const VoucherVariant variant{
-        .formName = QStringLiteral("Form11"),
+        .formName = kSalesForm,
         .caption = QStringLiteral("Sales"),
         .book = salesBook(),
         .layout = kSalesLayout,
@@ -116,7 +117,7 @@ const VoucherVariant& salesVariant()
 const VoucherVariant& purchaseVariant()
 {
     static const VoucherVariant variant{
-        .formName = QStringLiteral("Form12"),
+        .formName = kPurchaseForm,
         .caption = QStringLiteral("Purchase"),
         .book = purchaseBook(),
         .layout = kPurchaseLayout,

@@ -1,4 +1,5 @@
 #include "screens/common/controls.h"
+#include "screens/common/forms.h"
 #include "screens/common/grid.h"
 #include "screens/common/screen.h"
 #include "screens/common/suggestionlist.h"
@@ -46,7 +47,7 @@ struct ProductList {
     bool shown() const { return !controls.widget(QStringLiteral("Picture1"))->isHidden(); }
 
     TestContext fixture;
-    Screen screen{QStringLiteral("Form11"), QStringLiteral("Sales")};
+    Screen screen{kSalesForm, QStringLiteral("Sales")};
     Controls controls{&screen, fixture.dates, kLayout};
     SuggestionList* list = nullptr;
     QList<int> picked;

@@ -1,3 +1,4 @@
+#include "screens/common/forms.h"
 #include "screens/common/textbox.h"
 #include "screens/masters/entries.h"
 #include "shell/mainwindow.h"
@@ -24,9 +25,9 @@ void MasterEntriesTest::menuOpensTheScreenInItsFirstField_data()
     QTest::addColumn<QString>("formName");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("firstField");
-    QTest::newRow("company") << "Form17" << "Company Master" << "Text1";
-    QTest::newRow("product") << "Form14" << "Product Master" << "Text1";
-    QTest::newRow("party") << "Form15" << "Suppliermaster" << "txtsuppname";
+    QTest::newRow("company") << kCompanyMasterForm << "Company Master" << "Text1";
+    QTest::newRow("product") << kProductMasterForm << "Product Master" << "Text1";
+    QTest::newRow("party") << kPartyMasterForm << "Suppliermaster" << "txtsuppname";
 }
 
 void MasterEntriesTest::menuOpensTheScreenInItsFirstField()
@@ -42,7 +43,7 @@ void MasterEntriesTest::menuOpensTheScreenInItsFirstField()
     QVERIFY(screen);
     QCOMPARE(screen->windowTitle(), caption);
     QTRY_COMPARE(QApplication::focusWidget(), control<TextBox>(screen, firstField));
-    if (formName == QLatin1String("Form15"))
+    if (formName == kPartyMasterForm)
         QCOMPARE(control<TextBox>(screen, QStringLiteral("Text2"))->text(), QStringLiteral("5"));
     // The whole layout, the company search panel included, fits the child window.
     const QRect inside = screen->rect();

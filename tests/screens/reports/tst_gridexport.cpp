@@ -1,4 +1,5 @@
 #include "reportsfixture.h"
+#include "screens/common/forms.h"
 
 #include "screens/common/datepicker.h"
 #include "screens/common/gridexport.h"
@@ -32,7 +33,7 @@ struct LongRegister {
                 QStringLiteral("INSERT INTO salesmain (invoice, dat, datkey, party, trans, netamt) VALUES (?, ?, ?, ?, 'C', ?)"),
                 {n, context.dates.text(day), dateKey(day), QStringLiteral("PARTY %1, \"PUNE\"").arg(n), n * 10});
         }
-        screen = makeReportScreen(context.context, QStringLiteral("Form5"));
+        screen = makeReportScreen(context.context, kSalesDatewiseForm);
         offerCsvExport(screen.get(), context.messages, [this](QWidget*) { return path; });
         control<DatePicker>(screen.get(), QStringLiteral("DTPicker1"))->setDate(QDate(2014, 3, 1));
         control<DatePicker>(screen.get(), QStringLiteral("DTPicker2"))->setDate(QDate(2014, 3, 31));

@@ -1,4 +1,5 @@
 #include "reportsfixture.h"
+#include "screens/common/forms.h"
 
 #include "screens/common/datepicker.h"
 #include "store/datekeys.h"
@@ -97,7 +98,7 @@ void RegisterOutputTest::printouts_data()
     QTest::addColumn<QByteArray>("expected");
 
     const QByteArray salesHeading = "invoice   Date     party       trans  netamt\r\n";
-    QTest::newRow("date-wise sales") << "Form5" << "" << true << ""
+    QTest::newRow("date-wise sales") << kSalesDatewiseForm << "" << true << ""
                                      << kTop + "Datewise Sales Register\r\n\r\n"
                                                "From 01/01/2014   To 01/31/2014\r\n\r\n" +
                                             kDoubleRule + "\r\n" + salesHeading + kSingleRule +
@@ -105,7 +106,7 @@ void RegisterOutputTest::printouts_data()
                                             "  3     01/31/2014 ABCDEFGHIJKLMNO D 123456789\r\n" +
                                             kSingleRule + "Total (Rs.)                            123458039\r\n" +
                                             kDoubleRule;
-    QTest::newRow("edited total box") << "Form5" << "" << true << "1,23,458 only"
+    QTest::newRow("edited total box") << kSalesDatewiseForm << "" << true << "1,23,458 only"
                                       << kTop + "Datewise Sales Register\r\n\r\n"
                                                 "From 01/01/2014   To 01/31/2014\r\n\r\n" +
                                              kDoubleRule + "\r\n" + salesHeading + kSingleRule +
@@ -113,14 +114,14 @@ void RegisterOutputTest::printouts_data()
                                              "  3     01/31/2014 ABCDEFGHIJKLMNO D 123456789\r\n" +
                                              kSingleRule + "Total (Rs.)                            1,23,458 only\r\n" +
                                              kDoubleRule;
-    QTest::newRow("party-wise sales") << "Form7" << "RAMESH TRADERS" << true << ""
+    QTest::newRow("party-wise sales") << kSalesPartywiseForm << "RAMESH TRADERS" << true << ""
                                       << kTop + "Partywise Sales Register\r\n\r\n"
                                                 "Party: RAMESH TRADERS\r\n"
                                                 "From Date  01/01/2014   To Date 01/31/2014\r\n\r\n" +
                                              kDoubleRule + "\r\n" + salesHeading + kSingleRule +
                                              "  1     01/05/2014 RAMESH TRADERS  C    1250\r\n" + kSingleRule +
                                              "Party:                                 1250\r\n" + kDoubleRule;
-    QTest::newRow("party-wise purchase before Ok") << "Form8" << "SUPPLIER ONE" << false << ""
+    QTest::newRow("party-wise purchase before Ok") << kPurchasePartywiseForm << "SUPPLIER ONE" << false << ""
                                                    << kTop + "Partywise Purchase Register\r\n\r\n"
                                                              "Party: SUPPLIER ONE\r\n"
                                                              "From Date  01/01/2014   To Date 01/31/2014\r\n\r\n" +
@@ -128,7 +129,7 @@ void RegisterOutputTest::printouts_data()
                                                           "pono   Date        party       trans  netamt\r\n" +
                                                           kSingleRule + kSingleRule +
                                                           "Party:                                 \r\n" + kDoubleRule;
-    QTest::newRow("date-wise purchase") << "Form6" << "" << true << ""
+    QTest::newRow("date-wise purchase") << kPurchaseDatewiseForm << "" << true << ""
                                         << kTop + "Datewise Purchase Register\r\n\r\n"
                                                   "From 01/01/2014   To 01/31/2014\r\n\r\n" +
                                                kDoubleRule + "\r\n" +
@@ -161,7 +162,7 @@ void RegisterOutputTest::printouts()
 // More vouchers than one page of the grid, stored out of date order, with keys and without.
 void RegisterOutputTest::longRegisterListsInDateOrderAndPrintsEveryVoucher()
 {
-    Reports r(QStringLiteral("Form5"));
+    Reports r(kSalesDatewiseForm);
     TestDb& db = r.fixture.db;
     db.exec(QStringLiteral("DELETE FROM salesmain"));
     const int keyed = 12 * kFirstPageRows;
@@ -212,7 +213,7 @@ void RegisterOutputTest::longRegisterListsInDateOrderAndPrintsEveryVoucher()
 // total, so the failure is shown and nothing is printed.
 void RegisterOutputTest::registerThatCannotBeReadThroughIsNotPrinted()
 {
-    Reports r(QStringLiteral("Form5"));
+    Reports r(kSalesDatewiseForm);
     TestDb& db = r.fixture.db;
     db.exec(QStringLiteral("DELETE FROM salesmain"));
     for (int n = 1; n <= 3 * kFirstPageRows; ++n)
@@ -242,7 +243,7 @@ void RegisterOutputTest::printerFailureIsShown()
     const QString device = db.folder() + QStringLiteral("/no such folder/lpt1");
     PrintDesk printer(PrintSetup(device), messages);
     AppContext context{db.store(), messages, dates, printer, nullptr};
-    std::unique_ptr<Screen> screen = makeReportScreen(context, QStringLiteral("Form5"));
+    std::unique_ptr<Screen> screen = makeReportScreen(context, kSalesDatewiseForm);
     control<QPushButton>(screen.get(), QStringLiteral("Command3"))->click();
     printer.waitForPrintouts();
     QCOMPARE(messages.shown.size(), 1);
@@ -267,7 +268,7 @@ void RegisterOutputTest::longRegisterPrintsAsPagesWithRepeatedHeadings()
         db.exec(QStringLiteral("INSERT INTO salesmain (invoice, dat, datkey, party, trans, netamt) VALUES (?, ?, ?, ?, 'C', ?)"),
                 {n, dates.text(day), dateKey(day), QStringLiteral("PARTY %1").arg(n), n * 10});
     }
-    std::unique_ptr<Screen> screen = makeReportScreen(context, QStringLiteral("Form5"));
+    std::unique_ptr<Screen> screen = makeReportScreen(context, kSalesDatewiseForm);
     control<DatePicker>(screen.get(), QStringLiteral("DTPicker1"))->setDate(QDate(2014, 3, 1));
     control<DatePicker>(screen.get(), QStringLiteral("DTPicker2"))->setDate(QDate(2014, 3, 31));
     control<QPushButton>(screen.get(), QStringLiteral("Command1"))->click();
@@ -302,15 +303,15 @@ void RegisterOutputTest::gridClickHandsOver_data()
     QTest::addColumn<QStringList>("changes");
     QTest::addColumn<QStringList>("messages");
 
-    const QStringList sales{"Form11"};
-    QTest::newRow("number cell") << "Form5" << 1 << sales << QStringList{"txtpono=1"} << QStringList{};
-    QTest::newRow("amount cell") << "Form7" << 5 << sales << QStringList{"txtpono=1250", "Text23=C"} << QStringList{};
-    QTest::newRow("type cell") << "Form5" << 4 << sales << QStringList{"txtpono=C", "Text23=RAMESH TRADERS"}
+    const QStringList sales{kSalesForm};
+    QTest::newRow("number cell") << kSalesDatewiseForm << 1 << sales << QStringList{"txtpono=1"} << QStringList{};
+    QTest::newRow("amount cell") << kSalesPartywiseForm << 5 << sales << QStringList{"txtpono=1250", "Text23=C"} << QStringList{};
+    QTest::newRow("type cell") << kSalesDatewiseForm << 4 << sales << QStringList{"txtpono=C", "Text23=RAMESH TRADERS"}
                                << QStringList{"Enter C/D only"};
-    QTest::newRow("fixed column") << "Form5" << 0 << QStringList{} << QStringList{} << QStringList{};
-    QTest::newRow("purchase amount") << "Form6" << 5 << QStringList{"Form12"}
+    QTest::newRow("fixed column") << kSalesDatewiseForm << 0 << QStringList{} << QStringList{} << QStringList{};
+    QTest::newRow("purchase amount") << kPurchaseDatewiseForm << 5 << QStringList{kPurchaseForm}
                                      << QStringList{"txtpono=300.75", "Text23=D"} << QStringList{};
-    QTest::newRow("purchase party-wise type") << "Form8" << 4 << QStringList{"Form12"}
+    QTest::newRow("purchase party-wise type") << kPurchasePartywiseForm << 4 << QStringList{kPurchaseForm}
                                               << QStringList{"txtpono=D", "Text23=SUPPLIER ONE"}
                                               << QStringList{"Enter C/D only"};
 }
@@ -328,9 +329,9 @@ void RegisterOutputTest::gridClickHandsOver()
     Reports r(form, &host);
     showActive(r.screen.get());
     r.january2014();
-    if (form == QLatin1String("Form7"))
+    if (form == kSalesPartywiseForm)
         r.party()->setText(QStringLiteral("RAMESH TRADERS"));
-    if (form == QLatin1String("Form8"))
+    if (form == kPurchasePartywiseForm)
         r.party()->setText(QStringLiteral("SUPPLIER ONE"));
     r.ok();
     r.fixture.messages.take();

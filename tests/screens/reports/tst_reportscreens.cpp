@@ -1,5 +1,6 @@
 #include "reportsfixture.h"
 #include "screens/common/datepicker.h"
+#include "screens/common/forms.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -29,12 +30,12 @@ void ReportScreensTest::everyScreenClosesByItsButton_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("closeButton");
     QTest::addColumn<QString>("closeCaption");
-    QTest::newRow("Form2") << "Form2" << "Sales-Day Book" << "Command1" << "&Close ";
-    QTest::newRow("Form4") << "Form4" << "Purchase Day Book" << "Command1" << "&Close";
-    QTest::newRow("Form5") << "Form5" << "Sales Datewise Report" << "Command2" << "Close";
-    QTest::newRow("Form6") << "Form6" << "Purchase Datewise Report" << "Command2" << "Close";
-    QTest::newRow("Form7") << "Form7" << "Partywise Sales Report" << "Command2" << "Close";
-    QTest::newRow("Form8") << "Form8" << "Partywise Purchase Report" << "Command2" << "Close";
+    QTest::newRow(kSalesDayBookForm) << kSalesDayBookForm << "Sales-Day Book" << "Command1" << "&Close ";
+    QTest::newRow(kPurchaseDayBookForm) << kPurchaseDayBookForm << "Purchase Day Book" << "Command1" << "&Close";
+    QTest::newRow(kSalesDatewiseForm) << kSalesDatewiseForm << "Sales Datewise Report" << "Command2" << "Close";
+    QTest::newRow(kPurchaseDatewiseForm) << kPurchaseDatewiseForm << "Purchase Datewise Report" << "Command2" << "Close";
+    QTest::newRow(kSalesPartywiseForm) << kSalesPartywiseForm << "Partywise Sales Report" << "Command2" << "Close";
+    QTest::newRow(kPurchasePartywiseForm) << kPurchasePartywiseForm << "Partywise Purchase Report" << "Command2" << "Close";
 }
 
 void ReportScreensTest::everyScreenClosesByItsButton()
@@ -56,7 +57,7 @@ void ReportScreensTest::everyScreenClosesByItsButton()
 
 void ReportScreensTest::dayBookRereadsOnEveryActivation()
 {
-    Reports r(QStringLiteral("Form2"));
+    Reports r(kSalesDayBookForm);
     r.screen->activate();
     QCOMPARE(r.grid()->dataRows(), 0);
     QCOMPARE(r.total(), QStringLiteral("0"));
@@ -76,7 +77,7 @@ void ReportScreensTest::dayBookRereadsOnEveryActivation()
 
 void ReportScreensTest::okListsThePeriodAndSaysWhatItLeftOut()
 {
-    Reports r(QStringLiteral("Form5"));
+    Reports r(kSalesDatewiseForm);
     r.january2014();
     r.ok();
     QCOMPARE(r.grid()->text(0, 0), QString());
@@ -94,7 +95,7 @@ void ReportScreensTest::okListsThePeriodAndSaysWhatItLeftOut()
 
 void ReportScreensTest::failingQueryIsShown()
 {
-    Reports r(QStringLiteral("Form6"));
+    Reports r(kPurchaseDatewiseForm);
     r.january2014();
     r.ok();
     QCOMPARE(r.column(1), QStringList{QStringLiteral("7")});
@@ -109,7 +110,7 @@ void ReportScreensTest::failingQueryIsShown()
 
 void ReportScreensTest::datewiseKeepsItsDatesOnActivation()
 {
-    Reports r(QStringLiteral("Form5"));
+    Reports r(kSalesDatewiseForm);
     QCOMPARE(r.get<DatePicker>("DTPicker1")->date(), QDate::currentDate());
     QCOMPARE(r.get<DatePicker>("DTPicker2")->date(), QDate::currentDate());
     r.january2014();
@@ -121,7 +122,7 @@ void ReportScreensTest::datewiseKeepsItsDatesOnActivation()
 
 void ReportScreensTest::partywiseResetsItsDatesOnActivation()
 {
-    Reports r(QStringLiteral("Form7"));
+    Reports r(kSalesPartywiseForm);
     r.screen->activate();
     QCOMPARE(r.partyList()->columnWidthTwips(1), 3000);
     r.january2014();
@@ -139,7 +140,7 @@ void ReportScreensTest::partywiseResetsItsDatesOnActivation()
 
 void ReportScreensTest::partyTypeAheadKeepsTheCase()
 {
-    Reports r(QStringLiteral("Form7"));
+    Reports r(kSalesPartywiseForm);
     showActive(r.screen.get());
     r.screen->activate();
     QTest::mouseClick(r.party(), Qt::LeftButton);
@@ -162,8 +163,8 @@ void ReportScreensTest::escapeInPartyField_data()
 {
     QTest::addColumn<QString>("form");
     QTest::addColumn<bool>("hides");
-    QTest::newRow("sales hides the list") << "Form7" << true;
-    QTest::newRow("purchase keeps it") << "Form8" << false;
+    QTest::newRow("sales hides the list") << kSalesPartywiseForm << true;
+    QTest::newRow("purchase keeps it") << kPurchasePartywiseForm << false;
 }
 
 void ReportScreensTest::escapeInPartyField()
@@ -181,7 +182,7 @@ void ReportScreensTest::escapeInPartyField()
 
 void ReportScreensTest::pickingAPartyDoesNotRelist()
 {
-    Reports r(QStringLiteral("Form8"));
+    Reports r(kPurchasePartywiseForm);
     showActive(r.screen.get());
     r.january2014();
     r.party()->setText(QStringLiteral("SUPPLIER ONE"));

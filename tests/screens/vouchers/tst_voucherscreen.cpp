@@ -1,4 +1,5 @@
 #include "onscreen.h"
+#include "screens/common/forms.h"
 
 #include "screens/common/controls.h"
 #include "screens/common/grid.h"
@@ -53,7 +54,7 @@ void VoucherScreenTest::entriesMakeBothScreens()
         QCOMPARE(screen->windowTitle(), entry.caption);
         QVERIFY(control<TextBox>(screen.get(), QStringLiteral("txtpono")));
     }
-    QCOMPARE(entries.at(0).formName, QStringLiteral("Form11"));
+    QCOMPARE(entries.at(0).formName, kSalesForm);
     QCOMPARE(entries.at(1).caption, QStringLiteral("Purchase"));
 }
 
