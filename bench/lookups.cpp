@@ -50,7 +50,7 @@ Trial typeAhead(Shop& shop, const TypeAhead& list, const QString& prefix)
     Trial trial;
     trial.before = [rows] { *rows = 0; };
     trial.timed = [rows, &store, list, prefix] {
-        *rows = pagedRows(store, list(prefix), kFirstPageRows).first.rows.size();
+        *rows = pagedRows(store, list(store, prefix), kFirstPageRows).first.rows.size();
     };
     trial.after = [rows] {
         if (*rows == 0)

@@ -24,7 +24,7 @@ Measurement typeAheadRow(const QString& key, const QString& action, TypeAhead li
 {
     return {key, action, QStringLiteral("bare query of the same page"),
             [list, prefix](Shop& shop) { return typeAhead(shop, list, prefix(shop)); },
-            [list, prefix](Shop& shop) { return barePage(shop, list(prefix(shop))); }, std::move(targets)};
+            [list, prefix](Shop& shop) { return barePage(shop, list(*shop.store, prefix(shop))); }, std::move(targets)};
 }
 
 Measurement productTypeAhead(int length, std::vector<Target> targets)
@@ -44,7 +44,7 @@ Measurement partyTypeAhead(int length)
 
 PagedQuery busiestProductList(Shop& shop)
 {
-    return productMasterNames()(productPrefix(shop, 1));
+    return productMasterNames()(*shop.store, productPrefix(shop, 1));
 }
 
 } // namespace

@@ -133,6 +133,9 @@ Trial bareCancellation(Shop& shop)
     Trial trial;
     trial.before = [&store, voucher, dat] {
         Transaction transaction(store);
+        // The bare Add may have left its voucher of the same number; numbers are unique.
+        store.exec(QStringLiteral("delete from sales where invoice = ? and trans = 'D'"), {QString::number(voucher->invoice)});
+        store.exec(QStringLiteral("delete from salesmain where invoice = ? and trans = 'D'"), {voucher->invoice});
         for (int l = 0; l < 3; ++l)
             insertBareLine(store, *voucher, l);
         store.exec(QStringLiteral("insert into salesmain (invoice, dat, party, trans, netamt) values (?, ?, ?, 'D', 0)"),

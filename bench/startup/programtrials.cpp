@@ -211,6 +211,9 @@ Trial closeUnchanged(Shop& shop)
 {
     auto started = std::make_shared<std::unique_ptr<Started>>();
     // As a shop's day ends after the last one did: a backup of the database as it is was taken then.
+    // The journal this process's own connection keeps is emptied first, as the program finds it
+    // when it is the database's only user.
+    shop.store->exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     *started = startProgram(shop);
     (*started)->program->backUp();
     endProgram(*started);

@@ -9,8 +9,10 @@
 #include "shell/mainwindow.h"
 #include "shell/opening.h"
 #include "shell/placement.h"
+#include "store/database.h"
 #include "store/datekeys.h"
 #include "store/errors.h"
+#include "store/shopsettings.h"
 
 #include <QFile>
 
@@ -56,6 +58,9 @@ Program::~Program()
 
 void Program::backUp()
 {
+    // A server shop is backed up on the server, with its own tools.
+    if (m_settings.onServer())
+        return;
     if (m_backupCurrent && changesMade(*m_store) == m_changesBackedUp)
         return;
     try {
@@ -79,12 +84,21 @@ Program::Started Program::start(const ProgramFiles& files, Messages& messages, S
 {
     try {
         Settings settings = loadSettings(files.settings());
-        DatabaseLock lock = lockDatabase(files.lock(), files.database(), messages);
-        if (!lock.lock)
-            return {nullptr, 0};
-        OpenedDatabase opened = openShopDatabase(files.database(), files.backups(), lock.uncleanEnd, messages);
-        if (!opened.store)
-            return {nullptr, opened.exitCode};
+        DatabaseLock lock;
+        OpenedDatabase opened;
+        if (settings.onServer()) {
+            // Several counters share the server's database, so there is no lock; they all write
+            // dates with the shop's one pattern.
+            opened.store = openServer(settings.server);
+            settings.dateFormat = sharedDatePattern(*opened.store, DateFormat(settings.dateFormat).pattern());
+        } else {
+            lock = lockDatabase(files.lock(), files.database(), messages);
+            if (!lock.lock)
+                return {nullptr, 0};
+            opened = openShopDatabase(files.database(), files.backups(), lock.uncleanEnd, messages);
+            if (!opened.store)
+                return {nullptr, opened.exitCode};
+        }
         const bool created = opened.created;
         const DateFormat dates(settings.dateFormat);
         fillDateKeys(*opened.store, [&dates](const QString& text) { return dates.key(text); });

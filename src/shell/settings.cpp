@@ -18,6 +18,11 @@ const QString kShopNameKey = QStringLiteral("shopname");
 const QString kShopAddressKey = QStringLiteral("shopaddress");
 const QString kShippedPrintMode = QStringLiteral("raw");
 const QString kShippedPassword = QStringLiteral("quvexmo7254");
+const QString kServerHostKey = QStringLiteral("server/host");
+const QString kServerPortKey = QStringLiteral("server/port");
+const QString kServerDatabaseKey = QStringLiteral("server/database");
+const QString kServerUserKey = QStringLiteral("server/user");
+const int kServerPort = 5432;
 
 void writeShippedSettings(const QString& path)
 {
@@ -33,6 +38,10 @@ void writeShippedSettings(const QString& path)
     ini.setValue(kCodePageKey, QString());
     ini.setValue(kShopNameKey, ShopHeader().name);
     ini.setValue(kShopAddressKey, ShopHeader().address);
+    ini.setValue(kServerHostKey, QString());
+    ini.setValue(kServerPortKey, kServerPort);
+    ini.setValue(kServerDatabaseKey, QString());
+    ini.setValue(kServerUserKey, QString());
     ini.sync();
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
 }
@@ -52,13 +61,23 @@ Settings loadSettings(const QString& path)
         writeShippedSettings(path);
     const QSettings ini(path, QSettings::IniFormat);
     // A settings file from before a key was known gets the key's shipped value.
-    return {.password = ini.value(kPasswordKey, kShippedPassword).toString(),
-            .printer = ini.value(kPrinterKey).toString(),
-            .printMode = ini.value(kPrintModeKey, kShippedPrintMode).toString(),
-            .codePage = ini.value(kCodePageKey).toString(),
-            .shopName = textSetting(ini, kShopNameKey, ShopHeader().name),
-            .shopAddress = textSetting(ini, kShopAddressKey, ShopHeader().address),
-            .dateFormat = ini.value(kDateFormatKey).toString()};
+    Settings settings{.password = ini.value(kPasswordKey, kShippedPassword).toString(),
+                      .printer = ini.value(kPrinterKey).toString(),
+                      .printMode = ini.value(kPrintModeKey, kShippedPrintMode).toString(),
+                      .codePage = ini.value(kCodePageKey).toString(),
+                      .shopName = textSetting(ini, kShopNameKey, ShopHeader().name),
+                      .shopAddress = textSetting(ini, kShopAddressKey, ShopHeader().address),
+                      .dateFormat = ini.value(kDateFormatKey).toString(),
+                      .server = {}};
+    settings.server.host = ini.value(kServerHostKey).toString().trimmed();
+    bool portOk = false;
+    settings.server.port = ini.value(kServerPortKey, kServerPort).toInt(&portOk);
+    if (!portOk || settings.server.port <= 0)
+        settings.server.port = kServerPort;
+    settings.server.database = ini.value(kServerDatabaseKey).toString().trimmed();
+    settings.server.user = ini.value(kServerUserKey).toString().trimmed();
+    settings.server.password = settings.password;
+    return settings;
 }
 
 } // namespace zelvor

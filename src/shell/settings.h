@@ -1,12 +1,15 @@
 #pragma once
 
+#include "store/engine.h"
+
 #include <QString>
 
 namespace zelvor {
 
-// The program's settings file, zelvor.ini beside the program (INI, general section).
+// The program's settings file, zelvor.ini beside the program (INI, general section, and the
+// [server] section for a shop kept on a database server).
 struct Settings {
-    // Kept for a database server; an SQLite file carries no password. Never logged or shown.
+    // The database server's password; an SQLite file carries none. Never logged or shown.
     QString password;
     // Empty: the system's default print queue; a path: a device or file; else a queue name.
     QString printer;
@@ -20,6 +23,11 @@ struct Settings {
     QString shopAddress;
     // Empty: the system's short date pattern with a four-digit year; else a Qt date pattern.
     QString dateFormat;
+    // [server] host, port, database and user, with the password above. An empty host keeps the
+    // SQLite file beside the program.
+    ServerAddress server;
+
+    bool onServer() const { return !server.host.trimmed().isEmpty(); }
 };
 
 // Reads the settings file, first creating it with the shipped values when it is missing.

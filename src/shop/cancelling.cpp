@@ -71,38 +71,40 @@ CancelView voucherToCancel(const Store& store, const VoucherBook& book, const Vo
 Outcome cancelVoucher(const Store& store, const VoucherBook& book, const VoucherKey& key,
                           const DateFormat& dates)
 {
-    Outcome outcome;
     const QString number = lineNumber(key.number);
-    Transaction transaction(store);
-    if (!isStored(store, book, key))
-        throw UserError(noVoucher(book, key.number));
-    const QString party = voucherParty(store, book, key);
-    // A line gives its stock back to its product under the product's name today, so that a
-    // product renamed since the sale or purchase still gets it back.
-    QSqlQuery lines = store.query(
-        QStringLiteral("select coalesce((select p.prodname from productmaster p where p.cmpid=l.cmpid and "
-                       "p.psrno=l.psrno), l.prodname) as prodname, qty, amount from %1 l where %2=? and trans=? "
-                       "order by rowid")
-            .arg(book.lineTable, book.numberColumn),
-        {number, key.trans});
-    double amounts = 0;
-    while (lines.next()) {
-        amounts += lines.value(QStringLiteral("amount")).toDouble();
-        if (returnStock(store, book, lines.value(QStringLiteral("prodname")).toString(),
-                        lines.value(QStringLiteral("qty")).toDouble()))
-            outcome << QStringLiteral("Stock Returned Successfully");
-    }
-    // The party no longer owes for a "D" sale that no longer exists: its payments are reversed
-    // by one row of their own, and the rows already booked stay as they were.
-    if (book.ledgerForD && key.trans.compare(QLatin1String("D"), Qt::CaseInsensitive) == 0 && amounts != 0)
-        bookPayment(store, {dates.today(), dates.key(dates.today()), party, -amounts}, QStringLiteral("Amount"));
-    store.exec(QStringLiteral("delete from %1 where %2=? and trans=?").arg(book.lineTable, book.numberColumn),
-               {number, key.trans});
-    store.exec(QStringLiteral("delete from %1 where %2=? and trans=?").arg(book.headerTable, book.numberColumn),
-               {headerNumber(key.number), key.trans});
-    transaction.commit();
-    outcome << QStringLiteral("Invoice Cancelled Successfully");
-    return outcome;
+    return inTransaction(store, [&] {
+        Outcome outcome;
+        // Another counter adding to the voucher meanwhile adds before or after, not between.
+        store.lock(QStringLiteral("%1 %2 %3").arg(book.headerTable, key.trans, number));
+        if (!isStored(store, book, key))
+            throw UserError(noVoucher(book, key.number));
+        const QString party = voucherParty(store, book, key);
+        // A line gives its stock back to its product under the product's name today, so that a
+        // product renamed since the sale or purchase still gets it back.
+        QSqlQuery lines = store.query(
+            QStringLiteral("select coalesce((select p.prodname from productmaster p where p.cmpid=l.cmpid and "
+                           "p.psrno=l.psrno), l.prodname) as prodname, qty, amount from %1 l where %2=? and trans=? "
+                           "order by rowid")
+                .arg(book.lineTable, book.numberColumn),
+            {number, key.trans});
+        double amounts = 0;
+        while (lines.next()) {
+            amounts += lines.value(QStringLiteral("amount")).toDouble();
+            if (returnStock(store, book, lines.value(QStringLiteral("prodname")).toString(),
+                            lines.value(QStringLiteral("qty")).toDouble()))
+                outcome << QStringLiteral("Stock Returned Successfully");
+        }
+        // The party no longer owes for a "D" sale that no longer exists: its payments are reversed
+        // by one row of their own, and the rows already booked stay as they were.
+        if (book.ledgerForD && key.trans.compare(QLatin1String("D"), Qt::CaseInsensitive) == 0 && amounts != 0)
+            bookPayment(store, {dates.today(), dates.key(dates.today()), party, -amounts}, QStringLiteral("Amount"));
+        store.exec(QStringLiteral("delete from %1 where %2=? and trans=?").arg(book.lineTable, book.numberColumn),
+                   {number, key.trans});
+        store.exec(QStringLiteral("delete from %1 where %2=? and trans=?").arg(book.headerTable, book.numberColumn),
+                   {headerNumber(key.number), key.trans});
+        outcome << QStringLiteral("Invoice Cancelled Successfully");
+        return outcome;
+    });
 }
 
 } // namespace zelvor

@@ -1,5 +1,7 @@
 #include "shop/lookups.h"
 
+#include "store/store.h"
+
 #include <QRegularExpression>
 
 namespace zelvor {
@@ -36,7 +38,7 @@ QVariantList typedOrCapitals(const QString& typed)
     return {typed + QLatin1Char('%'), typed.toUpper() + QLatin1Char('%')};
 }
 
-PagedQuery namesBeginning(const QString& columns, const QString& from, const QString& name, const QString& rowKey,
+PagedQuery namesBeginning(const Store& store, const QString& columns, const QString& from, const QString& name, const QString& rowKey,
                           const QVariantList& patterns)
 {
     QStringList matches;
@@ -44,9 +46,9 @@ PagedQuery namesBeginning(const QString& columns, const QString& from, const QSt
     std::optional<QString> bound;
     bool bounded = true;
     for (const QVariant& pattern : patterns) {
-        matches << name + QStringLiteral(" like ?");
+        matches << store.startsWith(name);
         // Not by the index, which serves the bound below instead.
-        laterMatches << QStringLiteral("(%1 || '') like ?").arg(name);
+        laterMatches << store.startsWithUnindexed(name);
         const std::optional<QString> above = aboveEveryMatch(pattern.toString());
         bounded = bounded && above;
         if (above && (!bound || *above > *bound))
@@ -64,8 +66,8 @@ PagedQuery namesBeginning(const QString& columns, const QString& from, const QSt
 
 TypeAhead partyNames()
 {
-    return [](const QString& typed) {
-        return namesBeginning(QStringLiteral("suppname"), QStringLiteral("from suppliermaster"),
+    return [](const Store& store, const QString& typed) {
+        return namesBeginning(store, QStringLiteral("suppname"), QStringLiteral("from suppliermaster"),
                               QStringLiteral("suppname"), QStringLiteral("rowid"), typedOrCapitals(typed));
     };
 }
@@ -74,8 +76,8 @@ TypeAhead partyNames()
 // is summed in a subquery for the rows of the page only.
 TypeAhead productNames()
 {
-    return [](const QString& typed) {
-        return namesBeginning(QStringLiteral("p.prodname,(select sum(s.stk) from stock s where s.cmpid=p.cmpid and "
+    return [](const Store& store, const QString& typed) {
+        return namesBeginning(store, QStringLiteral("p.prodname,(select sum(s.stk) from stock s where s.cmpid=p.cmpid and "
                                              "s.psrno=p.psrno) as stk,p.boxno,p.cmpid,p.psrno"),
                               QStringLiteral("from productmaster p"), QStringLiteral("p.prodname"),
                               QStringLiteral("p.rowid"), typedPrefix(typed));
@@ -84,16 +86,16 @@ TypeAhead productNames()
 
 TypeAhead productMasterNames()
 {
-    return [](const QString& typed) {
-        return namesBeginning(QStringLiteral("prodname, shortname"), QStringLiteral("from productmaster"),
+    return [](const Store& store, const QString& typed) {
+        return namesBeginning(store, QStringLiteral("prodname, shortname"), QStringLiteral("from productmaster"),
                               QStringLiteral("prodname"), QStringLiteral("rowid"), typedPrefix(typed));
     };
 }
 
 TypeAhead partyMasterNames()
 {
-    return [](const QString& typed) {
-        return namesBeginning(QStringLiteral("suppname, ID"), QStringLiteral("from suppliermaster"),
+    return [](const Store& store, const QString& typed) {
+        return namesBeginning(store, QStringLiteral("suppname, ID"), QStringLiteral("from suppliermaster"),
                               QStringLiteral("suppname"), QStringLiteral("rowid"), typedPrefix(typed));
     };
 }

@@ -8,8 +8,10 @@
 
 namespace zelvor {
 
+class Store;
+
 // A list narrowed as a name is typed, read a page at a time in name order: its query for the typed text.
-using TypeAhead = std::function<PagedQuery(const QString& typed)>;
+using TypeAhead = std::function<PagedQuery(const Store& store, const QString& typed)>;
 
 // The typed text followed by "%".
 QVariantList typedPrefix(const QString& typed);
@@ -19,7 +21,7 @@ QVariantList typedOrCapitals(const QString& typed);
 // The rows of `from` whose `name` column begins with one of the patterns (LIKE patterns ending in
 // "%"), in name order and then in the order they were stored (`rowKey`, the rowid of the named
 // table), served by the name's index on every page.
-PagedQuery namesBeginning(const QString& columns, const QString& from, const QString& name, const QString& rowKey,
+PagedQuery namesBeginning(const Store& store, const QString& columns, const QString& from, const QString& name, const QString& rowKey,
                           const QVariantList& patterns);
 
 // The parties whose name begins with the typed text, taking the text as typed and in capitals,

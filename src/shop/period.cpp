@@ -77,7 +77,7 @@ PeriodStatement periodStatement(const Store& store, const DateFormat& dates, con
     QString inPeriod = QStringLiteral("datkey between ? and ?");
     if (!listed.isEmpty()) {
         // One bound text however many there are: a list of "?" would meet the engine's limit.
-        inPeriod = QStringLiteral("(%1 or rowid in (select value from json_each(?)))").arg(inPeriod);
+        inPeriod = QStringLiteral("(%1 or %2)").arg(inPeriod, store.inNumberList(QStringLiteral("rowid")));
         values << QStringLiteral("[%1]").arg(listed.join(QLatin1Char(',')));
     }
     result.rows = {period.columns, QStringLiteral("from ") + period.table, {condition + inPeriod, values},

@@ -149,29 +149,57 @@ QString nextVoucherNumber(const Store& store, const VoucherBook& book, const QSt
     return QString::number(highest.toLongLong() + 1);
 }
 
+// A new voucher's number was proposed when its type was typed; another counter may have stored a
+// voucher under it since. Then this one takes the next free number, and the clerk is told.
+static void claimNumber(const Store& store, const VoucherBook& book, const QString& trans, CheckedLine& line,
+                        PostResult& result)
+{
+    // New vouchers of a type are numbered one counter at a time.
+    store.lock(QStringLiteral("%1 %2").arg(book.headerTable, trans));
+    const bool headerTaken = store.scalar(QStringLiteral("select count(*) from %1 where %2=? and trans=?")
+                                              .arg(book.headerTable, book.numberColumn),
+                                          {line.headerNumber, trans}).toInt() > 0;
+    const bool linesTaken = store.scalar(QStringLiteral("select count(*) from %1 where %2=? and trans=?")
+                                             .arg(book.lineTable, book.numberColumn),
+                                         {line.number, trans}).toInt() > 0;
+    if (!headerTaken && !linesTaken)
+        return;
+    const QString next = nextVoucherNumber(store, book, trans);
+    result.outcome << QStringLiteral("Number %1 was already taken; this %2 is number %3")
+                           .arg(line.number, book.voucherName, next);
+    line.number = next;
+    line.headerNumber = next.toLongLong();
+}
+
 PostResult postLine(const Store& store, const VoucherBook& book, const LineFields& fields)
 {
-    const CheckedLine line = checkLine(book, fields);
-    PostResult result;
-    Transaction transaction(store);
-    insertLine(store, book, fields, line);
-    bool firstStock = false;
-    if (book.stock == StockMove::Out) {
-        if (book.ledgerForD && fields.trans.compare(QLatin1String("D"), Qt::CaseInsensitive) == 0)
-            postPayment(store, fields, line, result.outcome);
-        takeStockOut(store, fields, line);
-    } else {
-        firstStock = bringStockIn(store, fields, line, result.outcome);
-    }
-    const QString heading = firstStock ? QStringLiteral("prodname") : QStringLiteral("prodname as Item");
-    result.lines = voucherLines(store, book, {line.number, fields.trans},
-                                {heading, QStringLiteral("qty"), QStringLiteral("rate"), QStringLiteral("amount")});
-    const double total = numberText(requireFinite(linesTotal(result.lines), line.amountField)).toDouble();
-    result.total = numberText(total);
-    writeHeader(store, book, fields, line, total, result);
-    transaction.commit();
-    result.refillProducts = book.refillAfterEveryAdd || firstStock;
-    return result;
+    const CheckedLine checked = checkLine(book, fields);
+    return inTransaction(store, [&] {
+        CheckedLine line = checked;
+        PostResult result;
+        if (fields.newVoucher)
+            claimNumber(store, book, fields.trans, line, result);
+        // Two counters adding to one recalled voucher add in turn, so that its total holds both.
+        store.lock(QStringLiteral("%1 %2 %3").arg(book.headerTable, fields.trans, line.number));
+        insertLine(store, book, fields, line);
+        bool firstStock = false;
+        if (book.stock == StockMove::Out) {
+            if (book.ledgerForD && fields.trans.compare(QLatin1String("D"), Qt::CaseInsensitive) == 0)
+                postPayment(store, fields, line, result.outcome);
+            takeStockOut(store, fields, line);
+        } else {
+            firstStock = bringStockIn(store, fields, line, result.outcome);
+        }
+        const QString heading = firstStock ? QStringLiteral("prodname") : QStringLiteral("prodname as Item");
+        result.lines = voucherLines(store, book, {line.number, fields.trans},
+                                    {heading, QStringLiteral("qty"), QStringLiteral("rate"), QStringLiteral("amount")});
+        const double total = numberText(requireFinite(linesTotal(result.lines), line.amountField)).toDouble();
+        result.total = numberText(total);
+        writeHeader(store, book, fields, line, total, result);
+        result.refillProducts = book.refillAfterEveryAdd || firstStock;
+        result.number = line.number;
+        return result;
+    });
 }
 
 } // namespace zelvor

@@ -31,6 +31,9 @@ struct LineFields {
     QString amount;  // Text1
     // The date's sortable key (DateFormat::key of date), stored beside it; null when it names no date.
     QVariant dateKey = {};
+    // The number was proposed for a new voucher and nothing is stored under it from this screen
+    // yet: another counter may have taken it meanwhile.
+    bool newVoucher = false;
 };
 
 // What the screen shows after an Add.
@@ -41,10 +44,14 @@ struct PostResult {
     // The invoice's stored discount, worked out again for the new total; none without one.
     std::optional<DiscountResult> discount;
     bool refillProducts = false;
+    // The voucher's number: the one typed, or the next free one when that was taken.
+    QString number;
 };
 
 // Posts one line: the line row, the stock movement, a "D" sale's ledger payment and balance,
-// and the voucher's header, all or nothing. Refuses (InputError) a line without a picked
+// and the voucher's header, all or nothing. A new voucher whose number another counter stored
+// first gets the next free number, and the first message says so. Lost races with other counters
+// are run again, a few times. Refuses (InputError) a line without a picked
 // product, with a number field that is not a number, or whose figures would overflow (naming
 // the field typed), before anything is written.
 PostResult postLine(const Store& store, const VoucherBook& book, const LineFields& fields);

@@ -16,9 +16,9 @@ const QString kReceiptType = QStringLiteral("Receipt");
 
 } // namespace
 
-PagedQuery allReceiptTableRows()
+PagedQuery allReceiptTableRows(const Store& store)
 {
-    return {QStringLiteral("*"), QStringLiteral("from receipt"), {}, {QStringLiteral("rowid")}};
+    return {QStringLiteral("*"), QStringLiteral("from receipt"), {}, {store.rowKey(QStringLiteral("receipt"))}};
 }
 
 ReceiptSource receiptTableRowsOf(const QString& account)
@@ -31,7 +31,7 @@ ReceiptSource receiptTableRowsOf(const QString& account)
 ReceiptSource ledgerReceiptsOf(const QString& account)
 {
     return {QStringLiteral("select refno, dat as Date1, ac as Name_of_Account, credit as Amount "
-                           "from ledger where accnm = ? and type = 'receipt'"),
+                           "from ledger where accnm = ? and type = 'receipt' order by rowid"),
             {account}};
 }
 
@@ -59,16 +59,21 @@ ReceiptAdded addReceipt(const Store& store, const DateFormat& dates, const Recei
     const qint64 refno = requireWholeNumber(entry.receiptNo, QStringLiteral("Receipt No"));
     const double amount = requireNumber(entry.amount, QStringLiteral("Amount"));
 
-    Transaction transaction(store);
-    requireLedgerRoom(store, amount, 0, QStringLiteral("Amount"));
     const QString today = dates.today();
-    store.exec(QStringLiteral("insert into ledger (refno, dat, datkey, ac, credit, accnm, type) values (?, ?, ?, ?, ?, ?, ?)"),
-               {refno, today, dates.key(today), entry.nameOfAccount, amount, entry.account, kReceiptType});
-    store.exec(QStringLiteral("update ledger set balance = ? where refno = ? and type = 'receipt'"),
-               {ledgerBalance(store), refno});
-    transaction.commit();
+    // A number another entry (another counter, say) already has moves to the next free one.
+    const qint64 booked = inTransaction(store, [&] {
+        requireLedgerRoom(store, amount, 0, QStringLiteral("Amount"));
+        const qint64 number = ledgerRefnoFree(store, QStringLiteral("receipt"), refno);
+        store.exec(QStringLiteral("insert into ledger (refno, dat, datkey, ac, credit, accnm, type) values (?, ?, ?, ?, ?, ?, ?)"),
+                   {number, today, dates.key(today), entry.nameOfAccount, amount, entry.account, kReceiptType});
+        store.exec(QStringLiteral("update ledger set balance = ? where refno = ? and type = 'receipt'"),
+                   {ledgerBalance(store), number});
+        return number;
+    });
 
     ReceiptAdded added;
+    if (booked != refno)
+        added.outcome << QStringLiteral("Receipt No %1 was already taken; the receipt was booked as No %2").arg(refno).arg(booked);
     added.outcome << QStringLiteral("balance counted");
     added.outcome.inform(QStringLiteral("Item Added successfully"));
     added.accountReceipts = readReceiptList(store, ledgerReceiptsOf(entry.account));

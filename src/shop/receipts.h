@@ -21,7 +21,7 @@ struct ReceiptSource {
 
 // All rows of the receipt table, as the list shows them when the screen opens, in the order they
 // were stored: a page at a time, as an old shop's table can be long.
-PagedQuery allReceiptTableRows();
+PagedQuery allReceiptTableRows(const Store& store);
 // The receipt table's rows of an account.
 ReceiptSource receiptTableRowsOf(const QString& account);
 // The receipts booked in the ledger to an account.

@@ -9,8 +9,8 @@ namespace zelvor {
 
 TypeAhead stockProductNames()
 {
-    return [](const QString& typed) {
-        return namesBeginning(QStringLiteral("p.prodname, p.psrno, c.companyname, p.cmpid"),
+    return [](const Store& store, const QString& typed) {
+        return namesBeginning(store, QStringLiteral("p.prodname, p.psrno, c.companyname, p.cmpid"),
                               QStringLiteral("from productmaster p join companymaster c on c.cmpid = p.cmpid"),
                               QStringLiteral("p.prodname"), QStringLiteral("p.rowid"), typedPrefix(typed));
     };

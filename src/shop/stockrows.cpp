@@ -31,6 +31,8 @@ double shortest(double value)
 
 std::optional<StockFigures> stockOf(const Store& store, const QString& prodname)
 {
+    // The figures are written back changed: another counter's move of the same product waits.
+    store.lock(QStringLiteral("stock ") + prodname);
     QSqlQuery query =
         store.query(QStringLiteral("select totqty, usedqty, stk from stock where prodname=? order by rowid limit 1"),
                     {prodname});

@@ -1,6 +1,7 @@
 #include "shop/textrows.h"
 
 #include "shop/numbers.h"
+#include "store/store.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -23,7 +24,7 @@ QStringList columnNames(const QSqlQuery& query)
     QStringList headers;
     headers.reserve(record.count());
     for (int c = 0; c < record.count(); ++c)
-        headers << record.fieldName(c);
+        headers << columnLabel(query, c);
     return headers;
 }
 

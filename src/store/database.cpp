@@ -27,6 +27,14 @@ void tuneForSafeWrites(const Store& store)
     store.exec(QStringLiteral("PRAGMA synchronous=FULL"));
 }
 
+void requireShopTables(const Store& store, const QString& what)
+{
+    const QStringList problems = schemaProblems(store);
+    if (!problems.isEmpty())
+        throw UserError(QStringLiteral("The database %1 is not a shop database: %2.")
+                            .arg(what, problems.join(QStringLiteral(", "))));
+}
+
 // As this user, with any privileges it runs with.
 bool writable(const QString& path)
 {
@@ -104,6 +112,19 @@ std::unique_ptr<Store> createDatabase(const QString& path)
     auto store = std::make_unique<Store>(path);
     tuneForSafeWrites(*store);
     createSchema(*store);
+    return store;
+}
+
+std::unique_ptr<Store> openServer(const ServerAddress& server)
+{
+    auto store = std::make_unique<Store>(server);
+    if (isEmptyDatabase(*store)) {
+        createSchema(*store);
+        return store;
+    }
+    requireShopTables(*store, QStringLiteral("on the server ") + store->path());
+    if (needsUpgrade(*store))
+        upgradeSchema(*store);
     return store;
 }
 

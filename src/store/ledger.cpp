@@ -27,7 +27,16 @@ void requireLedgerRoom(const Store& store, double credit, double debit, const QS
 
 qint64 nextLedgerRefno(const Store& store, const QString& type)
 {
+    // Inside an action's transaction, counters number a kind of row one at a time.
+    store.lock(QStringLiteral("ledger ") + type);
     return store.scalar(QStringLiteral("select max(refno) as refno from ledger where type=?"), {type}).toLongLong() + 1;
+}
+
+qint64 ledgerRefnoFree(const Store& store, const QString& type, qint64 wanted)
+{
+    store.lock(QStringLiteral("ledger ") + type);
+    const bool taken = store.scalar(QStringLiteral("select count(*) from ledger where type=? and refno=?"), {type, wanted}).toInt() > 0;
+    return taken ? nextLedgerRefno(store, type) : wanted;
 }
 
 } // namespace zelvor

@@ -17,5 +17,8 @@ void requireLedgerRoom(const Store& store, double credit, double debit, const QS
 // The next reference number of one kind of ledger row ("payment" or "receipt"); the two kinds
 // are numbered separately, so a payment and a receipt can share a number.
 qint64 nextLedgerRefno(const Store& store, const QString& type);
+// wanted when no row of that kind has it yet, else the next number of the kind. Called inside the
+// transaction that stores the row, whose unique number refuses a row another counter stored meanwhile.
+qint64 ledgerRefnoFree(const Store& store, const QString& type, qint64 wanted);
 
 } // namespace zelvor

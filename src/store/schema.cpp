@@ -1,5 +1,6 @@
 #include "store/schema.h"
 
+#include "store/dialect.h"
 #include "store/errors.h"
 #include "store/store.h"
 
@@ -36,84 +37,90 @@ const char* const kIndexes[] = {
     "CREATE INDEX receipt_account ON receipt(ac)",
 };
 
-// Each step brings the schema from its position in this list to the next version.
-const std::vector<std::vector<const char*>> kUpgrades = {
-    // 1 -> 2: the ledger's two totals, kept in step with its rows, so that the running balance
-    // does not have to add up the whole ledger on every posting.
-    {
-        "CREATE TABLE ledgertotals (receipts REAL NOT NULL, payments REAL NOT NULL) STRICT",
-        "INSERT INTO ledgertotals (receipts, payments) VALUES ("
-        " coalesce((SELECT sum(credit) FROM ledger WHERE type = 'receipt'), 0),"
-        " coalesce((SELECT sum(debit) FROM ledger WHERE type = 'payment'), 0))",
-        "CREATE TRIGGER ledgertotals_insert AFTER INSERT ON ledger BEGIN"
-        " UPDATE ledgertotals SET"
-        "  receipts = receipts + CASE WHEN NEW.type = 'receipt' COLLATE NOCASE THEN coalesce(NEW.credit, 0) ELSE 0 END,"
-        "  payments = payments + CASE WHEN NEW.type = 'payment' COLLATE NOCASE THEN coalesce(NEW.debit, 0) ELSE 0 END;"
-        " END",
-        "CREATE TRIGGER ledgertotals_delete AFTER DELETE ON ledger BEGIN"
-        " UPDATE ledgertotals SET"
-        "  receipts = receipts - CASE WHEN OLD.type = 'receipt' COLLATE NOCASE THEN coalesce(OLD.credit, 0) ELSE 0 END,"
-        "  payments = payments - CASE WHEN OLD.type = 'payment' COLLATE NOCASE THEN coalesce(OLD.debit, 0) ELSE 0 END;"
-        " END",
-        "CREATE TRIGGER ledgertotals_update AFTER UPDATE OF type, credit, debit ON ledger BEGIN"
-        " UPDATE ledgertotals SET"
-        "  receipts = receipts - CASE WHEN OLD.type = 'receipt' COLLATE NOCASE THEN coalesce(OLD.credit, 0) ELSE 0 END"
-        "                      + CASE WHEN NEW.type = 'receipt' COLLATE NOCASE THEN coalesce(NEW.credit, 0) ELSE 0 END,"
-        "  payments = payments - CASE WHEN OLD.type = 'payment' COLLATE NOCASE THEN coalesce(OLD.debit, 0) ELSE 0 END"
-        "                      + CASE WHEN NEW.type = 'payment' COLLATE NOCASE THEN coalesce(NEW.debit, 0) ELSE 0 END;"
-        " END",
-    },
-    // 2 -> 3: a sortable key of each date (yyyymmdd) beside its text, so that a period is found by an
-    // index instead of reading every row back. The keys of existing rows are filled in by
-    // fillDateKeys, which knows the date pattern the texts were written with.
-    {
-        "ALTER TABLE salesmain ADD COLUMN datkey INTEGER",
-        "ALTER TABLE purchasemain ADD COLUMN datkey INTEGER",
-        "ALTER TABLE ledger ADD COLUMN datkey INTEGER",
-        "CREATE INDEX salesmain_datkey ON salesmain(datkey)",
-        "CREATE INDEX purchasemain_datkey ON purchasemain(datkey)",
-        "DROP INDEX salesmain_party",
-        "CREATE INDEX salesmain_party ON salesmain(party, datkey)",
-        "DROP INDEX purchasemain_party",
-        "CREATE INDEX purchasemain_party ON purchasemain(party, datkey)",
-        "DROP INDEX ledger_account",
-        "CREATE INDEX ledger_account ON ledger(ac, datkey)",
-        // Rows still without a key are found without reading the whole ledger.
-        "CREATE INDEX ledger_undated ON ledger(datkey) WHERE datkey IS NULL",
-    },
-    // 3 -> 4: the Receipt screen lists an account's receipts from the ledger and from the receipt
-    // table on every pick and Add; without these it reads either table through.
-    {
-        "CREATE INDEX ledger_receipts ON ledger(accnm, type)",
-        "CREATE INDEX receipt_accnm ON receipt(accnm)",
-    },
-};
-
-int storedVersion(const Store& store)
+// 1 -> 2: the ledger's two totals, kept in step with its rows, so that the running balance
+// does not have to add up the whole ledger on every posting.
+QStringList ledgerTotalsStep(Engine engine)
 {
-    return store.scalar(QStringLiteral("PRAGMA user_version")).toInt();
+    return dialect::ledgerTotals(engine);
+}
+
+// 2 -> 3: a sortable key of each date (yyyymmdd) beside its text, so that a period is found by an
+// index instead of reading every row back. The keys of existing rows are filled in by
+// fillDateKeys, which knows the date pattern the texts were written with.
+QStringList dateKeysStep(Engine engine)
+{
+    const QString integer = dialect::columnType(engine, QStringLiteral("integer"));
+    return {
+        QStringLiteral("ALTER TABLE salesmain ADD COLUMN datkey %1").arg(integer),
+        QStringLiteral("ALTER TABLE purchasemain ADD COLUMN datkey %1").arg(integer),
+        QStringLiteral("ALTER TABLE ledger ADD COLUMN datkey %1").arg(integer),
+        QStringLiteral("CREATE INDEX salesmain_datkey ON salesmain(datkey)"),
+        QStringLiteral("CREATE INDEX purchasemain_datkey ON purchasemain(datkey)"),
+        QStringLiteral("DROP INDEX salesmain_party"),
+        QStringLiteral("CREATE INDEX salesmain_party ON salesmain(party, datkey)"),
+        QStringLiteral("DROP INDEX purchasemain_party"),
+        QStringLiteral("CREATE INDEX purchasemain_party ON purchasemain(party, datkey)"),
+        QStringLiteral("DROP INDEX ledger_account"),
+        QStringLiteral("CREATE INDEX ledger_account ON ledger(ac, datkey)"),
+        // Rows still without a key are found without reading the whole ledger.
+        QStringLiteral("CREATE INDEX ledger_undated ON ledger(datkey) WHERE datkey IS NULL"),
+    };
+}
+
+// 3 -> 4: the Receipt screen lists an account's receipts from the ledger and from the receipt
+// table on every pick and Add; without these it reads either table through.
+QStringList receiptIndexesStep(Engine)
+{
+    return {
+        QStringLiteral("CREATE INDEX ledger_receipts ON ledger(accnm, type)"),
+        QStringLiteral("CREATE INDEX receipt_accnm ON receipt(accnm)"),
+    };
+}
+
+// 4 -> 5: every running number unique within its kind, so that two counters that number an entry
+// at the same moment cannot both store it: the second one is refused and numbers again.
+QStringList uniqueNumbersStep(Engine)
+{
+    return {
+        QStringLiteral("DROP INDEX salesmain_number"),
+        QStringLiteral("CREATE UNIQUE INDEX salesmain_number ON salesmain(trans, invoice)"),
+        QStringLiteral("DROP INDEX purchasemain_number"),
+        QStringLiteral("CREATE UNIQUE INDEX purchasemain_number ON purchasemain(trans, pono)"),
+        // Beside the kind's index, which finds a kind's rows and its highest number.
+        QStringLiteral("CREATE UNIQUE INDEX ledger_number ON ledger(refno, type)"),
+        QStringLiteral("DROP INDEX suppliermaster_id"),
+        QStringLiteral("CREATE UNIQUE INDEX suppliermaster_id ON suppliermaster(ID)"),
+        QStringLiteral("DROP INDEX productmaster_product"),
+        QStringLiteral("CREATE UNIQUE INDEX productmaster_product ON productmaster(cmpid, psrno)"),
+    };
+}
+
+// 5 -> 6: the settings of the shop itself, which every counter of a shop on a server shares.
+QStringList shopSettingsStep(Engine engine)
+{
+    const QString text = dialect::columnType(engine, QStringLiteral("text"));
+    return {
+        QStringLiteral("CREATE TABLE shopsettings (name %1 NOT NULL, value %1)").arg(text),
+        QStringLiteral("CREATE UNIQUE INDEX shopsettings_name ON shopsettings(name)"),
+    };
+}
+
+// Each step brings the schema from its position in this list to the next version.
+using UpgradeStep = QStringList (*)(Engine engine);
+const std::vector<UpgradeStep> kUpgrades = {ledgerTotalsStep, dateKeysStep, receiptIndexesStep, uniqueNumbersStep,
+                                           shopSettingsStep};
+
+void runAll(const Store& store, const QStringList& statements)
+{
+    for (const QString& statement : statements)
+        store.exec(statement);
 }
 
 void runUpgrades(const Store& store, int from, int to)
 {
-    for (int version = from; version < to; ++version) {
-        for (const char* statement : kUpgrades.at(std::size_t(version - 1)))
-            store.exec(QLatin1String(statement));
-    }
-    store.exec(QStringLiteral("PRAGMA user_version = %1").arg(to));
-}
-
-QString createStatement(const Table& table)
-{
-    QStringList columns;
-    for (const Column& column : table.columns) {
-        QString definition = QStringLiteral("%1 %2").arg(QLatin1String(column.name), QLatin1String(column.type));
-        if (QLatin1String(column.type) == QLatin1String("TEXT"))
-            definition += QStringLiteral(" COLLATE NOCASE");
-        columns << definition;
-    }
-    // STRICT: the engine itself refuses a text in a number column.
-    return QStringLiteral("CREATE TABLE %1 (%2) STRICT").arg(QLatin1String(table.name), columns.join(QStringLiteral(", ")));
+    for (int version = from; version < to; ++version)
+        runAll(store, kUpgrades.at(std::size_t(version - 1))(store.engine()));
+    runAll(store, dialect::recordVersion(store.engine(), to));
 }
 
 } // namespace
@@ -162,17 +169,19 @@ void createSchema(const Store& store)
 void createSchema(const Store& store, int version)
 {
     Transaction transaction(store);
+    runAll(store, dialect::prepareDatabase(store.engine()));
     for (const Table& table : schemaTables())
-        store.exec(createStatement(table));
+        store.exec(dialect::createTable(store.engine(), table));
     for (const char* index : kIndexes)
         store.exec(QLatin1String(index));
+    runAll(store, dialect::prefixIndexes(store.engine()));
     runUpgrades(store, 1, version);
     transaction.commit();
 }
 
 bool needsUpgrade(const Store& store)
 {
-    const int version = storedVersion(store);
+    const int version = dialect::storedVersion(store);
     if (version > schemaVersion())
         throw UserError(QStringLiteral("The database was written by a newer ZELVOR (schema %1; this program knows %2).")
                             .arg(version)
@@ -183,16 +192,19 @@ bool needsUpgrade(const Store& store)
 void upgradeSchema(const Store& store)
 {
     Transaction transaction(store);
-    runUpgrades(store, std::max(storedVersion(store), 1), schemaVersion());
+    runUpgrades(store, std::max(dialect::storedVersion(store), 1), schemaVersion());
     transaction.commit();
+}
+
+bool isEmptyDatabase(const Store& store)
+{
+    return !store.query(dialect::tableColumns(store.engine())).next();
 }
 
 QStringList schemaProblems(const Store& store)
 {
     // One statement for every table's columns: opening a shop is on the way to its first screen.
-    QSqlQuery info = store.query(QStringLiteral("SELECT lower(t.name) AS tablename, lower(c.name) AS columnname"
-                                                " FROM sqlite_schema AS t JOIN pragma_table_info(t.name) AS c"
-                                                " WHERE t.type = 'table'"));
+    QSqlQuery info = store.query(dialect::tableColumns(store.engine()));
     QHash<QString, QSet<QString>> present;
     while (info.next())
         present[info.value(QStringLiteral("tablename")).toString()].insert(

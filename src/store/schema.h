@@ -10,7 +10,7 @@ class Store;
 
 struct Column {
     const char* name;
-    const char* type; // TEXT (compared without regard to case), INTEGER or REAL
+    const char* type; // TEXT (compared without regard to case), INTEGER (whole) or REAL
 };
 
 struct Table {
@@ -33,6 +33,9 @@ void createSchema(const Store& store, int version);
 bool needsUpgrade(const Store& store);
 // Brings an older database's schema up to this program's, in one transaction.
 void upgradeSchema(const Store& store);
+
+// Whether a database holds no tables at all, as a server database made for a new shop.
+bool isEmptyDatabase(const Store& store);
 
 // What is missing from an existing database's tables; empty when all is there.
 QStringList schemaProblems(const Store& store);

@@ -1,8 +1,14 @@
 #include "store/store.h"
 
+#include "store/dialect.h"
 #include "store/errors.h"
+#include "store/schema.h"
 
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSqlRecord>
 #include <QSqlError>
+#include <QThread>
 #include <QUuid>
 
 namespace zelvor {
@@ -18,18 +24,46 @@ QVariant boundValue(const QVariant& value)
     return value;
 }
 
+QString newConnectionName()
+{
+    return QStringLiteral("zelvor-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
 } // namespace
 
 Store::Store(const QString& path, Access access)
-    : m_connectionName(QStringLiteral("zelvor-") + QUuid::createUuid().toString(QUuid::WithoutBraces)),
-      m_path(path)
+    : m_engine(Engine::SQLite), m_connectionName(newConnectionName()), m_path(path)
 {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+    QSqlDatabase db = QSqlDatabase::addDatabase(dialect::driverName(m_engine), m_connectionName);
     db.setDatabaseName(path);
     db.setConnectOptions(access == Access::ReadOnly ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000;QSQLITE_OPEN_READONLY")
                                                     : QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (!db.open())
         throw DbError(db.lastError(), QStringLiteral("open ") + path);
+}
+
+Store::Store(const ServerAddress& server)
+    : m_engine(Engine::Server), m_connectionName(newConnectionName()), m_path(server.described())
+{
+    const QString where = QStringLiteral("The database server %1 cannot be reached").arg(m_path);
+    if (!QSqlDatabase::isDriverAvailable(dialect::driverName(m_engine)))
+        throw UserError(where + QStringLiteral(": the program's PostgreSQL driver (QPSQL) is not installed."));
+    QSqlDatabase db = QSqlDatabase::addDatabase(dialect::driverName(m_engine), m_connectionName);
+    db.setHostName(server.host);
+    db.setPort(server.port);
+    db.setDatabaseName(server.database);
+    db.setUserName(server.user);
+    db.setPassword(server.password);
+    db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+    if (!db.open()) {
+        const QString reason = db.lastError().databaseText().trimmed();
+        {
+            QSqlDatabase closing = QSqlDatabase::database(m_connectionName, false);
+            closing.close();
+        }
+        QSqlDatabase::removeDatabase(m_connectionName);
+        throw UserError(QStringLiteral("%1: %2").arg(where, reason.isEmpty() ? db.lastError().text() : reason));
+    }
 }
 
 Store::~Store()
@@ -46,12 +80,69 @@ QSqlDatabase Store::database() const
     return QSqlDatabase::database(m_connectionName, false);
 }
 
+QString Store::startsWith(const QString& column) const
+{
+    return dialect::startsWith(m_engine, column);
+}
+
+QString Store::startsWithUnindexed(const QString& column) const
+{
+    return dialect::startsWithUnindexed(m_engine, column);
+}
+
+void Store::lock(const QString& name) const
+{
+    const QString statement = dialect::lockStatement(m_engine);
+    if (!statement.isEmpty())
+        exec(statement, {name.toLower()});
+}
+
+QString Store::rowKey(const QString& table) const
+{
+    return dialect::rowKey(m_engine, table);
+}
+
+QString Store::forUpdate() const
+{
+    return dialect::forUpdate(m_engine);
+}
+
+QString Store::inNumberList(const QString& column) const
+{
+    return dialect::inNumberList(m_engine, column);
+}
+
+QString columnLabel(const QSqlQuery& query, int column)
+{
+    const QString name = query.record().fieldName(column);
+    if (name != name.toLower())
+        return name;
+    const QRegularExpression word(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(name)),
+                                  QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch written = word.match(query.lastQuery());
+    if (written.hasMatch())
+        return written.captured();
+    for (const Table& table : schemaTables()) {
+        for (const Column& known : table.columns) {
+            if (name.compare(QLatin1String(known.name), Qt::CaseInsensitive) == 0)
+                return QLatin1String(known.name);
+        }
+    }
+    return name;
+}
+
 QSqlQuery Store::query(const QString& sql, const QVariantList& values) const
 {
     if (m_observer)
         m_observer(sql, values);
     QSqlQuery q(database());
-    q.setForwardOnly(true);
+    q.setForwardOnly(dialect::readsRowsAsTheyCome(m_engine));
+    // A statement without values runs as it is: the server cannot prepare one that changes the schema.
+    if (values.isEmpty()) {
+        if (!q.exec(sql))
+            throw DbError(q.lastError(), sql);
+        return q;
+    }
     if (!q.prepare(sql))
         throw DbError(q.lastError(), sql);
     for (const QVariant& value : values)
@@ -72,9 +163,24 @@ QVariant Store::scalar(const QString& sql, const QVariantList& values) const
     return q.next() ? q.value(0) : QVariant();
 }
 
+bool isRaceLost(const Store& store, const DbError& error)
+{
+    return dialect::isRetryable(store.engine(), error.number());
+}
+
+void waitBeforeRetry(int attempt)
+{
+    QThread::msleep(QRandomGenerator::global()->bounded(5, 20) * attempt);
+}
+
 Transaction::Transaction(const Store& store) : m_store(store), m_depth(store.m_transactionDepth + 1)
 {
-    m_store.exec(m_depth == 1 ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("SAVEPOINT inner%1").arg(m_depth));
+    if (m_depth == 1) {
+        QSqlDatabase db = m_store.database();
+        dialect::begin(m_store.engine(), db);
+    } else {
+        m_store.exec(QStringLiteral("SAVEPOINT inner%1").arg(m_depth));
+    }
     m_store.m_transactionDepth = m_depth;
 }
 
@@ -85,7 +191,8 @@ Transaction::~Transaction()
         return;
     try {
         if (m_depth == 1) {
-            m_store.exec(QStringLiteral("ROLLBACK"));
+            QSqlDatabase db = m_store.database();
+            dialect::rollback(m_store.engine(), db);
         } else {
             m_store.exec(QStringLiteral("ROLLBACK TO SAVEPOINT inner%1").arg(m_depth));
             m_store.exec(QStringLiteral("RELEASE SAVEPOINT inner%1").arg(m_depth));
@@ -97,7 +204,12 @@ Transaction::~Transaction()
 
 void Transaction::commit()
 {
-    m_store.exec(m_depth == 1 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE SAVEPOINT inner%1").arg(m_depth));
+    if (m_depth == 1) {
+        QSqlDatabase db = m_store.database();
+        dialect::commit(m_store.engine(), db);
+    } else {
+        m_store.exec(QStringLiteral("RELEASE SAVEPOINT inner%1").arg(m_depth));
+    }
     m_open = false;
 }
 

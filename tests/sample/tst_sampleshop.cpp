@@ -130,18 +130,18 @@ void SampleShopTest::stockAgreesWithThePurchasesAndSales()
 void SampleShopTest::headersAgreeWithTheirLines()
 {
     QCOMPARE(m_shop.rows(QStringLiteral("select h.invoice, h.trans from salesmain h where abs(h.netamt - "
-                                        "(select sum(amount) from sales l where l.invoice=h.invoice and "
+                                        "(select sum(amount) from sales l where l.invoice=cast(h.invoice as text) and "
                                         "l.trans=h.trans)) > 0.001")),
              QStringList());
     QCOMPARE(m_shop.rows(QStringLiteral("select h.pono, h.trans from purchasemain h where abs(h.netamt - "
-                                        "(select sum(amount) from purchase l where l.pono=h.pono and "
+                                        "(select sum(amount) from purchase l where l.pono=cast(h.pono as text) and "
                                         "l.trans=h.trans)) > 0.001")),
              QStringList());
     // Every line is an amount of quantity times rate, and names its voucher's party.
     QCOMPARE(m_shop.rows(QStringLiteral("select prodname from sales where abs(amount - qty*rate) > 0.001 union all "
                                         "select prodname from purchase where abs(amount - qty*rate) > 0.001")),
              QStringList());
-    QCOMPARE(m_shop.rows(QStringLiteral("select l.prodname from sales l join salesmain h on l.invoice=h.invoice and "
+    QCOMPARE(m_shop.rows(QStringLiteral("select l.prodname from sales l join salesmain h on l.invoice=cast(h.invoice as text) and "
                                         "l.trans=h.trans where l.party <> h.party")),
              QStringList());
     // Discounts as the invoice screen works them out, on some invoices.
@@ -165,7 +165,7 @@ void SampleShopTest::ledgerAgreesWithTheCreditSales()
     QCOMPARE(m_shop.rows(QStringLiteral("select ac, dat, sum(debit) from ledger where type='payment' "
                                         "group by ac, dat order by ac, dat")),
              m_shop.rows(QStringLiteral("select h.party, h.dat, sum(l.amount) from sales l join salesmain h on "
-                                        "l.invoice=h.invoice and l.trans=h.trans where h.trans='D' "
+                                        "l.invoice=cast(h.invoice as text) and l.trans=h.trans where h.trans='D' "
                                         "group by h.party, h.dat order by h.party, h.dat")));
     // Receipts from credit customers, numbered from 1, each for a party of the shop.
     QCOMPARE(m_shop.rows(QStringLiteral("select count(*), min(refno), max(refno), sum(credit) > 0 from ledger "

@@ -71,6 +71,7 @@ private Q_SLOTS:
     void secondCopyOnTheSameDatabaseEnds();
     void settingsAreCreatedWithShippedValues();
     void olderSettingsFilePrintsAsBefore();
+    void serverSettingsPointAtTheServer();
     void handTypedShopHeaderKeepsItsCommas();
     void menusInOrder();
     void everyCommandOpensItsScreenOnce_data();
@@ -189,6 +190,9 @@ void ShellTest::settingsAreCreatedWithShippedValues()
     QCOMPARE(changed.dateFormat, QStringLiteral("dd.MM.yyyy"));
     QCOMPARE(changed.shopName, QStringLiteral("SHARMA ELECTRICALS"));
     QCOMPARE(changed.printMode, QStringLiteral("pages"));
+    // The shipped file keeps the SQLite file: its server section names no host.
+    QVERIFY(!settings.onServer());
+    QCOMPARE(settings.server.port, 5432);
 }
 
 // A settings file written before the printing keys were known prints as it always did.
@@ -207,6 +211,32 @@ void ShellTest::olderSettingsFilePrintsAsBefore()
     QCOMPARE(settings.codePage, QString());
     QCOMPARE(settings.shopName, QStringLiteral("COMPANY NAME"));
     QCOMPARE(settings.shopAddress, QStringLiteral("ADDRESS"));
+}
+
+void ShellTest::serverSettingsPointAtTheServer()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("zelvor.ini"));
+    {
+        QSettings ini(path, QSettings::IniFormat);
+        ini.setValue(QStringLiteral("password"), QStringLiteral("s3cret"));
+        ini.setValue(QStringLiteral("server/host"), QStringLiteral(" shopserver "));
+        ini.setValue(QStringLiteral("server/database"), QStringLiteral("shop"));
+        ini.setValue(QStringLiteral("server/user"), QStringLiteral("counter"));
+    }
+    Settings settings = loadSettings(path);
+    QVERIFY(settings.onServer());
+    QCOMPARE(settings.server.host, QStringLiteral("shopserver"));
+    QCOMPARE(settings.server.port, 5432);
+    QCOMPARE(settings.server.database, QStringLiteral("shop"));
+    QCOMPARE(settings.server.user, QStringLiteral("counter"));
+    QCOMPARE(settings.server.password, QStringLiteral("s3cret"));
+    QVERIFY(!settings.server.described().contains(QLatin1String("s3cret")));
+    {
+        QSettings ini(path, QSettings::IniFormat);
+        ini.setValue(QStringLiteral("server/port"), QStringLiteral("6543"));
+    }
+    QCOMPARE(loadSettings(path).server.port, 6543);
 }
 
 // The shop's address as a shopkeeper types it into the file, commas and all.

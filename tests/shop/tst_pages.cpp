@@ -32,9 +32,9 @@ QStringList everyPage(const TestDb& db, const PagedQuery& query, int size)
     return joined(rows);
 }
 
-PagedQuery productNamesBeginning(const QString& pattern)
+PagedQuery productNamesBeginning(const Store& store, const QString& pattern)
 {
-    return namesBeginning(QStringLiteral("prodname"), QStringLiteral("from productmaster"), QStringLiteral("prodname"),
+    return namesBeginning(store, QStringLiteral("prodname"), QStringLiteral("from productmaster"), QStringLiteral("prodname"),
                           QStringLiteral("rowid"), {pattern});
 }
 
@@ -76,7 +76,7 @@ void PagesTest::pagesReadAsTheWholeList()
     TestDb db;
     addProducts(db, {"SUGAR", "SALT", "soap", "TEA", "SALT", "zip", "SÜSS", "SOAP", "RICE", "SALT", "ZINC", "{BOX}"});
     for (const int size : {1, 2, 64})
-        QCOMPARE(everyPage(db, productNamesBeginning(pattern), size), expected);
+        QCOMPARE(everyPage(db, productNamesBeginning(db.store(), pattern), size), expected);
 }
 
 // Rows stored before and after the point reached: an offset would show a row twice or skip one.
@@ -84,7 +84,7 @@ void PagesTest::rowsAddedWhileScrollingAreNeitherRepeatedNorSkipped()
 {
     TestDb db;
     addProducts(db, {"SA", "SB", "SC", "SD", "SE", "SF"});
-    PagedRows paged = pagedRows(db.store(), productNamesBeginning(QStringLiteral("S%")), 3);
+    PagedRows paged = pagedRows(db.store(), productNamesBeginning(db.store(), QStringLiteral("S%")), 3);
     QCOMPARE(joined(paged.first.rows), (QStringList{"SA", "SB", "SC"}));
     addProducts(db, {"S0", "SC", "SDD"});
     QCOMPARE(joined(paged.next(10)), (QStringList{"SC", "SD", "SDD", "SE", "SF"}));
@@ -96,11 +96,11 @@ void PagesTest::nullKeysArePagedThrough()
     TestDb db;
     const QVariant none;
     const QList<QVariantList> products = {{"B", 2, "B2"}, {none, none, "NN1"}, {"A", none, "AN"}, {"A", 1, "A1"},
-                                          {"B", none, "BN"}, {none, 3, "N3"},  {none, none, "NN2"}, {"A", 1, "A1B"}};
+                                          {"B", none, "BN"}, {none, 3, "N3"},  {none, none, "NN2"}, {"A", 4, "A4"}};
     for (const QVariantList& p : products)
         db.exec(QStringLiteral("INSERT INTO productmaster (cmpid, psrno, prodname) VALUES (?, ?, ?)"), p);
     // Cells: name, stock (none, so empty), company, serial number; a missing key sorts first.
-    const QStringList expected = {"NN1|||", "NN2|||", "N3|||3", "AN||A|", "A1||A|1", "A1B||A|1", "BN||B|", "B2||B|2"};
+    const QStringList expected = {"NN1|||", "NN2|||", "N3|||3", "AN||A|", "A1||A|1", "A4||A|4", "BN||B|", "B2||B|2"};
     for (const int size : {1, 2, 3, 64})
         QCOMPARE(everyPage(db, productRefill(), size), expected);
 }

@@ -96,22 +96,12 @@ void PeriodTest::periodIsFoundByTheIndex()
 {
     TestDb db;
     // The statements rowsInPeriod runs: every branch must search the key, not only the account.
-    for (const char* sql : {"EXPLAIN QUERY PLAN select invoice, rowid as r from salesmain where datkey between 1 and 2"
+    for (const char* sql : {"select invoice, rowid as r from salesmain where datkey between 1 and 2"
                             " union all select invoice, rowid as r from salesmain where datkey is null order by r",
-                            "EXPLAIN QUERY PLAN select refno, rowid as r from ledger where ac = 'A' and datkey between 1"
+                            "select refno, rowid as r from ledger where ac = 'A' and datkey between 1"
                             " and 2 union all select refno, rowid as r from ledger where ac = 'A' and datkey is null"
                             " order by r"}) {
-        QSqlQuery plan = db.store().query(QLatin1String(sql));
-        QStringList searches;
-        while (plan.next()) {
-            const QString step = plan.value("detail").toString();
-            QVERIFY2(!step.startsWith(QLatin1String("SCAN")), qPrintable(step));
-            if (step.startsWith(QLatin1String("SEARCH")))
-                searches << step;
-        }
-        QCOMPARE(searches.size(), 2);
-        for (const QString& search : searches)
-            QVERIFY2(search.contains(QLatin1String("datkey")), qPrintable(search));
+        QVERIFY2(db.usesIndex(QLatin1String(sql), {}, QStringLiteral("datkey")), sql);
     }
 }
 

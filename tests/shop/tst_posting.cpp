@@ -25,7 +25,7 @@ QStringList everything(const VoucherShop& shop)
     QStringList all;
     for (const char* table : {"sales", "salesmain", "purchase", "purchasemain", "stock", "ledger"})
         all << QLatin1String(table) + QLatin1Char('=')
-                   + shop.db.rows(QStringLiteral("select * from %1").arg(QLatin1String(table))).join(QLatin1Char(';'));
+                   + shop.db.rows(QStringLiteral("select * from %1 order by rowid").arg(QLatin1String(table))).join(QLatin1Char(';'));
     return all;
 }
 

@@ -100,9 +100,11 @@ void ProductActionsTest::savedRowHoldsTextsAndAWholeSerial()
     fields.rate = QStringLiteral("10.50");
     fields.boxno = QStringLiteral("07");
     saveProduct(db.store(), fields);
-    QCOMPARE(db.rows(QStringLiteral("select typeof(psrno), psrno, model = '', shortname = '', rate, boxno, mfgname "
-                                    "from productmaster")),
-             QStringList{QStringLiteral("integer|12|1|1|10.50|07|MAKER")});
+    QCOMPARE(db.rows(QStringLiteral("select psrno, model = '', shortname = '', rate, boxno, mfgname from productmaster")),
+             QStringList{QStringLiteral("12|1|1|10.50|07|MAKER")});
+    // A whole number, not a fraction or a text.
+    const QVariant psrno = db.store().scalar(QStringLiteral("select psrno from productmaster"));
+    QVERIFY2(psrno.typeId() == QMetaType::LongLong || psrno.typeId() == QMetaType::ULongLong, psrno.typeName());
 }
 
 void ProductActionsTest::updateFindsByCompanyAndSerial_data()

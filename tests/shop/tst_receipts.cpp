@@ -33,6 +33,7 @@ private Q_SLOTS:
     void addStoresTheReceiptRow();
     void balanceOverTheWholeLedger_data();
     void balanceOverTheWholeLedger();
+    void takenNumberMovesToTheNextFree();
     void refusedFieldsStoreNothing_data();
     void refusedFieldsStoreNothing();
     void failedBalanceUpdateStoresNothing();
@@ -94,14 +95,28 @@ void ReceiptActionsTest::balanceOverTheWholeLedger()
     QFETCH(double, payments);
     QFETCH(QString, balance);
     TestDb db;
-    // An earlier receipt under the same number, of another account, and two payments.
-    db.exec(QStringLiteral("INSERT INTO ledger (refno, ac, credit, accnm, type) VALUES (4, 'Sita', ?, 'Bank', 'Receipt')"),
+    // An earlier receipt of another account, and two payments.
+    db.exec(QStringLiteral("INSERT INTO ledger (refno, ac, credit, accnm, type) VALUES (3, 'Sita', ?, 'Bank', 'Receipt')"),
             {earlierReceipt});
     db.exec(QStringLiteral("INSERT INTO ledger (refno, ac, debit, type) VALUES (4, 'Sita', ?, 'payment'), (5, 'Sita', 0, 'payment')"),
             {payments});
-    addReceipt(db.store(), DateFormat(QStringLiteral("MM/dd/yyyy")), entry(QStringLiteral("4"), amount));
-    QCOMPARE(db.rows(QStringLiteral("SELECT type, balance FROM ledger WHERE refno = 4 ORDER BY rowid")),
-             (QStringList{"Receipt|" + balance, "payment|NULL", "Receipt|" + balance}));
+    const ReceiptAdded added = addReceipt(db.store(), DateFormat(QStringLiteral("MM/dd/yyyy")), entry(QStringLiteral("4"), amount));
+    QCOMPARE(db.rows(QStringLiteral("SELECT type, refno, balance FROM ledger ORDER BY rowid")),
+             (QStringList{"Receipt|3|NULL", "payment|4|NULL", "payment|5|NULL", "Receipt|4|" + balance}));
+    QCOMPARE(added.outcome.notices().size(), 2);
+}
+
+void ReceiptActionsTest::takenNumberMovesToTheNextFree()
+{
+    TestDb db;
+    // Another counter booked receipts 4 and 5 while this one showed 4.
+    db.exec(QStringLiteral("INSERT INTO ledger (refno, ac, credit, accnm, type) VALUES (4, 'Sita', 10, 'Bank', 'Receipt'),"
+                           " (5, 'Sita', 20, 'Bank', 'Receipt')"));
+    const ReceiptAdded added = addReceipt(db.store(), DateFormat(QStringLiteral("MM/dd/yyyy")), entry(QStringLiteral("4"), QStringLiteral("70")));
+    QCOMPARE(db.rows(QStringLiteral("SELECT refno, credit, balance FROM ledger ORDER BY rowid")),
+             (QStringList{"4|10|NULL", "5|20|NULL", "6|70|100"}));
+    QCOMPARE(added.outcome.notices().first().text, QStringLiteral("Receipt No 4 was already taken; the receipt was booked as No 6"));
+    QCOMPARE(added.nextReceiptNo, 7);
 }
 
 void ReceiptActionsTest::refusedFieldsStoreNothing_data()

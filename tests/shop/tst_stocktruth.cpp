@@ -71,10 +71,10 @@ QStringList untrueStock(const TestDb& db)
     return db.rows(QStringLiteral(
         "select prodname, bought, sold, totqty, usedqty, stk from ("
         " select p.prodname,"
-        "  (select total(qty) from purchase l where l.cmpid = p.cmpid and l.psrno = p.psrno) as bought,"
-        "  (select total(qty) from sales l where l.cmpid = p.cmpid and l.psrno = p.psrno) as sold,"
+        "  (select coalesce(sum(qty), 0) from purchase l where l.cmpid = p.cmpid and l.psrno = p.psrno) as bought,"
+        "  (select coalesce(sum(qty), 0) from sales l where l.cmpid = p.cmpid and l.psrno = p.psrno) as sold,"
         "  coalesce(s.totqty, 0) as totqty, coalesce(s.usedqty, 0) as usedqty, coalesce(s.stk, 0) as stk"
-        " from productmaster p left join stock s on s.prodname = p.prodname)"
+        " from productmaster p left join stock s on s.prodname = p.prodname) as figures"
         " where abs(totqty - bought) > 1e-9 or abs(usedqty - sold) > 1e-9 or abs(stk - (bought - sold)) > 1e-9"
         " union all select prodname || ' has a stock row but no product', 0, 0, totqty, usedqty, stk from stock"
         " where prodname not in (select prodname from productmaster)"));
@@ -127,7 +127,7 @@ void StockTruthTest::stockIsPurchasesLessSales()
         }
         QVERIFY2(untrueStock(shop.db).isEmpty(), qPrintable(step + QStringLiteral(": ") + untrueStock(shop.db).join(", ")));
     }
-    QCOMPARE(shop.db.rows(QStringLiteral("select printf('%s=%g', prodname, stk) from stock order by prodname")).join(','),
+    QCOMPARE(shop.db.rows(QStringLiteral("select prodname, stk from stock order by prodname")).join(',').replace('|', '='),
              inHand);
 }
 

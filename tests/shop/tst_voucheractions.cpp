@@ -33,7 +33,7 @@ void postThreeVouchers(const VoucherShop& shop, const VoucherBook& book)
 
 QStringList tableRows(const VoucherShop& shop, const QString& table)
 {
-    return shop.db.rows(QStringLiteral("select * from %1").arg(table));
+    return shop.db.rows(QStringLiteral("select * from %1 order by rowid").arg(table));
 }
 
 QStringList column(const TextRows& rows, int c)
@@ -184,7 +184,7 @@ void VoucherActionsTest::settlingMarksEveryLineOnly()
     const QStringList others = tableRows(shop, "stock") + tableRows(shop, "ledger") + tableRows(shop, book.headerTable);
     const QStringList shown = settleVoucher(shop.db.store(), book, {"1", "D"}).texts();
     QCOMPARE(shown, QStringList{purchase ? "Voucher Paid Successfully" : "Invoice Amount Received"});
-    QCOMPARE(shop.db.rows(QStringLiteral("select prodname, trans, status from %1").arg(book.lineTable)),
+    QCOMPARE(shop.db.rows(QStringLiteral("select prodname, trans, status from %1 order by rowid").arg(book.lineTable)),
              (QStringList{"SOAP|D|p", "TEA|D|p", "TEA|C|u"}));
     QCOMPARE(tableRows(shop, "stock") + tableRows(shop, "ledger") + tableRows(shop, book.headerTable), others);
 }

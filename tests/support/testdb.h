@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shop/dates.h"
+#include "store/engine.h"
 #include "store/store.h"
 
 #include <QTemporaryDir>
@@ -9,14 +10,40 @@
 
 namespace zelvor::test {
 
-// A fresh shop database in a temporary folder of its own, removed afterwards.
+// The engine the tests of this run use: the SQLite file, or (ZELVOR_TEST_ENGINE=server) the
+// throwaway server that scripts/test-server started and described in the file named by
+// ZELVOR_TEST_SERVER. A run that asks for the server and cannot reach it fails.
+Engine testEngine();
+// Where the test server is, connected to its maintenance database.
+ServerAddress testServer();
+
+// A fresh shop database, removed afterwards: a file in a temporary folder of its own, or a
+// database of its own on the test server.
 class TestDb {
 public:
-    TestDb();
+    // Empty: no tables yet, as a server database made for a new shop, or an SQLite file that
+    // gets an older schema.
+    enum class Start { WithSchema, Empty };
+    explicit TestDb(Start start = Start::WithSchema);
+    ~TestDb();
+    TestDb(const TestDb&) = delete;
+    TestDb& operator=(const TestDb&) = delete;
 
     const Store& store() const { return *m_store; }
+    Engine engine() const { return m_store->engine(); }
+    // A temporary folder of the test's own, on either engine.
     QString folder() const { return m_dir.path(); }
+    // The database file (SQLite only).
     QString path() const;
+    // Another connection to the same database, as a second counter has.
+    std::unique_ptr<Store> connect() const;
+    // Another connection opened as the program opens a shop: its schema checked and brought up to date.
+    std::unique_ptr<Store> reopen() const;
+    // The names of the database's tables, in order.
+    QStringList tables() const;
+    // Whether the engine answers sql from indexes rather than by reading a whole table; with
+    // column, whether every index search is by that column too.
+    bool usesIndex(const QString& sql, const QVariantList& values = {}, const QString& column = {}) const;
 
     // Runs a statement of the test's own (a fixture row, say); fails the test when the engine refuses it.
     void exec(const QString& sql, const QVariantList& values = {}) const;
@@ -29,6 +56,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    ServerAddress m_server;
     std::unique_ptr<Store> m_store;
 };
 

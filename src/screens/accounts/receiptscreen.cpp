@@ -58,7 +58,7 @@ ReceiptScreen::ReceiptScreen(AppContext& context, QWidget* parent)
 
     guarded(context.messages, [&] {
         m_controls.text(QStringLiteral("Text3"))->setText(QString::number(nextReceiptNumber(context.store)));
-        m_controls.grid(QStringLiteral("MSHFlexGrid1"))->bindPaged(context.store, allReceiptTableRows());
+        m_controls.grid(QStringLiteral("MSHFlexGrid1"))->bindPaged(context.store, allReceiptTableRows(context.store));
     });
 }
 

@@ -80,7 +80,7 @@ void SuggestionList::search(int releasedKey)
         return;
     const bool found = guarded(m_context.messages, [&] {
         if (m_setup.pages) {
-            m_setup.list->bindPaged(m_context.store, m_setup.pages(typed));
+            m_setup.list->bindPaged(m_context.store, m_setup.pages(m_context.store, typed));
             return;
         }
         QSqlQuery rows = m_context.store.query(m_setup.statement, m_setup.prefixValues(typed));

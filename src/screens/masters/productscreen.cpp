@@ -84,7 +84,8 @@ void ProductMasterScreen::makeLists()
         {.searchBox = m_controls.text(QStringLiteral("Text19")),
          .list = m_controls.grid(QStringLiteral("MSHFlexGrid2")),
          .shownPart = m_controls.widget(QStringLiteral("Picture1")),
-         .statement = QStringLiteral("select cmpid, companyname from companymaster where companyname like ?"),
+         .statement = QStringLiteral("select cmpid, companyname from companymaster where %1")
+                          .arg(m_context.store.startsWith(QStringLiteral("companyname"))),
          .handlesPicks = false,
          // The panel opens by Add and closes by a pick, not by the search box.
          .showOnClick = false,

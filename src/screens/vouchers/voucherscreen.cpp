@@ -109,7 +109,8 @@ void VoucherScreen::startVoucher()
     emptyDiscount();
     m_controls.enable({QStringLiteral("cmdadd"), QStringLiteral("Command3")}, true);
     guarded(m_context.messages, [&] {
-        m_controls.setTextOf("txtpono", nextVoucherNumber(m_context.store, m_variant.book, m_controls.textOf("Text23")));
+        m_proposedNumber = nextVoucherNumber(m_context.store, m_variant.book, m_controls.textOf("Text23"));
+        m_controls.setTextOf("txtpono", m_proposedNumber);
     });
     m_controls.grid(QStringLiteral("MSHFlexGrid1"))->clear();
 }

@@ -65,6 +65,9 @@ private:
     Controls m_controls;
     SuggestionList* m_parties = nullptr;
     SuggestionList* m_products = nullptr;
+    // The number proposed at "C/D" while no line of that voucher is stored yet: the first Add
+    // claims it, or the next free one when another counter took it.
+    QString m_proposedNumber;
 };
 
 } // namespace zelvor

@@ -82,7 +82,8 @@ LineFields VoucherScreen::lineFields() const
             .qty = m_controls.textOf("Text15"),
             .rate = m_controls.textOf("Text14"),
             .amount = m_controls.textOf("Text1"),
-            .dateKey = m_context.dates.key(m_controls.textOf("txtdate"))};
+            .dateKey = m_context.dates.key(m_controls.textOf("txtdate")),
+            .newVoucher = !m_proposedNumber.isEmpty() && m_controls.textOf("txtpono") == m_proposedNumber};
 }
 
 VoucherKey VoucherScreen::voucherKey() const
@@ -106,6 +107,8 @@ void VoucherScreen::addLine()
     PostResult posted;
     if (!guarded(m_context.messages, [&] { posted = postLine(m_context.store, m_variant.book, lineFields()); }))
         return;
+    m_proposedNumber.clear();
+    m_controls.setTextOf("txtpono", posted.number);
     m_context.messages.tell(posted.outcome);
     showLines(posted.lines);
     m_controls.setTextOf("Text6", posted.total);

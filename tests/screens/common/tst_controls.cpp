@@ -213,7 +213,7 @@ void ControlsTest::pagedGridReadsAsTheWholeList()
         {QStringLiteral("p%")});
     whole.bind(all);
     Grid paged;
-    paged.bindPaged(db.store(), namesBeginning(QStringLiteral("prodname, psrno"), QStringLiteral("from productmaster"),
+    paged.bindPaged(db.store(), namesBeginning(db.store(), QStringLiteral("prodname, psrno"), QStringLiteral("from productmaster"),
                                                QStringLiteral("prodname"), QStringLiteral("rowid"),
                                                {QStringLiteral("p%")}));
     QCOMPARE(paged.columns(), 2);
@@ -246,7 +246,7 @@ void ControlsTest::pagedGridFetchesAsItIsScrolled()
     QTRY_VERIFY(grid.dataRows() > kFirstPageRows);
     QCOMPARE(grid.text(kFirstPageRows + 1, 0), QStringLiteral("P0064"));
     // A new binding starts from its own first page.
-    grid.bindPaged(db.store(), namesBeginning(QStringLiteral("prodname"), QStringLiteral("from productmaster"),
+    grid.bindPaged(db.store(), namesBeginning(db.store(), QStringLiteral("prodname"), QStringLiteral("from productmaster"),
                                               QStringLiteral("prodname"), QStringLiteral("rowid"),
                                               {QStringLiteral("P01%")}));
     QCOMPARE(grid.dataRows(), kFirstPageRows);

@@ -362,7 +362,7 @@ void VoucherScreenTest::addShowsTheLinesAndResets()
     // The refilled product list: every product, four columns.
     QCOMPARE(s.grid("MSHFlexGrid2")->dataRows(), 3);
     QCOMPARE(s.grid("MSHFlexGrid2")->columns(), 4);
-    QCOMPARE(s.shop.db.rows(QStringLiteral("select party, trans from %1").arg(s.variant.book.headerTable)),
+    QCOMPARE(s.shop.db.rows(QStringLiteral("select party, trans from %1 order by rowid").arg(s.variant.book.headerTable)),
              QStringList{QStringLiteral("RAVI|D")});
     // The date's key is kept beside its text, so the period reports find the voucher by an index.
     const QStringList today{QString::number(dateKey(QDate::currentDate()))};

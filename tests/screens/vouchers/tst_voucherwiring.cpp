@@ -142,7 +142,7 @@ void VoucherWiringTest::settlingResetsTheScreen()
     s.shop.messages.answer({true});
     s.button("Command2")->click();
     QCOMPARE(s.shop.messages.take(), QStringList{s.variant.book.settledMessage});
-    QCOMPARE(s.shop.db.rows(QStringLiteral("select %1, status from %2").arg(s.variant.book.numberColumn, s.variant.book.lineTable)),
+    QCOMPARE(s.shop.db.rows(QStringLiteral("select %1, status from %2 order by rowid").arg(s.variant.book.numberColumn, s.variant.book.lineTable)),
              (QStringList{"1|p", "1|p", "2|u"}));
     for (const char* name : {"Text20", "txtpono", "Text16"})
         QCOMPARE(s.text(name), QString());

@@ -1,0 +1,255 @@
+#include "store/dialect.h"
+
+#include "store/errors.h"
+#include "store/schema.h"
+#include "store/store.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace zelvor::dialect {
+
+namespace {
+
+void run(QSqlDatabase& db, const QString& sql)
+{
+    QSqlQuery q(db);
+    if (!q.exec(sql))
+        throw DbError(q.lastError(), sql);
+}
+
+// The columns a clerk finds by typing the beginning of a name.
+const char* const kPrefixSearched[][2] = {
+    {"productmaster", "prodname"},
+    {"suppliermaster", "suppname"},
+    {"companymaster", "companyname"},
+};
+
+// The ledger's totals as they stand, for a table created on a ledger that already has rows.
+const QString kFillTotals = QStringLiteral(
+    "INSERT INTO ledgertotals (receipts, payments) VALUES ("
+    " coalesce((SELECT sum(credit) FROM ledger WHERE type = 'receipt'), 0),"
+    " coalesce((SELECT sum(debit) FROM ledger WHERE type = 'payment'), 0))");
+
+QStringList sqliteLedgerTotals()
+{
+    return {
+        QStringLiteral("CREATE TABLE ledgertotals (receipts REAL NOT NULL, payments REAL NOT NULL) STRICT"),
+        kFillTotals,
+        QStringLiteral(
+            "CREATE TRIGGER ledgertotals_insert AFTER INSERT ON ledger BEGIN"
+            " UPDATE ledgertotals SET"
+            "  receipts = receipts + CASE WHEN NEW.type = 'receipt' COLLATE NOCASE THEN coalesce(NEW.credit, 0) ELSE 0 END,"
+            "  payments = payments + CASE WHEN NEW.type = 'payment' COLLATE NOCASE THEN coalesce(NEW.debit, 0) ELSE 0 END;"
+            " END"),
+        QStringLiteral(
+            "CREATE TRIGGER ledgertotals_delete AFTER DELETE ON ledger BEGIN"
+            " UPDATE ledgertotals SET"
+            "  receipts = receipts - CASE WHEN OLD.type = 'receipt' COLLATE NOCASE THEN coalesce(OLD.credit, 0) ELSE 0 END,"
+            "  payments = payments - CASE WHEN OLD.type = 'payment' COLLATE NOCASE THEN coalesce(OLD.debit, 0) ELSE 0 END;"
+            " END"),
+        QStringLiteral(
+            "CREATE TRIGGER ledgertotals_update AFTER UPDATE OF type, credit, debit ON ledger BEGIN"
+            " UPDATE ledgertotals SET"
+            "  receipts = receipts - CASE WHEN OLD.type = 'receipt' COLLATE NOCASE THEN coalesce(OLD.credit, 0) ELSE 0 END"
+            "                      + CASE WHEN NEW.type = 'receipt' COLLATE NOCASE THEN coalesce(NEW.credit, 0) ELSE 0 END,"
+            "  payments = payments - CASE WHEN OLD.type = 'payment' COLLATE NOCASE THEN coalesce(OLD.debit, 0) ELSE 0 END"
+            "                      + CASE WHEN NEW.type = 'payment' COLLATE NOCASE THEN coalesce(NEW.debit, 0) ELSE 0 END;"
+            " END"),
+    };
+}
+
+QStringList serverLedgerTotals()
+{
+    // The one totals row is updated by every ledger write, so it also queues the counters that
+    // post to the ledger at once: each running balance is counted on the totals before it.
+    return {
+        QStringLiteral("CREATE TABLE ledgertotals (receipts double precision NOT NULL, payments double precision NOT NULL)"),
+        kFillTotals,
+        QStringLiteral(
+            "CREATE FUNCTION ledgertotals_keep() RETURNS trigger LANGUAGE plpgsql AS $$\n"
+            "BEGIN\n"
+            "  IF TG_OP IN ('UPDATE', 'DELETE') THEN\n"
+            "    UPDATE ledgertotals SET\n"
+            "      receipts = receipts - CASE WHEN OLD.type = 'receipt' THEN coalesce(OLD.credit, 0) ELSE 0 END,\n"
+            "      payments = payments - CASE WHEN OLD.type = 'payment' THEN coalesce(OLD.debit, 0) ELSE 0 END;\n"
+            "  END IF;\n"
+            "  IF TG_OP IN ('UPDATE', 'INSERT') THEN\n"
+            "    UPDATE ledgertotals SET\n"
+            "      receipts = receipts + CASE WHEN NEW.type = 'receipt' THEN coalesce(NEW.credit, 0) ELSE 0 END,\n"
+            "      payments = payments + CASE WHEN NEW.type = 'payment' THEN coalesce(NEW.debit, 0) ELSE 0 END;\n"
+            "  END IF;\n"
+            "  RETURN NULL;\n"
+            "END\n"
+            "$$"),
+        QStringLiteral("CREATE TRIGGER ledgertotals_keep AFTER INSERT OR DELETE OR UPDATE OF type, credit, debit ON ledger"
+                       " FOR EACH ROW EXECUTE FUNCTION ledgertotals_keep()"),
+    };
+}
+
+} // namespace
+
+QString driverName(Engine engine)
+{
+    return engine == Engine::SQLite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL");
+}
+
+void begin(Engine engine, QSqlDatabase& db)
+{
+    // Immediate, so that a second writer on the file waits at the start instead of failing at its first write.
+    if (engine == Engine::SQLite)
+        return run(db, QStringLiteral("BEGIN IMMEDIATE"));
+    if (!db.transaction())
+        throw DbError(db.lastError(), QStringLiteral("BEGIN"));
+}
+
+void commit(Engine engine, QSqlDatabase& db)
+{
+    if (engine == Engine::SQLite)
+        return run(db, QStringLiteral("COMMIT"));
+    if (!db.commit())
+        throw DbError(db.lastError(), QStringLiteral("COMMIT"));
+}
+
+void rollback(Engine engine, QSqlDatabase& db)
+{
+    if (engine == Engine::SQLite)
+        return run(db, QStringLiteral("ROLLBACK"));
+    if (!db.rollback())
+        throw DbError(db.lastError(), QStringLiteral("ROLLBACK"));
+}
+
+QStringList prepareDatabase(Engine engine)
+{
+    // Text compared without regard to case, as in the file.
+    if (engine == Engine::Server)
+        return {QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext"),
+                QStringLiteral("CREATE TABLE schemaversion (version bigint NOT NULL)")};
+    return {};
+}
+
+QString columnType(Engine engine, const QString& kind)
+{
+    const bool sqlite = engine == Engine::SQLite;
+    if (kind.compare(QLatin1String("text"), Qt::CaseInsensitive) == 0)
+        return sqlite ? QStringLiteral("TEXT COLLATE NOCASE") : QStringLiteral("citext");
+    if (kind.compare(QLatin1String("integer"), Qt::CaseInsensitive) == 0)
+        return sqlite ? QStringLiteral("INTEGER") : QStringLiteral("bigint");
+    // Never the server's 4-byte real: amounts keep every digit a double holds.
+    return sqlite ? QStringLiteral("REAL") : QStringLiteral("double precision");
+}
+
+QString createTable(Engine engine, const Table& table)
+{
+    QStringList columns;
+    // The server keeps no order of insertion of its own; lines are listed in the order they were
+    // posted. Receipts are shown whole, as stored, so they get none.
+    if (engine == Engine::Server && QLatin1String(table.name) != QLatin1String("receipt"))
+        columns << QStringLiteral("rowid bigint GENERATED BY DEFAULT AS IDENTITY");
+    for (const Column& column : table.columns)
+        columns << QStringLiteral("%1 %2").arg(QLatin1String(column.name), columnType(engine, QLatin1String(column.type)));
+    const QString create = QStringLiteral("CREATE TABLE %1 (%2)").arg(QLatin1String(table.name), columns.join(QStringLiteral(", ")));
+    // STRICT: the file itself refuses a text in a number column, as the server always does.
+    return engine == Engine::SQLite ? create + QStringLiteral(" STRICT") : create;
+}
+
+QStringList prefixIndexes(Engine engine)
+{
+    if (engine == Engine::SQLite)
+        return {};
+    // Neither LIKE on a case-blind column nor ILIKE can use a b-tree index for a prefix there;
+    // the folded text with pattern operators can.
+    QStringList statements;
+    for (const auto& [table, column] : kPrefixSearched)
+        statements << QStringLiteral("CREATE INDEX %1_%2_prefix ON %1 (lower(%2::text) text_pattern_ops)")
+                          .arg(QLatin1String(table), QLatin1String(column));
+    return statements;
+}
+
+QStringList ledgerTotals(Engine engine)
+{
+    return engine == Engine::SQLite ? sqliteLedgerTotals() : serverLedgerTotals();
+}
+
+int storedVersion(const Store& store)
+{
+    if (store.engine() == Engine::SQLite)
+        return store.scalar(QStringLiteral("PRAGMA user_version")).toInt();
+    if (store.scalar(QStringLiteral("SELECT to_regclass('schemaversion') IS NOT NULL")).toBool())
+        return store.scalar(QStringLiteral("SELECT max(version) FROM schemaversion")).toInt();
+    return 0;
+}
+
+QStringList recordVersion(Engine engine, int version)
+{
+    if (engine == Engine::SQLite)
+        return {QStringLiteral("PRAGMA user_version = %1").arg(version)};
+    return {QStringLiteral("DELETE FROM schemaversion"),
+            QStringLiteral("INSERT INTO schemaversion (version) VALUES (%1)").arg(version)};
+}
+
+QString tableColumns(Engine engine)
+{
+    if (engine == Engine::SQLite)
+        return QStringLiteral("SELECT lower(t.name) AS tablename, lower(c.name) AS columnname"
+                              " FROM sqlite_schema AS t JOIN pragma_table_info(t.name) AS c WHERE t.type = 'table'");
+    return QStringLiteral("SELECT lower(table_name) AS tablename, lower(column_name) AS columnname"
+                          " FROM information_schema.columns WHERE table_schema = current_schema()");
+}
+
+QString startsWith(Engine engine, const QString& column)
+{
+    if (engine == Engine::SQLite)
+        return QStringLiteral("%1 like ?").arg(column);
+    // No escape character, as in the file: a typed backslash is a backslash.
+    return QStringLiteral("lower(%1::text) like lower(?) escape ''").arg(column);
+}
+
+QString startsWithUnindexed(Engine engine, const QString& column)
+{
+    if (engine == Engine::SQLite)
+        return QStringLiteral("(%1 || '') like ?").arg(column);
+    // Not the prefix index's expression, so the index does not match it.
+    return QStringLiteral("(lower(%1::text) || '') like lower(?) escape ''").arg(column);
+}
+
+QString inNumberList(Engine engine, const QString& column)
+{
+    if (engine == Engine::SQLite)
+        return QStringLiteral("%1 in (select value from json_each(?))").arg(column);
+    return QStringLiteral("%1 in (select value::bigint from json_array_elements_text(cast(? as json)))").arg(column);
+}
+
+QString lockStatement(Engine engine)
+{
+    return engine == Engine::SQLite ? QString() : QStringLiteral("select pg_advisory_xact_lock(hashtext(?))");
+}
+
+QString rowKey(Engine engine, const QString& table)
+{
+    if (engine == Engine::Server && table == QLatin1String("receipt"))
+        return QStringLiteral("ctid");
+    return QStringLiteral("rowid");
+}
+
+bool readsRowsAsTheyCome(Engine engine)
+{
+    return engine == Engine::SQLite;
+}
+
+QString forUpdate(Engine engine)
+{
+    // The file has one writer at a time already.
+    return engine == Engine::SQLite ? QString() : QStringLiteral(" for update");
+}
+
+bool isRetryable(Engine engine, const QString& errorNumber)
+{
+    if (engine == Engine::SQLite)
+        return false;
+    return errorNumber == QLatin1String("40001") || errorNumber == QLatin1String("40P01")
+        || errorNumber == QLatin1String("23505");
+}
+
+} // namespace zelvor::dialect

@@ -1,0 +1,241 @@
+#include "store/backup.h"
+#include "store/database.h"
+#include "store/datekeys.h"
+#include "store/errors.h"
+#include "store/ledger.h"
+#include "store/schema.h"
+#include "support/faults.h"
+#include "support/testdb.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+#include <sys/stat.h>
+
+using namespace zelvor;
+using zelvor::test::TestDb;
+
+// What only a shop kept in an SQLite file has: the file itself, its journal, its backups.
+class SqliteFileTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void newDatabaseIsOwnerOnly();
+    void newDatabaseUsesWriteAheadJournal();
+    void openRefusesAFileThatIsNotADatabase();
+    void openReportsMissingTables();
+    void olderSchemaIsUpgradedAfterABackup();
+    void backupRestoresEveryRow();
+    void backupIsOwnerOnlyAndNamedOnlyWhenComplete();
+    void failedBackupLeavesNothingBehind();
+    void backupsKeep_data();
+    void backupsKeep();
+    void dailyBackupsAreThinnedOut();
+};
+
+void SqliteFileTest::newDatabaseIsOwnerOnly()
+{
+    TestDb db;
+    QCOMPARE(QFile::permissions(db.path()) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+             QFile::Permissions());
+}
+
+void SqliteFileTest::newDatabaseUsesWriteAheadJournal()
+{
+    TestDb db;
+    QCOMPARE(db.rows(QStringLiteral("PRAGMA journal_mode")), QStringList{QStringLiteral("wal")});
+    QCOMPARE(db.rows(QStringLiteral("PRAGMA synchronous")), QStringList{QStringLiteral("2")});
+}
+
+void SqliteFileTest::openRefusesAFileThatIsNotADatabase()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("zelvor.db"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'x'));
+    file.close();
+    try {
+        openDatabase(path, dir.filePath(QStringLiteral("backups")));
+        QFAIL("a text file should not open as a database");
+    } catch (const UnusableDatabase& error) {
+        QCOMPARE(error.path(), path);
+        QCOMPARE(error.text(), QStringLiteral("The database file %1 is damaged: file is not a database.").arg(path));
+    }
+    QCOMPARE(test::fileBytes(path), QByteArray(4096, 'x'));
+}
+
+// Some other program's database: refused before anything, its journal mode included, is changed.
+void SqliteFileTest::openReportsMissingTables()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("zelvor.db"));
+    {
+        Store other(path);
+        other.exec(QStringLiteral("CREATE TABLE sales (invoice TEXT)"));
+    }
+    const QByteArray before = test::fileBytes(path);
+    try {
+        openDatabase(path, dir.filePath(QStringLiteral("backups")));
+        QFAIL("a database without the shop's tables should be refused");
+    } catch (const UnusableDatabase& error) {
+        QCOMPARE(error.path(), path);
+        QVERIFY2(error.text().contains(QLatin1String("table salesmain is missing")), qPrintable(error.text()));
+        QVERIFY2(error.text().contains(QLatin1String("table sales has no column qty")), qPrintable(error.text()));
+    }
+    QCOMPARE(test::fileBytes(path), before);
+    QCOMPARE(Store(path).scalar(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("delete"));
+}
+
+void SqliteFileTest::olderSchemaIsUpgradedAfterABackup()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("zelvor.db"));
+    {
+        auto store = std::make_unique<Store>(path);
+        createSchema(*store, 1);
+        store->exec(QStringLiteral("INSERT INTO ledger (refno, credit, type) VALUES (1, 800, 'Receipt')"));
+        store->exec(QStringLiteral("INSERT INTO ledger (refno, debit, type) VALUES (1, 500, 'payment')"));
+    }
+    const QString backups = dir.filePath(QStringLiteral("backups"));
+    auto store = openDatabase(path, backups);
+    QCOMPARE(store->scalar(QStringLiteral("PRAGMA user_version")).toInt(), schemaVersion());
+    QCOMPARE(zelvor::ledgerBalance(*store), 300.0);
+    store->exec(QStringLiteral("INSERT INTO ledger (refno, debit, type) VALUES (2, 100, 'payment')"));
+    QCOMPARE(zelvor::ledgerBalance(*store), 200.0);
+    const QStringList copies = QDir(backups).entryList(QDir::Files);
+    QCOMPARE(copies.size(), 1);
+    Store copy(QDir(backups).filePath(copies.first()));
+    QCOMPARE(copy.scalar(QStringLiteral("PRAGMA user_version")).toInt(), 1);
+    QCOMPARE(copy.scalar(QStringLiteral("SELECT count(*) FROM ledger")).toInt(), 2);
+}
+
+void SqliteFileTest::backupRestoresEveryRow()
+{
+    TestDb db;
+    db.exec(QStringLiteral("INSERT INTO salesmain (invoice, party, trans, netamt) VALUES (1, 'RAM', 'C', 37.5)"));
+    db.exec(QStringLiteral("INSERT INTO sales (invoice, prodname, qty, trans) VALUES ('1', 'SOAP', 2.5, 'C')"));
+    db.exec(QStringLiteral("INSERT INTO ledger (refno, ac, debit, type, balance) VALUES (1, 'RAM', 37.5, 'payment', 37.5)"));
+    const QString copy = backupDatabase(db.store(), db.folder() + QStringLiteral("/backups"),
+                                        QDateTime(QDate(2026, 12, 18), QTime(18, 30, 5)));
+    QCOMPARE(QFileInfo(copy).fileName(), QStringLiteral("zelvor-20261218-183005.db"));
+    // Written after the copy: not in it.
+    db.exec(QStringLiteral("INSERT INTO sales (invoice, prodname, qty, trans) VALUES ('2', 'TEA', 1, 'C')"));
+
+    QTemporaryDir restored;
+    const QString restoredPath = restored.filePath(QStringLiteral("zelvor.db"));
+    QVERIFY(QFile::copy(copy, restoredPath));
+    auto store = openDatabase(restoredPath, restored.path());
+    QCOMPARE(store->scalar(QStringLiteral("SELECT group_concat(party || ' ' || netamt) FROM salesmain")).toString(), QStringLiteral("RAM 37.5"));
+    QCOMPARE(store->scalar(QStringLiteral("SELECT group_concat(prodname || ' ' || qty) FROM sales")).toString(), QStringLiteral("SOAP 2.5"));
+    QCOMPARE(store->scalar(QStringLiteral("SELECT balance FROM ledger")).toDouble(), 37.5);
+    QVERIFY(schemaProblems(*store).isEmpty());
+}
+
+void SqliteFileTest::backupIsOwnerOnlyAndNamedOnlyWhenComplete()
+{
+    TestDb db;
+    const QString folder = db.folder() + QStringLiteral("/backups");
+    // A copy cut short by a kill, as the next backup finds it.
+    QVERIFY(QDir().mkpath(folder));
+    QFile cut(folder + QStringLiteral("/.zelvor-20261217-100000.db.partial"));
+    QVERIFY(cut.open(QIODevice::WriteOnly));
+    cut.write("SQLite format 3");
+    cut.close();
+    const mode_t before = ::umask(0022);
+    const QString copy = backupDatabase(db.store(), folder, QDateTime(QDate(2026, 12, 18), QTime(9, 0)));
+    ::umask(before);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("zelvor-20261218-090000.db")});
+    QCOMPARE(QFile::permissions(copy) & ~(QFile::ReadUser | QFile::WriteUser), QFile::ReadOwner | QFile::WriteOwner);
+    QCOMPARE(QFile::permissions(folder) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// The disk fills while the copy is written: the copy goes, and the older copies stay.
+void SqliteFileTest::failedBackupLeavesNothingBehind()
+{
+    TestDb db;
+    const QString folder = db.folder() + QStringLiteral("/backups");
+    const QString older = backupDatabase(db.store(), folder, QDateTime(QDate(2026, 12, 17), QTime(9, 0)));
+    db.exec(QStringLiteral("INSERT INTO suppliermaster (ID, suppname, address) VALUES (1, 'RAM', ?)"),
+            {QString(400000, QLatin1Char('a'))});
+    const qint64 size = QFileInfo(db.path()).size() + QFileInfo(db.path() + QStringLiteral("-wal")).size();
+    QString refusal;
+    {
+        const test::FileSizeLimit full(size / 2);
+        try {
+            backupDatabase(db.store(), folder, QDateTime(QDate(2026, 12, 18), QTime(9, 0)));
+        } catch (const UserError& error) {
+            refusal = error.text();
+        }
+    }
+    QVERIFY2(refusal.startsWith(QLatin1String("Database error")), qPrintable(refusal));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(older).fileName()});
+    QCOMPARE(db.rows(QStringLiteral("SELECT suppname FROM suppliermaster")), QStringList{QStringLiteral("RAM")});
+}
+
+namespace {
+
+// zelvor-YYYYMMDD-HHMMSS.db of the day that many days before 2026-12-18, at the hour.
+QString copyName(int daysAgo, int hour)
+{
+    const QDateTime when(QDate(2026, 12, 18).addDays(-daysAgo), QTime(hour, 0));
+    return QStringLiteral("zelvor-%1.db").arg(when.toString(QStringLiteral("yyyyMMdd-HHmmss")));
+}
+
+QStringList copyNames(std::initializer_list<std::pair<int, int>> daysAgoAndHours)
+{
+    QStringList names;
+    for (const auto& [daysAgo, hour] : daysAgoAndHours)
+        names << copyName(daysAgo, hour);
+    return names;
+}
+
+} // namespace
+
+void SqliteFileTest::backupsKeep_data()
+{
+    QTest::addColumn<QStringList>("copies");
+    QTest::addColumn<QStringList>("kept");
+    QTest::newRow("the newest three of one day")
+        << copyNames({{0, 9}, {0, 10}, {0, 11}, {0, 12}}) << copyNames({{0, 12}, {0, 11}, {0, 10}});
+    QTest::newRow("the newest of each day of the week")
+        << copyNames({{0, 9}, {0, 10}, {0, 11}, {1, 9}, {1, 18}, {6, 8}, {6, 20}})
+        << copyNames({{0, 11}, {0, 10}, {0, 9}, {1, 18}, {6, 20}});
+    // 2026-12-18 is a Friday: 7 and 8 days ago are in last week, 13 and 14 in the one before, 27
+    // and 28 four weeks ago, 34 five weeks ago.
+    QTest::newRow("the newest of each week of the month before")
+        << copyNames({{0, 9}, {1, 9}, {2, 9}, {7, 9}, {8, 9}, {13, 9}, {14, 9}, {27, 9}, {28, 9}, {34, 9}, {35, 9}, {60, 9}})
+        << copyNames({{0, 9}, {1, 9}, {2, 9}, {7, 9}, {13, 9}, {27, 9}});
+    QTest::newRow("older than a month: only the newest three")
+        << copyNames({{40, 9}, {50, 9}, {60, 9}, {70, 9}}) << copyNames({{40, 9}, {50, 9}, {60, 9}});
+    QTest::newRow("the clock was put back: a copy from the future counts as today's")
+        << copyNames({{-1, 9}, {0, 9}, {0, 10}, {0, 11}}) << copyNames({{-1, 9}, {0, 11}, {0, 10}});
+    QTest::newRow("two in the same second") << QStringList{"zelvor-20261218-090000.db", "zelvor-20261218-090000_2.db"}
+                                            << QStringList{"zelvor-20261218-090000_2.db", "zelvor-20261218-090000.db"};
+}
+
+void SqliteFileTest::backupsKeep()
+{
+    QFETCH(QStringList, copies);
+    QFETCH(QStringList, kept);
+    QCOMPARE(keptBackups(copies, QDateTime(QDate(2026, 12, 18), QTime(23, 0))), kept);
+}
+
+// A year of one copy a day stays within the bound, copies from the right days kept.
+void SqliteFileTest::dailyBackupsAreThinnedOut()
+{
+    TestDb db;
+    const QString folder = db.folder() + QStringLiteral("/backups");
+    for (int daysAgo = 365; daysAgo >= 0; --daysAgo)
+        backupDatabase(db.store(), folder, QDateTime(QDate(2026, 12, 18).addDays(-daysAgo), QTime(18, 0)));
+    QStringList expected;
+    // Each week's Sunday: 5, 12, 19 and 26 days before Friday 2026-12-18.
+    for (int daysAgo : {0, 1, 2, 3, 4, 5, 6, 12, 19, 26})
+        expected << copyName(daysAgo, 18);
+    QCOMPARE(backupsIn(folder), expected);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), expected.size());
+}
+
+QTEST_GUILESS_MAIN(SqliteFileTest)
+#include "tst_sqlitefile.moc"
