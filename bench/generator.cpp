@@ -48,27 +48,6 @@ QDate firstDay(const ShopSize& size)
     return QDate::currentDate().addDays(-(size.days - 1));
 }
 
-void writeHistory(const Store& store, const ShopSize& size, const Progress& progress)
-{
-    const DateFormat dates(generatedDatePattern());
-    {
-        Transaction masters(store);
-        ShopWriter writer(store, size, dates);
-        writer.writeMasters(progress);
-        masters.commit();
-    }
-    const QDate start = firstDay(size);
-    for (qint64 from = 0; from < size.vouchers; from += kVouchersPerCommit) {
-        Transaction batch(store);
-        ShopWriter writer(store, size, dates);
-        const qint64 to = std::min<qint64>(size.vouchers, from + kVouchersPerCommit);
-        for (qint64 index = from; index < to; ++index)
-            writer.writeVoucher(index, start.addDays(index * size.days / size.vouchers));
-        batch.commit();
-        progress(QStringLiteral("vouchers"), to, size.vouchers);
-    }
-}
-
 ShopFolder generate(const QString& folder, const ShopSize& size, const Progress& progress)
 {
     const QString part = partFolderOf(folder);
@@ -107,6 +86,28 @@ void topUpToday(const Store& store, const ShopSize& size)
 
 } // namespace
 
+// TEMPORARY until the shop copy lands.
+void writeHistory(const Store& store, const ShopSize& size, const Progress& progress)
+{
+    const DateFormat dates(generatedDatePattern());
+    {
+        Transaction masters(store);
+        ShopWriter writer(store, size, dates);
+        writer.writeMasters(progress);
+        masters.commit();
+    }
+    const QDate start = firstDay(size);
+    for (qint64 from = 0; from < size.vouchers; from += kVouchersPerCommit) {
+        Transaction batch(store);
+        ShopWriter writer(store, size, dates);
+        const qint64 to = std::min<qint64>(size.vouchers, from + kVouchersPerCommit);
+        for (qint64 index = from; index < to; ++index)
+            writer.writeVoucher(index, start.addDays(index * size.days / size.vouchers));
+        batch.commit();
+        progress(QStringLiteral("vouchers"), to, size.vouchers);
+    }
+}
+
 QString generatedDatePattern()
 {
     return QStringLiteral("dd/MM/yyyy");
@@ -129,13 +130,18 @@ ShopFolder prepareShop(const QString& dataFolder, const ShopSize& size, bool fre
     }
     writeSettings(folder);
     auto store = openDatabase(shop.database(), folder + QStringLiteral("/backups"));
-    const DateFormat dates(generatedDatePattern());
-    fillDateKeys(*store, [&dates](const QString& text) { return dates.key(text); });
-    topUpToday(*store, size);
+    bringUpToToday(*store, size);
     QDir(folder + QStringLiteral("/backups")).removeRecursively(); // a copy of a generated shop is not worth keeping
     if (shop.generated || shop.upgraded)
         shop.preparedSeconds = double(timer.elapsed()) / 1000.0;
     return shop;
+}
+
+void bringUpToToday(const Store& store, const ShopSize& size)
+{
+    const DateFormat dates(generatedDatePattern());
+    fillDateKeys(store, [&dates](const QString& text) { return dates.key(text); });
+    topUpToday(store, size);
 }
 
 Progress terminalProgress(const QString& sizeName)
