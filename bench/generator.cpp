@@ -48,6 +48,27 @@ QDate firstDay(const ShopSize& size)
     return QDate::currentDate().addDays(-(size.days - 1));
 }
 
+void writeHistory(const Store& store, const ShopSize& size, const Progress& progress)
+{
+    const DateFormat dates(generatedDatePattern());
+    {
+        Transaction masters(store);
+        ShopWriter writer(store, size, dates);
+        writer.writeMasters(progress);
+        masters.commit();
+    }
+    const QDate start = firstDay(size);
+    for (qint64 from = 0; from < size.vouchers; from += kVouchersPerCommit) {
+        Transaction batch(store);
+        ShopWriter writer(store, size, dates);
+        const qint64 to = std::min<qint64>(size.vouchers, from + kVouchersPerCommit);
+        for (qint64 index = from; index < to; ++index)
+            writer.writeVoucher(index, start.addDays(index * size.days / size.vouchers));
+        batch.commit();
+        progress(QStringLiteral("vouchers"), to, size.vouchers);
+    }
+}
+
 ShopFolder generate(const QString& folder, const ShopSize& size, const Progress& progress)
 {
     const QString part = partFolderOf(folder);
@@ -85,28 +106,6 @@ void topUpToday(const Store& store, const ShopSize& size)
 }
 
 } // namespace
-
-// TEMPORARY until the shop copy lands.
-void writeHistory(const Store& store, const ShopSize& size, const Progress& progress)
-{
-    const DateFormat dates(generatedDatePattern());
-    {
-        Transaction masters(store);
-        ShopWriter writer(store, size, dates);
-        writer.writeMasters(progress);
-        masters.commit();
-    }
-    const QDate start = firstDay(size);
-    for (qint64 from = 0; from < size.vouchers; from += kVouchersPerCommit) {
-        Transaction batch(store);
-        ShopWriter writer(store, size, dates);
-        const qint64 to = std::min<qint64>(size.vouchers, from + kVouchersPerCommit);
-        for (qint64 index = from; index < to; ++index)
-            writer.writeVoucher(index, start.addDays(index * size.days / size.vouchers));
-        batch.commit();
-        progress(QStringLiteral("vouchers"), to, size.vouchers);
-    }
-}
 
 QString generatedDatePattern()
 {

@@ -29,7 +29,6 @@ ShopFolder prepareShop(const QString& dataFolder, const ShopSize& size, bool fre
 
 // What a shop reused on a later day needs: every date text's key, and a usual day's vouchers
 // dated today when it has no sales voucher of today.
-void writeHistory(const Store& store, const ShopSize& size, const Progress& progress); // TEMPORARY
 void bringUpToToday(const Store& store, const ShopSize& size);
 
 // Progress shown on the terminal, one line per step, rewritten in place.

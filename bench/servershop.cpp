@@ -2,6 +2,7 @@
 
 #include "store/database.h"
 #include "store/errors.h"
+#include "store/shopcopy.h"
 #include "store/store.h"
 
 #include <QElapsedTimer>
@@ -31,13 +32,13 @@ QVariant noteOn(const Store& server, const QString& database)
                          {database});
 }
 
-void copyFile(const ShopFolder& file, const ServerAddress& shop, const ShopSize& size, const Progress& progress)
+void copyFile(const ShopFolder& file, const ServerAddress& shop, const Progress& progress)
 {
     const auto to = openServer(shop);
-    const Store from(file.database(), Store::Access::ReadOnly);
-    Transaction copy(*to);
-    writeHistory(*to, size, progress);
-    copy.commit();
+    const Store from(file.database());
+    copyShop(from, *to, generatedDatePattern(), [&progress](const CopyProgress& copied) {
+        progress(QStringLiteral("copying ") + copied.table, copied.rowsCopied, copied.rowsInTable);
+    });
     // As a server's own upkeep leaves a shop: the planner knows the tables, the pages are marked clean.
     to->exec(QStringLiteral("VACUUM ANALYZE"));
 }
@@ -76,7 +77,7 @@ ServerShop prepareServerShop(const ServerAddress& server, const QString& databas
         if (!note.isNull())
             maintenance.exec(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(database));
         maintenance.exec(QStringLiteral("CREATE DATABASE %1").arg(database));
-        copyFile(file, shop.address, size, progress);
+        copyFile(file, shop.address, progress);
         maintenance.exec(QStringLiteral("COMMENT ON DATABASE %1 IS '%2'").arg(database, kFinished));
         shop.copied = true;
         shop.preparedSeconds = double(timer.elapsed()) / 1000.0;
