@@ -32,6 +32,10 @@ std::vector<ProgramOption> programOptions()
                                            "without a display."),
                             QStringLiteral("MASTER FILE")),
          [](StartOptions&, const QString&) {}},
+        {QCommandLineOption(QStringLiteral("copy-to-server"),
+                            QStringLiteral("Copy the shop's file into the new, empty database on the server that "
+                                           "zelvor.ini's [server] section names, without a display.")),
+         [](StartOptions&, const QString&) {}},
     };
 }
 

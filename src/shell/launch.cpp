@@ -48,7 +48,7 @@ std::optional<int> answered(const CommandLine& line)
     return 1;
 }
 
-// --export and --import need no display either, so they are answered before one is reached.
+// --export, --import and --copy-to-server need no display either, so they are answered before one is reached.
 std::optional<int> tableCommandWithoutDisplay(int argc, char* argv[])
 {
     const QCoreApplication early(argc, argv);
@@ -56,7 +56,12 @@ std::optional<int> tableCommandWithoutDisplay(int argc, char* argv[])
     if (!asksForTableCommand(QCoreApplication::arguments()))
         return std::nullopt;
     try {
-        const CommandOutcome outcome = runTableCommand(QCoreApplication::arguments(), chooseProgramFiles(thisProgramPlace()));
+        const auto say = [](const QString& text) {
+            std::fputs(text.toLocal8Bit().constData(), stdout);
+            std::fflush(stdout);
+        };
+        const CommandOutcome outcome =
+            runTableCommand(QCoreApplication::arguments(), chooseProgramFiles(thisProgramPlace()), say);
         std::fputs(outcome.output.toLocal8Bit().constData(), stdout);
         std::fputs(outcome.errors.toLocal8Bit().constData(), stderr);
         return outcome.exitCode;

@@ -1,5 +1,7 @@
 #include "shell/tablecommands.h"
 
+#include "shell/servercopy.h"
+#include "shell/settings.h"
 #include "shop/masterimport.h"
 #include "shop/tableexport.h"
 #include "store/database.h"
@@ -14,16 +16,22 @@ namespace {
 
 const QString kExport = QStringLiteral("--export");
 const QString kImport = QStringLiteral("--import");
+const QString kCopyToServer = QStringLiteral("--copy-to-server");
 
 QString usage()
 {
     return QStringLiteral("usage: zelvor --export TABLE FILE  (TABLE one of %1)\n"
-                          "       zelvor --import products|parties|companies FILE\n")
+                          "       zelvor --import products|parties|companies FILE\n"
+                          "       zelvor --copy-to-server\n")
         .arg(exportableTables().join(QStringLiteral(", ")));
 }
 
+// The shop the program itself would open: on the server its settings name, else the file.
 std::unique_ptr<Store> openShop(const ProgramFiles& files)
 {
+    const Settings settings = loadSettings(files.settings());
+    if (settings.onServer())
+        return openServer(settings.server);
     if (!QFile::exists(files.database()))
         throw UserError(QStringLiteral("There is no database %1.").arg(files.database()));
     return openDatabase(files.database(), files.backups());
@@ -61,11 +69,14 @@ CommandOutcome importMasterFile(const ProgramFiles& files, const QString& name, 
 
 bool asksForTableCommand(const QStringList& arguments)
 {
-    return arguments.contains(kExport) || arguments.contains(kImport);
+    return arguments.contains(kExport) || arguments.contains(kImport) || arguments.contains(kCopyToServer);
 }
 
-CommandOutcome runTableCommand(const QStringList& arguments, const ProgramFiles& files)
+CommandOutcome runTableCommand(const QStringList& arguments, const ProgramFiles& files,
+                               const std::function<void(const QString&)>& say)
 {
+    if (arguments.contains(kCopyToServer))
+        return arguments.size() == 2 ? copyToServer(files, say) : CommandOutcome{2, {}, usage()};
     const qsizetype at = std::max(arguments.indexOf(kExport), arguments.indexOf(kImport));
     if (arguments.size() != 4 || at != 1)
         return {2, {}, usage()};

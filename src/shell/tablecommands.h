@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace zelvor {
@@ -15,13 +16,16 @@ struct CommandOutcome {
     QString errors;
 };
 
-// Whether the arguments (the program's own name first) ask for --export or --import, which
-// run without a display.
+// Whether the arguments (the program's own name first) ask for --export, --import or
+// --copy-to-server, which run without a display.
 bool asksForTableCommand(const QStringList& arguments);
 
 // --export TABLE FILE writes a table as CSV; --import products|parties|companies FILE adds a
 // master's rows from CSV, checked as its screen checks them, all of them or, when any row is
-// refused, none. Runs on the shop's database in files.
-CommandOutcome runTableCommand(const QStringList& arguments, const ProgramFiles& files);
+// refused, none; --copy-to-server moves the shop's file to its server (shell/servercopy.h),
+// telling say how far it has come. Runs on the shop's database in files, or on the server its
+// settings name.
+CommandOutcome runTableCommand(const QStringList& arguments, const ProgramFiles& files,
+                               const std::function<void(const QString&)>& say = [](const QString&) {});
 
 } // namespace zelvor

@@ -172,6 +172,31 @@ QStringList ledgerTotals(Engine engine)
     return engine == Engine::SQLite ? sqliteLedgerTotals() : serverLedgerTotals();
 }
 
+QStringList pauseLedgerTotals(Engine engine)
+{
+    if (engine == Engine::SQLite)
+        return {};
+    return {QStringLiteral("ALTER TABLE ledger DISABLE TRIGGER ledgertotals_keep")};
+}
+
+QStringList resumeLedgerTotals(Engine engine)
+{
+    if (engine == Engine::SQLite)
+        return {};
+    return {QStringLiteral("DELETE FROM ledgertotals"), kFillTotals,
+            QStringLiteral("ALTER TABLE ledger ENABLE TRIGGER ledgertotals_keep")};
+}
+
+QString continueRowKeys(Engine engine, const QString& table)
+{
+    // The file's rowid always goes on after the highest one.
+    if (engine == Engine::SQLite)
+        return {};
+    return QStringLiteral("SELECT setval(pg_get_serial_sequence('%1', 'rowid'), coalesce(max(rowid), 0) + 1, false)"
+                          " FROM %1")
+        .arg(table);
+}
+
 int storedVersion(const Store& store)
 {
     if (store.engine() == Engine::SQLite)

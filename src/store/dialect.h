@@ -37,6 +37,15 @@ QStringList prefixIndexes(Engine engine);
 // The statements that create the ledger's totals table and keep it in step with the ledger.
 QStringList ledgerTotals(Engine engine);
 
+// Around rows stored in bulk into the ledger: its totals row would be rewritten for each of them,
+// so the trigger rests and the totals are counted once at the end. Nothing on the file.
+QStringList pauseLedgerTotals(Engine engine);
+QStringList resumeLedgerTotals(Engine engine);
+// After rows were stored with the row keys they had elsewhere, in a table whose row key is a
+// column of its own (rowid): the statement after which the next row stored gets a key beyond
+// theirs; empty where the engine does that by itself.
+QString continueRowKeys(Engine engine, const QString& table);
+
 // The schema version a database carries, and the statements that record one.
 int storedVersion(const Store& store);
 QStringList recordVersion(Engine engine, int version);

@@ -56,13 +56,13 @@ Store::Store(const ServerAddress& server)
     db.setPassword(server.password);
     db.setConnectOptions(QStringLiteral("connect_timeout=10"));
     if (!db.open()) {
-        const QString reason = db.lastError().databaseText().trimmed();
-        {
-            QSqlDatabase closing = QSqlDatabase::database(m_connectionName, false);
-            closing.close();
-        }
+        const QString serverSaid = db.lastError().databaseText().trimmed();
+        const QString reason = serverSaid.isEmpty() ? db.lastError().text() : serverSaid;
+        // The connection is let go of before it is removed, so that nothing is left in use.
+        db.close();
+        db = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_connectionName);
-        throw UserError(QStringLiteral("%1: %2").arg(where, reason.isEmpty() ? db.lastError().text() : reason));
+        throw UserError(QStringLiteral("%1: %2").arg(where, reason));
     }
 }
 

@@ -104,6 +104,7 @@ void TableCommandsTest::badCommandLines_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("errorsStart");
     QTest::newRow("file missing") << QStringList{"--export", "stock"} << 2 << "usage: zelvor --export TABLE FILE";
+    QTest::newRow("copy with a file") << QStringList{"--copy-to-server", "x.db"} << 2 << "usage: zelvor --export";
     QTest::newRow("unknown master") << QStringList{"--import", "stock", "x.csv"} << 2 << "usage: zelvor --export";
     QTest::newRow("unknown table") << QStringList{"--export", "users", "x.csv"} << 1 << "There is no table \"users\"";
     QTest::newRow("unreadable file") << QStringList{"--import", "parties", "/no/such.csv"} << 1
@@ -126,6 +127,7 @@ void TableCommandsTest::badCommandLines()
 void TableCommandsTest::onlyTheTableCommandsAreTakenAway()
 {
     QVERIFY(asksForTableCommand({"zelvor", "--import", "products", "p.csv"}));
+    QVERIFY(asksForTableCommand({"zelvor", "--copy-to-server"}));
     QVERIFY(!asksForTableCommand({"zelvor", "--sample-shop"}));
     QTemporaryDir dir;
     const CommandOutcome noShop = runTableCommand({"zelvor", "--export", "stock", dir.filePath("s.csv")}, {dir.path()});

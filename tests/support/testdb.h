@@ -35,6 +35,8 @@ public:
     QString folder() const { return m_dir.path(); }
     // The database file (SQLite only).
     QString path() const;
+    // Where the database is on the test server, as a counter's settings name it (server only).
+    const ServerAddress& server() const { return m_server; }
     // Another connection to the same database, as a second counter has.
     std::unique_ptr<Store> connect() const;
     // Another connection opened as the program opens a shop: its schema checked and brought up to date.

@@ -1,0 +1,276 @@
+#include "sample/sampleshop.h"
+#include "shell/tablecommands.h"
+#include "shop/dates.h"
+#include "shop/posting.h"
+#include "shop/product.h"
+#include "shop/voucherbook.h"
+#include "store/database.h"
+#include "store/schema.h"
+#include "store/shopcopy.h"
+#include "support/testdb.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zelvor;
+using namespace zelvor::test;
+
+namespace {
+
+const QString kPattern = QStringLiteral("dd/MM/yyyy");
+
+// A counter's folder whose settings name a database on the test server, with or without a
+// shop's file beside the program.
+struct CounterFolder {
+    explicit CounterFolder(const ServerAddress& server) : files{dir.path()}
+    {
+        QSettings ini(files.settings(), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("dateformat"), kPattern);
+        ini.setValue(QStringLiteral("password"), server.password);
+        ini.setValue(QStringLiteral("server/host"), server.host);
+        ini.setValue(QStringLiteral("server/port"), server.port);
+        ini.setValue(QStringLiteral("server/database"), server.database);
+        ini.setValue(QStringLiteral("server/user"), server.user);
+    }
+
+    // The sample shop in the file, and two rows of the older book of receipts, which no screen writes.
+    void fillFile() const
+    {
+        const auto file = createDatabase(files.database());
+        fillSampleShop(*file, DateFormat(kPattern), QDate(2026, 12, 18));
+        file->exec(QStringLiteral("insert into receipt (refno, dat, ac, amt, accnm) values (7, '01/12/2026', 'CASH', 250.5, "
+                                  "'SHARMA'), (3, '02/12/2026', 'CASH', 99, 'VERMA')"));
+    }
+
+    CommandOutcome copy(QStringList* said = nullptr) const
+    {
+        return runTableCommand({QStringLiteral("zelvor"), QStringLiteral("--copy-to-server")}, files,
+                               [said](const QString& text) {
+                                   if (said)
+                                       *said << text;
+                               });
+    }
+
+    QTemporaryDir dir;
+    ProgramFiles files;
+};
+
+// Every stored value of a table, a line per row, in the order its rows were stored.
+QStringList tableText(const Store& store, const Table& table)
+{
+    QStringList columns;
+    for (const Column& column : table.columns)
+        columns << QLatin1String(column.name);
+    QSqlQuery q = store.query(QStringLiteral("select %1 from %2 order by %3")
+                                  .arg(columns.join(','), QLatin1String(table.name), store.rowKey(table.name)));
+    QStringList rows;
+    while (q.next()) {
+        QStringList values;
+        for (const QString& column : columns)
+            values << (q.isNull(column) ? QStringLiteral("NULL") : q.value(column).toString());
+        rows << values.join('|');
+    }
+    return rows;
+}
+
+QString ledgerTotals(const Store& store)
+{
+    QSqlQuery q = store.query(QStringLiteral("select receipts, payments from ledgertotals"));
+    return q.next() ? q.value("receipts").toString() + '/' + q.value("payments").toString() : QString();
+}
+
+int rowsOfShop(const Store& store)
+{
+    int rows = 0;
+    for (const Table& table : schemaTables())
+        rows += store.scalar(QStringLiteral("select count(*) from %1").arg(QLatin1String(table.name))).toInt();
+    return rows;
+}
+
+} // namespace
+
+class ServerCopyTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void everyRowArrivesInItsPlace();
+    void theCopiedShopGoesOnWhereTheFileStopped();
+    void theFileIsHeldWhileItIsCopied();
+    void aServerShopWithRowsIsRefused();
+    void aCopyThatDoesNotAddUpWritesNothing_data();
+    void aCopyThatDoesNotAddUpWritesNothing();
+    void refusedBeforeAnythingIsRead_data();
+    void refusedBeforeAnythingIsRead();
+    void tableCommandsWorkOnTheServersShop();
+};
+
+void ServerCopyTest::everyRowArrivesInItsPlace()
+{
+    const TestDb server(TestDb::Start::Empty);
+    const CounterFolder counter(server.server());
+    counter.fillFile();
+    QStringList said;
+    const CommandOutcome outcome = counter.copy(&said);
+    QCOMPARE(outcome.errors, QString());
+    QCOMPARE(outcome.exitCode, 0);
+    QVERIFY2(outcome.output.startsWith(QStringLiteral("The shop is on the server ")), qPrintable(outcome.output));
+
+    const auto file = openDatabase(counter.files.database(), counter.files.backups());
+    const auto copied = server.connect();
+    for (const Table& table : schemaTables()) {
+        const QStringList fileRows = tableText(*file, table);
+        QCOMPARE(tableText(*copied, table), fileRows);
+        const QString finished = QStringLiteral("%1: %2 of %2 rows\n").arg(QLatin1String(table.name)).arg(fileRows.size());
+        QVERIFY2(said.contains(finished), qPrintable(said.join(QString())));
+    }
+    QVERIFY(rowsOfShop(*copied) > 100);
+    QCOMPARE(ledgerTotals(*copied), ledgerTotals(*file));
+    QCOMPARE(copied->scalar(QStringLiteral("select value from shopsettings where name = 'dateformat'")).toString(), kPattern);
+}
+
+void ServerCopyTest::theCopiedShopGoesOnWhereTheFileStopped()
+{
+    const TestDb server(TestDb::Start::Empty);
+    const CounterFolder counter(server.server());
+    counter.fillFile();
+    QCOMPARE(counter.copy().exitCode, 0);
+    const auto file = openDatabase(counter.files.database(), counter.files.backups());
+    const auto copied = server.reopen();
+    const QString next = nextVoucherNumber(*copied, salesBook(), QStringLiteral("C"));
+    QCOMPARE(next, nextVoucherNumber(*file, salesBook(), QStringLiteral("C")));
+
+    const qint64 lastLine = copied->scalar(QStringLiteral("select max(rowid) from sales")).toLongLong();
+    QSqlQuery product = copied->query(QStringLiteral("select cmpid, psrno, prodname from productmaster order by rowid"));
+    QVERIFY(product.next());
+    const PostResult posted = postLine(*copied, salesBook(),
+                                       {.number = next, .trans = "C", .date = "18/12/2026", .party = "CASH",
+                                        .product = product.value("prodname").toString(), .code = "",
+                                        .cmpid = product.value("cmpid").toString(),
+                                        .psrno = product.value("psrno").toString(), .qty = "1", .rate = "10",
+                                        .amount = "10", .dateKey = 20261218, .newVoucher = true});
+    QCOMPARE(posted.number, next);
+    // The new line is stored after the copied ones, so the voucher lists it last.
+    QCOMPARE(copied->scalar(QStringLiteral("select max(rowid) from sales where invoice = ?"), {next}).toLongLong(),
+             lastLine + 1);
+}
+
+void ServerCopyTest::theFileIsHeldWhileItIsCopied()
+{
+    const TestDb server(TestDb::Start::Empty);
+    const CounterFolder counter(server.server());
+    counter.fillFile();
+    const auto file = openDatabase(counter.files.database(), counter.files.backups());
+    const auto serverShop = openServer(server.server());
+    const Store otherCounter(counter.files.database());
+    const QString addCompany = QStringLiteral("insert into companymaster (companyname, cmpid) values ('LATE', 'LT')");
+    bool refused = false;
+    copyShop(*file, *serverShop, kPattern, [&](const CopyProgress& progress) {
+        if (progress.table != QLatin1String("sales") || progress.rowsCopied != 0)
+            return;
+        try {
+            otherCounter.exec(addCompany);
+        } catch (const DbError&) {
+            refused = true;
+        }
+    });
+    QVERIFY2(refused, "a write to the file while it is copied is refused");
+    QCOMPARE(otherCounter.scalar(QStringLiteral("select count(*) from companymaster where cmpid = 'LT'")).toInt(), 0);
+    otherCounter.exec(addCompany);
+}
+
+void ServerCopyTest::aServerShopWithRowsIsRefused()
+{
+    const TestDb server;
+    saveProduct(server.store(), {.cmpid = "HV", .mfgName = "HAVELLS", .psrno = "1", .prodname = "LED 9 W",
+                                 .shortName = "", .model = "L9", .mrp = "", .wr = "", .rate = "95", .boxno = ""});
+    const CounterFolder counter(server.server());
+    counter.fillFile();
+    const CommandOutcome outcome = counter.copy();
+    QCOMPARE(outcome.exitCode, 1);
+    QVERIFY2(outcome.errors.contains(QStringLiteral("already holds a shop (its table productmaster has rows); nothing "
+                                                    "was copied")),
+             qPrintable(outcome.errors));
+    QCOMPARE(rowsOfShop(server.store()), 1);
+}
+
+void ServerCopyTest::aCopyThatDoesNotAddUpWritesNothing_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("told");
+    // A rule on the server that loses or changes what it is given, as a broken copy would.
+    QTest::newRow("a line lost") << "IF NEW.rowid = 2 THEN RETURN NULL; END IF; RETURN NEW;"
+                                 << "table sales has";
+    QTest::newRow("an amount changed") << "NEW.amount := NEW.amount + 1; RETURN NEW;" << "sales.amount adds up to";
+}
+
+void ServerCopyTest::aCopyThatDoesNotAddUpWritesNothing()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, told);
+    const TestDb server;
+    server.exec(QStringLiteral("CREATE FUNCTION spoil() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN %1 END $$").arg(fault));
+    server.exec(QStringLiteral("CREATE TRIGGER spoil BEFORE INSERT ON sales FOR EACH ROW EXECUTE FUNCTION spoil()"));
+    const CounterFolder counter(server.server());
+    counter.fillFile();
+    const CommandOutcome outcome = counter.copy();
+    QCOMPARE(outcome.exitCode, 1);
+    QVERIFY2(outcome.errors.contains(told) && outcome.errors.contains(QStringLiteral("nothing was copied")),
+             qPrintable(outcome.errors));
+    QCOMPARE(rowsOfShop(server.store()), 0);
+    QCOMPARE(server.count(QStringLiteral("shopsettings")), 0);
+    QCOMPARE(ledgerTotals(server.store()), QStringLiteral("0/0"));
+}
+
+void ServerCopyTest::refusedBeforeAnythingIsRead_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<bool>("withFile");
+    QTest::addColumn<QString>("told");
+    const ServerAddress server = testServer();
+    QTest::newRow("no server named") << "" << server.port << true << "names no server";
+    QTest::newRow("no file to copy") << server.host << server.port << false << "There is no database";
+    QTest::newRow("server not reached") << server.host << 1 << true << QStringLiteral("%1:1").arg(server.host);
+}
+
+void ServerCopyTest::refusedBeforeAnythingIsRead()
+{
+    QFETCH(QString, host);
+    QFETCH(int, port);
+    QFETCH(bool, withFile);
+    QFETCH(QString, told);
+    const TestDb server(TestDb::Start::Empty);
+    ServerAddress address = server.server();
+    address.host = host;
+    address.port = port;
+    const CounterFolder counter(address);
+    if (withFile)
+        counter.fillFile();
+    const CommandOutcome outcome = counter.copy();
+    QCOMPARE(outcome.exitCode, 1);
+    QVERIFY2(outcome.errors.contains(told), qPrintable(outcome.errors));
+    QVERIFY2(!outcome.errors.contains(address.password), "the password is never shown");
+    QCOMPARE(server.tables(), QStringList());
+    QCOMPARE(QFile::exists(counter.files.database()), withFile);
+}
+
+void ServerCopyTest::tableCommandsWorkOnTheServersShop()
+{
+    const TestDb server;
+    saveProduct(server.store(), {.cmpid = "HV", .mfgName = "HAVELLS", .psrno = "1", .prodname = "LED 9 W",
+                                 .shortName = "", .model = "L9", .mrp = "", .wr = "", .rate = "95", .boxno = ""});
+    const CounterFolder counter(server.server());
+    const QString csv = counter.dir.filePath(QStringLiteral("products.csv"));
+    const CommandOutcome outcome =
+        runTableCommand({QStringLiteral("zelvor"), QStringLiteral("--export"), QStringLiteral("productmaster"), csv},
+                        counter.files);
+    QCOMPARE(outcome.errors, QString());
+    QFile written(csv);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.readAll().contains("LED 9 W"));
+    QVERIFY(!QFile::exists(counter.files.database()));
+}
+
+QTEST_GUILESS_MAIN(ServerCopyTest)
+#include "tst_servercopy.moc"
