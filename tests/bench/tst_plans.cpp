@@ -3,6 +3,7 @@
 // but may not sort all its matching rows to give one page.
 #include "generator.h"
 #include "screens/common/forms.h"
+#include "screens/vouchers/vouchercontrols.h"
 #include "shopsize.h"
 
 #include "screens/common/context.h"
@@ -172,13 +173,13 @@ private:
     void keyVoucherLine(const QString& formName)
     {
         m_window.showScreen(formName);
-        typeInto(formName, QStringLiteral("Text23"), QStringLiteral("D"));
-        typeInto(formName, QStringLiteral("Text20"), QStringLiteral("S"));
-        workList(formName, QStringLiteral("MSHFlexGrid1"));
-        typeInto(formName, QStringLiteral("Text9"), QStringLiteral("S"));
-        workList(formName, QStringLiteral("MSHFlexGrid2"));
-        typeInto(formName, QStringLiteral("Text15"), QStringLiteral("2"));
-        press(formName, QStringLiteral("cmdadd"));
+        typeInto(formName, voucherctl::kType, QStringLiteral("D"));
+        typeInto(formName, voucherctl::kParty, QStringLiteral("S"));
+        workList(formName, voucherctl::kLines);
+        typeInto(formName, voucherctl::kProduct, QStringLiteral("S"));
+        workList(formName, voucherctl::kProductList);
+        typeInto(formName, voucherctl::kQty, QStringLiteral("2"));
+        press(formName, voucherctl::kAdd);
     }
 
     static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }

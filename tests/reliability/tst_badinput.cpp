@@ -2,8 +2,15 @@
 #include "screens/common/forms.h"
 #include "shop.h"
 
+#include "screens/accounts/ledgercontrols.h"
+#include "screens/accounts/receiptcontrols.h"
 #include "screens/common/grid.h"
 #include "screens/common/textbox.h"
+#include "screens/masters/partycontrols.h"
+#include "screens/masters/productcontrols.h"
+#include "screens/reports/registercontrols.h"
+#include "screens/stock/stockcontrols.h"
+#include "screens/vouchers/vouchercontrols.h"
 #include "shell/mainwindow.h"
 #include "shop/cancelling.h"
 #include "shop/company.h"
@@ -171,15 +178,18 @@ struct Search {
 };
 
 const Search kSearches[] = {
-    {"sales party", kSalesForm, "Text20", "MSHFlexGrid4", "party name", true},
-    {"purchase product", kPurchaseForm, "Text9", "MSHFlexGrid2", "product name", true},
-    {"stock product", kStockForm, "Text6", "MSHFlexGrid1", "product name", true},
-    {"product master product", kProductMasterForm, "Text1", "MSHFlexGrid1", "product name", true},
-    {"product master company", kProductMasterForm, "Text19", "MSHFlexGrid2", "company name", true},
-    {"party master party", kPartyMasterForm, "txtsuppname", "MSHFlexGrid1", "party name", true},
-    {"receipt account", kReceiptForm, "Text4", "MSHFlexGrid3", "party name", false},
-    {"ledger account", kLedgerForm, "Text4", "MSHFlexGrid3", "party name", false},
-    {"party-wise sales register", kSalesPartywiseForm, "Text1", "MSHFlexGrid2", "party name", false},
+    {"sales party", kSalesForm, voucherctl::kParty, voucherctl::kPartyList, "party name", true},
+    {"purchase product", kPurchaseForm, voucherctl::kProduct, voucherctl::kProductList, "product name", true},
+    {"stock product", kStockForm, stockctl::kProduct, stockctl::kProductList, "product name", true},
+    {"product master product", kProductMasterForm, productctl::kCompanyCode, productctl::kProductList, "product name",
+     true},
+    {"product master company", kProductMasterForm, productctl::kCompanySearch, productctl::kCompanyList, "company name",
+     true},
+    {"party master party", kPartyMasterForm, partyctl::kName, partyctl::kPartyList, "party name", true},
+    {"receipt account", kReceiptForm, receiptctl::kAccount, receiptctl::kAccountList, "party name", false},
+    {"ledger account", kLedgerForm, ledgerctl::kAccount, ledgerctl::kAccountList, "party name", false},
+    {"party-wise sales register", kSalesPartywiseForm, registerctl::kParty, registerctl::kPartyList, "party name",
+     false},
 };
 
 const TextField& fieldNamed(const QString& name)

@@ -4,6 +4,7 @@
 #include "screens/common/screen.h"
 #include "screens/common/textbox.h"
 #include "screens/vouchers/entries.h"
+#include "screens/vouchers/vouchercontrols.h"
 #include "store/errors.h"
 #include "store/store.h"
 #include "support/gui.h"
@@ -15,6 +16,7 @@
 
 using namespace zelvor;
 using namespace zelvor::test;
+using namespace zelvor::voucherctl;
 
 namespace {
 
@@ -55,17 +57,17 @@ struct SalesScreen {
     // Keys a line of bolts as the product pick and the quantity would fill it.
     void keyLine() const
     {
-        box("Text23")->setFocus();
-        QTest::keyClicks(box("Text23"), QStringLiteral("c"));
-        box("Text20")->setText(QStringLiteral("RAM & SONS"));
-        box("Text9")->setText(QStringLiteral("BOLT 10MM"));
-        box("Text16")->setText(QStringLiteral("B10"));
-        box("Text17")->setText(QStringLiteral("C1"));
-        box("Text18")->setText(QStringLiteral("1"));
-        box("Text14")->setText(QStringLiteral("2.5"));
-        box("Text15")->setText(QStringLiteral("4"));
+        box(kType)->setFocus();
+        QTest::keyClicks(box(kType), QStringLiteral("c"));
+        box(kParty)->setText(QStringLiteral("RAM & SONS"));
+        box(kProduct)->setText(QStringLiteral("BOLT 10MM"));
+        box(kItemCode)->setText(QStringLiteral("B10"));
+        box(kCompanyId)->setText(QStringLiteral("C1"));
+        box(kSerial)->setText(QStringLiteral("1"));
+        box(kRate)->setText(QStringLiteral("2.5"));
+        box(kQty)->setText(QStringLiteral("4"));
     }
-    void add() const { control<QPushButton>(screen.get(), QStringLiteral("cmdadd"))->click(); }
+    void add() const { control<QPushButton>(screen.get(), kAdd)->click(); }
 
     std::unique_ptr<Screen> screen;
 };
@@ -102,7 +104,7 @@ void FaultScreenTest::salesScreenShowsTheFaultAndPostsOnceItIsGone()
     const QStringList before = everyRow(store);
     SalesScreen sales(shop);
     sales.keyLine();
-    const QString number = sales.box("txtpono")->text();
+    const QString number = sales.box(kNumber)->text();
     if (fault == Fault::ReadOnly)
         reopen(store, QStringLiteral("QSQLITE_OPEN_READONLY"));
     if (fault == Fault::Locked) {
@@ -115,9 +117,9 @@ void FaultScreenTest::salesScreenShowsTheFaultAndPostsOnceItIsGone()
     QCOMPARE(shop.messages.take(), QStringList{message});
     QCOMPARE(everyRow(store), before);
     // The line stays on the screen to be posted again.
-    QCOMPARE(sales.box("Text9")->text(), QStringLiteral("BOLT 10MM"));
-    QCOMPARE(sales.box("Text1")->text(), QStringLiteral("10"));
-    QCOMPARE(sales.box("txtpono")->text(), number);
+    QCOMPARE(sales.box(kProduct)->text(), QStringLiteral("BOLT 10MM"));
+    QCOMPARE(sales.box(kAmount)->text(), QStringLiteral("10"));
+    QCOMPARE(sales.box(kNumber)->text(), number);
 
     if (fault == Fault::ReadOnly)
         reopen(store, QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));

@@ -1,5 +1,6 @@
 #include "invariants.h"
 #include "screens/common/forms.h"
+#include "screens/vouchers/vouchercontrols.h"
 #include "shop.h"
 
 #include "screens/common/context.h"
@@ -30,6 +31,7 @@
 
 using namespace zelvor;
 using namespace zelvor::test;
+using namespace zelvor::voucherctl;
 
 namespace {
 
@@ -218,18 +220,18 @@ private:
         const auto any = [&](std::initializer_list<const char*> words) {
             return QString::fromUtf8(*(words.begin() + m_random.bounded(int(words.size()))));
         };
-        if (TextBox* type = box("Text23"); type && m_random.bounded(3) > 0)
+        if (TextBox* type = box(kType); type && m_random.bounded(3) > 0)
             this->type(type, any({"c", "d", "C", "D"}));
-        if (TextBox* party = box("Text20"); party && m_random.bounded(2) > 0)
+        if (TextBox* party = box(kParty); party && m_random.bounded(2) > 0)
             this->type(party, any({"r", "d'", "5", "m"}));
-        if (TextBox* product = box("Text9"))
+        if (TextBox* product = box(kProduct))
             this->type(product, any({"b", "o", "p", "t", "é", "n"}));
-        Grid* list = alive ? screen->findChild<Grid*>(QStringLiteral("MSHFlexGrid2")) : nullptr;
+        Grid* list = alive ? screen->findChild<Grid*>(kProductList) : nullptr;
         if (list && list->isVisible() && list->dataRows() > 0)
             clickCell(list, 1 + m_random.bounded(list->dataRows()), m_random.bounded(4) == 0 ? 1 : 0);
-        if (TextBox* qty = box("Text15"))
+        if (TextBox* qty = box(kQty))
             this->type(qty, any({"1", "2", "2.5", "3", "10", "x"}));
-        const QString button = any({"cmdadd", "cmdadd", "cmdadd", "Command2", "Command4", "Command3"});
+        const QString button = any({kAdd, kAdd, kAdd, kEndInventory, kCancel, kPrint});
         QPushButton* press = alive ? screen->findChild<QPushButton*>(button) : nullptr;
         if (press && press->isEnabled())
             press->click();

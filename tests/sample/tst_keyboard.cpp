@@ -1,7 +1,14 @@
 // Every screen can be worked from the keyboard: Tab walks its tab order through every control
 // that takes input.
 #include "screens/common/forms.h"
+#include "screens/accounts/ledgercontrols.h"
+#include "screens/accounts/receiptcontrols.h"
 #include "screens/common/screen.h"
+#include "screens/masters/companycontrols.h"
+#include "screens/masters/partycontrols.h"
+#include "screens/masters/productcontrols.h"
+#include "screens/reports/registercontrols.h"
+#include "screens/vouchers/vouchercontrols.h"
 #include "shell/mainwindow.h"
 #include "support/gui.h"
 #include "support/testcontext.h"
@@ -116,30 +123,48 @@ void KeyboardTest::tabWalksTheTabOrder_data()
     QTest::addColumn<QString>("form");
     QTest::addColumn<QStringList>("order"); // the controls shown when the screen opens, in tab order
     QTest::newRow("Receipt") << kReceiptForm
-                             << QStringList{"Text4", "Text1", "Text2", "Command1", "Text33", "MSHFlexGrid1", "Text3"};
-    QTest::newRow("Ledger") << kLedgerForm << QStringList{"Text4", "DTPicker1", "DTPicker2", "MSHFlexGrid1", "Command1"};
+                             << QStringList{receiptctl::kAccount, receiptctl::kName,  receiptctl::kAmount,
+                                            receiptctl::kAdd,     receiptctl::kTotal, receiptctl::kReceipts,
+                                            receiptctl::kNumber};
+    QTest::newRow("Ledger") << kLedgerForm
+                            << QStringList{ledgerctl::kAccount, ledgerctl::kFrom, ledgerctl::kTo, ledgerctl::kLedger,
+                                           ledgerctl::kClose};
     QTest::newRow("Company Master") << kCompanyMasterForm
-                                    << QStringList{"Text1",    "Text2",    "Text3",    "Text4",   "Text5",
-                                                   "Command5", "Command4", "Command3", "Command2"};
-    QTest::newRow("Product Master") << kProductMasterForm
-                                    << QStringList{"Text1", "Text16", "Text2", "Text3", "Text4", "Text15", "Text5",
-                                                   "Text6", "Text7", "Text8", "Text17", "Command4", "Command1",
-                                                   "Command6"}; // Save, Update and Delete wait for a product
+                                    << QStringList{companyctl::kCode,    companyctl::kName,   companyctl::kShortName,
+                                                   companyctl::kAddress, companyctl::kPin,    companyctl::kSave,
+                                                   companyctl::kClose,   companyctl::kDelete, companyctl::kEdit};
+    QTest::newRow("Product Master")
+        << kProductMasterForm
+        << QStringList{productctl::kCompanyCode,   productctl::kCompanyShortName,
+                       productctl::kSerial,        productctl::kMfgName,
+                       productctl::kName,          productctl::kShortName,
+                       productctl::kItemCode,      productctl::kMrp,
+                       productctl::kWholesaleRate, productctl::kSalesRate,
+                       productctl::kBoxNo,         productctl::kClose,
+                       productctl::kAdd,           productctl::kCancel}; // Save, Update and Delete wait for a product
     QTest::newRow("Suppliermaster") << kPartyMasterForm
-                                    << QStringList{"txtsuppname", "Text1",      "txtsuppcity", "txtphone",
-                                                   "txtfax",      "txtsuppaddress", "txtpin",  "Text3",
-                                                   "Combo1",      "cmdrefresh", "Text2",       "cmddelete",
-                                                   "cmdupdate",   "cmdcancle",  "cmdclose"};
+                                    << QStringList{partyctl::kName,   partyctl::kShortName, partyctl::kCity,
+                                                   partyctl::kMobile, partyctl::kPhone,     partyctl::kAddress,
+                                                   partyctl::kPin,    partyctl::kCbso,      partyctl::kAccType,
+                                                   partyctl::kSave,   partyctl::kId,        partyctl::kDelete,
+                                                   partyctl::kUpdate, partyctl::kCancel,    partyctl::kClose};
     QTest::newRow("Sales") << kSalesForm
-                           << QStringList{"Text23", "Text20", "Text9", "Text15", "Text16", "Text14", "Text1",
-                                          "txtpono", "txtdate", "MSHFlexGrid1", "Text6", "Text5", "Text8", "Text7",
-                                          "cmdclose"}; // Add and Print wait for a voucher to be started
-    QTest::newRow("Sales Datewise Report") << kSalesDatewiseForm
-                                           << QStringList{"DTPicker2", "DTPicker1", "Command1", "MSHFlexGrid1",
-                                                          "Text3", "Command2", "Command3"};
-    QTest::newRow("Partywise Sales Report") << kSalesPartywiseForm
-                                            << QStringList{"DTPicker2", "Text1", "DTPicker1", "Command1",
-                                                           "MSHFlexGrid1", "Text3", "Command3", "Command2"};
+                           << QStringList{voucherctl::kType,           voucherctl::kParty,
+                                          voucherctl::kProduct,        voucherctl::kQty,
+                                          voucherctl::kItemCode,       voucherctl::kRate,
+                                          voucherctl::kAmount,         voucherctl::kNumber,
+                                          voucherctl::kDate,           voucherctl::kLines,
+                                          voucherctl::kTotal,          voucherctl::kDiscount,
+                                          voucherctl::kDiscountAmount, voucherctl::kGrandTotal,
+                                          voucherctl::kClose}; // Add and Print wait for a voucher to be started
+    QTest::newRow("Sales Datewise Report")
+        << kSalesDatewiseForm
+        << QStringList{registerctl::kTo,    registerctl::kFrom,  registerctl::kOk,   registerctl::kVouchers,
+                       registerctl::kTotal, registerctl::kClose, registerctl::kPrint};
+    QTest::newRow("Partywise Sales Report")
+        << kSalesPartywiseForm
+        << QStringList{registerctl::kTo,       registerctl::kParty, registerctl::kFrom,  registerctl::kOk,
+                       registerctl::kVouchers, registerctl::kTotal, registerctl::kPrint, registerctl::kClose};
 }
 
 void KeyboardTest::tabWalksTheTabOrder()

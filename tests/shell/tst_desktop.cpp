@@ -1,6 +1,7 @@
 // The program as a desktop program: where its files live, its windows, its icon and its keys.
 #include "screens/common/forms.h"
 #include "screens/common/screen.h"
+#include "screens/vouchers/vouchercontrols.h"
 #include "shell/icon.h"
 #include "shell/mainwindow.h"
 #include "shell/menu.h"
@@ -29,6 +30,7 @@
 #include <QTest>
 
 using namespace zelvor;
+using namespace zelvor::voucherctl;
 using zelvor::test::RecordingMessages;
 
 namespace {
@@ -222,7 +224,7 @@ void DesktopTest::screenLargerThanASmallWindowStartsInsideAndScrolls()
     QVERIFY(area->horizontalScrollBar()->isVisible());
     QVERIFY(area->verticalScrollBar()->maximum() >= sales->height() - room.height());
     QVERIFY(area->horizontalScrollBar()->maximum() >= sales->width() - room.width());
-    sales->widget()->findChild<QPushButton*>(QStringLiteral("cmdclose"))->click();
+    sales->widget()->findChild<QPushButton*>(kClose)->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QTRY_VERIFY(!area->verticalScrollBar()->isVisible());
     QVERIFY(area->viewport()->rect().contains(company->geometry()));
@@ -324,8 +326,8 @@ void DesktopTest::sharedLetterOnTheVoucherScreensPressesTheFirst()
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         Screen* screen = window.showScreen(QString::fromLatin1(form));
-        auto* add = screen->findChild<QPushButton*>(QStringLiteral("cmdadd"));
-        auto* cancel = screen->findChild<QPushButton*>(QStringLiteral("Command4"));
+        auto* add = screen->findChild<QPushButton*>(kAdd);
+        auto* cancel = screen->findChild<QPushButton*>(kCancel);
         QCOMPARE(cancel->text(), QStringLiteral("C&ancel"));
         // Which buttons a voucher's state enables is not the point here.
         add->setEnabled(true);

@@ -3,6 +3,7 @@
 #include "log/logfile.h"
 #include "screens/common/forms.h"
 #include "screens/common/screen.h"
+#include "screens/masters/companycontrols.h"
 #include "shell/loggedmessages.h"
 #include "shell/mainwindow.h"
 #include "store/database.h"
@@ -20,6 +21,7 @@
 
 using namespace zelvor;
 using namespace zelvor::test;
+using namespace zelvor::companyctl;
 
 namespace {
 
@@ -58,9 +60,9 @@ void LogTest::databaseErrorIsLoggedWithItsStatementAndScreen()
         LogFile log(path);
         log.hide(kPassword);
         Screen* company = window.showScreen(kCompanyMasterForm);
-        QTest::keyClicks(control<QWidget>(company, QStringLiteral("Text1")), QStringLiteral("hul"));
-        QTest::keyClicks(control<QWidget>(company, QStringLiteral("Text2")), QStringLiteral("hindustan lever"));
-        control<QPushButton>(company, QStringLiteral("Command5"))->click();
+        QTest::keyClicks(control<QWidget>(company, kCode), QStringLiteral("hul"));
+        QTest::keyClicks(control<QWidget>(company, kName), QStringLiteral("hindustan lever"));
+        control<QPushButton>(company, kSave)->click();
     }
     QCOMPARE(fixture.messages.shown.size(), 1);
     const QString logged = contents(path);

@@ -3,6 +3,8 @@
 #include "screens/common/grid.h"
 #include "screens/common/screen.h"
 #include "screens/common/textbox.h"
+#include "screens/reports/registercontrols.h"
+#include "screens/vouchers/vouchercontrols.h"
 #include "shell/mainwindow.h"
 #include "support/gui.h"
 #include "support/testcontext.h"
@@ -31,15 +33,15 @@ void RoadTest::invoicePostedListedHandedBackAndRecalled()
 
     Screen* sales = window.showScreen(kSalesForm);
     auto text = [](const Screen* screen, const char* name) { return control<TextBox>(screen, QString::fromLatin1(name)); };
-    QTest::keyClicks(text(sales, "Text23"), QStringLiteral("c"));
-    QCOMPARE(text(sales, "txtpono")->text(), QStringLiteral("1"));
-    QTest::keyClicks(text(sales, "Text20"), QStringLiteral("RAM"));
-    QTest::keyClicks(text(sales, "Text16"), QStringLiteral("s1"));
-    QTest::keyClick(text(sales, "Text16"), Qt::Key_Return);
-    QCOMPARE(text(sales, "Text9")->text(), QStringLiteral("SOAP"));
-    QTest::keyClicks(text(sales, "Text15"), QStringLiteral("2"));
-    QCOMPARE(text(sales, "Text1")->text(), QStringLiteral("25"));
-    control<QPushButton>(sales, QStringLiteral("cmdadd"))->click();
+    QTest::keyClicks(text(sales, voucherctl::kType), QStringLiteral("c"));
+    QCOMPARE(text(sales, voucherctl::kNumber)->text(), QStringLiteral("1"));
+    QTest::keyClicks(text(sales, voucherctl::kParty), QStringLiteral("RAM"));
+    QTest::keyClicks(text(sales, voucherctl::kItemCode), QStringLiteral("s1"));
+    QTest::keyClick(text(sales, voucherctl::kItemCode), Qt::Key_Return);
+    QCOMPARE(text(sales, voucherctl::kProduct)->text(), QStringLiteral("SOAP"));
+    QTest::keyClicks(text(sales, voucherctl::kQty), QStringLiteral("2"));
+    QCOMPARE(text(sales, voucherctl::kAmount)->text(), QStringLiteral("25"));
+    control<QPushButton>(sales, voucherctl::kAdd)->click();
     QCOMPARE(fixture.messages.take(), QStringList{QStringLiteral("Party transcation completed")});
     QCOMPARE(fixture.db.rows(QStringLiteral("SELECT invoice, party, trans, netamt FROM salesmain")),
              QStringList{QStringLiteral("1|RAM|C|25")});
@@ -49,19 +51,19 @@ void RoadTest::invoicePostedListedHandedBackAndRecalled()
     sales->closeScreen();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Screen* report = window.showScreen(kSalesDatewiseForm);
-    control<QPushButton>(report, QStringLiteral("Command1"))->click();
-    auto* grid = control<Grid>(report, QStringLiteral("MSHFlexGrid1"));
+    control<QPushButton>(report, registerctl::kOk)->click();
+    auto* grid = control<Grid>(report, registerctl::kVouchers);
     QCOMPARE(grid->dataRows(), 1);
     QCOMPARE(grid->text(1, 1), QStringLiteral("1"));
     clickCell(grid, 1, 5);
 
     Screen* reopened = window.openScreen(kSalesForm);
     QVERIFY(reopened);
-    QCOMPARE(text(reopened, "txtpono")->text(), QStringLiteral("1"));
-    QCOMPARE(text(reopened, "Text23")->text(), QStringLiteral("C"));
-    QTest::keyClick(text(reopened, "txtpono"), Qt::Key_Return);
-    QCOMPARE(text(reopened, "Text6")->text(), QStringLiteral("25"));
-    auto* lines = control<Grid>(reopened, QStringLiteral("MSHFlexGrid1"));
+    QCOMPARE(text(reopened, voucherctl::kNumber)->text(), QStringLiteral("1"));
+    QCOMPARE(text(reopened, voucherctl::kType)->text(), QStringLiteral("C"));
+    QTest::keyClick(text(reopened, voucherctl::kNumber), Qt::Key_Return);
+    QCOMPARE(text(reopened, voucherctl::kTotal)->text(), QStringLiteral("25"));
+    auto* lines = control<Grid>(reopened, voucherctl::kLines);
     QCOMPARE(lines->dataRows(), 1);
 }
 

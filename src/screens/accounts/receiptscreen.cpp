@@ -1,40 +1,43 @@
 #include "screens/accounts/receiptscreen.h"
 
 #include "screens/accounts/lists.h"
+#include "screens/accounts/receiptcontrols.h"
 #include "screens/common/context.h"
+#include "screens/common/forms.h"
 #include "screens/common/grid.h"
 #include "screens/common/guard.h"
 #include "screens/common/suggestionlist.h"
 #include "screens/common/textbox.h"
 #include "shop/numbers.h"
-#include "screens/common/forms.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 namespace zelvor {
 
+using namespace receiptctl;
+
 namespace {
 
 using K = ControlKind;
 
 const ControlSpec kLayout[] = {
-    {.kind = K::Label, .name = "Label1", .left = 600, .top = 1020, .caption = "Receipt No"},
-    {.kind = K::Text, .name = "Text3", .left = 2160, .top = 960, .width = 1455, .height = 375},
-    {.kind = K::Label, .name = "Label2", .left = 5520, .top = 1020, .caption = "Account"},
-    {.kind = K::Text, .name = "Text4", .left = 6600, .top = 960, .width = 3135, .height = 405},
-    {.kind = K::Label, .name = "Label3", .left = 600, .top = 1620, .caption = "Amount"},
-    {.kind = K::Text, .name = "Text2", .left = 2160, .top = 1560, .width = 1455, .height = 495},
-    {.kind = K::Button, .name = "Command1", .left = 3720, .top = 1560, .width = 855, .height = 495, .caption = "Add"},
-    {.kind = K::Label, .name = "Label4", .left = 4800, .top = 1620, .caption = "Name Of Account"},
-    {.kind = K::Text, .name = "Text1", .left = 6600, .top = 1560, .width = 4455, .height = 420},
-    {.kind = K::Grid, .name = "MSHFlexGrid1", .left = 960, .top = 2160, .width = 8895, .height = 5775},
-    {.kind = K::Label, .name = "Label5", .left = 2160, .top = 8040, .caption = "DATE"},
-    {.kind = K::Label, .name = "Label6", .left = 3000, .top = 8040, .width = 1695, .height = 285},
-    {.kind = K::Label, .name = "Label53", .left = 6600, .top = 8220, .caption = "Total Amount"},
-    {.kind = K::Text, .name = "Text33", .left = 8040, .top = 8160, .width = 1695, .height = 495},
-    {.kind = K::Grid, .name = "MSHFlexGrid3", .left = 6600, .top = 1320, .width = 3135, .height = 975, .hidden = true},
-    {.kind = K::Grid, .name = "MSHFlexGrid2", .left = 6600, .top = 2040, .width = 4455, .height = 1695, .hidden = true},
+    {.kind = K::Label, .name = kNumberLabel, .left = 600, .top = 1020, .caption = "Receipt No"},
+    {.kind = K::Text, .name = kNumber, .left = 2160, .top = 960, .width = 1455, .height = 375},
+    {.kind = K::Label, .name = kAccountLabel, .left = 5520, .top = 1020, .caption = "Account"},
+    {.kind = K::Text, .name = kAccount, .left = 6600, .top = 960, .width = 3135, .height = 405},
+    {.kind = K::Label, .name = kAmountLabel, .left = 600, .top = 1620, .caption = "Amount"},
+    {.kind = K::Text, .name = kAmount, .left = 2160, .top = 1560, .width = 1455, .height = 495},
+    {.kind = K::Button, .name = kAdd, .left = 3720, .top = 1560, .width = 855, .height = 495, .caption = "Add"},
+    {.kind = K::Label, .name = kNameLabel, .left = 4800, .top = 1620, .caption = "Name Of Account"},
+    {.kind = K::Text, .name = kName, .left = 6600, .top = 1560, .width = 4455, .height = 420},
+    {.kind = K::Grid, .name = kReceipts, .left = 960, .top = 2160, .width = 8895, .height = 5775},
+    {.kind = K::Label, .name = kDateLabel, .left = 2160, .top = 8040, .caption = "DATE"},
+    {.kind = K::Label, .name = kDate, .left = 3000, .top = 8040, .width = 1695, .height = 285},
+    {.kind = K::Label, .name = kTotalLabel, .left = 6600, .top = 8220, .caption = "Total Amount"},
+    {.kind = K::Text, .name = kTotal, .left = 8040, .top = 8160, .width = 1695, .height = 495},
+    {.kind = K::Grid, .name = kAccountList, .left = 6600, .top = 1320, .width = 3135, .height = 975, .hidden = true},
+    {.kind = K::Grid, .name = kNameList, .left = 6600, .top = 2040, .width = 4455, .height = 1695, .hidden = true},
 };
 
 bool isEscOrEnter(int key)
@@ -48,26 +51,25 @@ ReceiptScreen::ReceiptScreen(AppContext& context, QWidget* parent)
     : Screen(kReceiptForm, QStringLiteral("Receipt"), parent), m_context(context),
       m_controls(this, context.dates, kLayout)
 {
-    m_controls.setTabOrder({"Text4", "MSHFlexGrid3", "Text1", "MSHFlexGrid2", "Text2", "Command1", "Text33",
-                            "MSHFlexGrid1", "Text3"});
-    m_controls.grid(QStringLiteral("MSHFlexGrid1"))->setFixedColumn(true);
+    m_controls.setTabOrder({kAccount, kAccountList, kName, kNameList, kAmount, kAdd, kTotal, kReceipts, kNumber});
+    m_controls.grid(kReceipts)->setFixedColumn(true);
     connectAccountList();
     connectNameList();
-    connect(m_controls.button(QStringLiteral("Command1")), &QPushButton::clicked, this, [this] { add(); });
-    setOpeningControl(m_controls.text(QStringLiteral("Text4")));
+    connect(m_controls.button(kAdd), &QPushButton::clicked, this, [this] { add(); });
+    setOpeningControl(m_controls.text(kAccount));
 
     guarded(context.messages, [&] {
-        m_controls.text(QStringLiteral("Text3"))->setText(QString::number(nextReceiptNumber(context.store)));
-        m_controls.grid(QStringLiteral("MSHFlexGrid1"))->bindPaged(context.store, allReceiptTableRows(context.store));
+        m_controls.text(kNumber)->setText(QString::number(nextReceiptNumber(context.store)));
+        m_controls.grid(kReceipts)->bindPaged(context.store, allReceiptTableRows(context.store));
     });
 }
 
 void ReceiptScreen::onActivated()
 {
-    m_controls.grid(QStringLiteral("MSHFlexGrid3"))->setColumnWidthTwips(0, 3000);
-    m_controls.grid(QStringLiteral("MSHFlexGrid2"))->setColumnWidthTwips(0, 3000);
-    m_controls.grid(QStringLiteral("MSHFlexGrid1"))->setColumnWidthTwips(3, 3000);
-    m_controls.label(QStringLiteral("Label6"))->setText(m_context.dates.today());
+    m_controls.grid(kAccountList)->setColumnWidthTwips(0, 3000);
+    m_controls.grid(kNameList)->setColumnWidthTwips(0, 3000);
+    m_controls.grid(kReceipts)->setColumnWidthTwips(3, 3000);
+    m_controls.label(kDate)->setText(m_context.dates.today());
 }
 
 // Both lists of this screen: their picks are the screen's own, a click in the box shows nothing,
@@ -83,8 +85,8 @@ SuggestionList* ReceiptScreen::receiptPartyList(TextBox* box, Grid* list)
 
 void ReceiptScreen::connectAccountList()
 {
-    TextBox* account = m_controls.text(QStringLiteral("Text4"));
-    Grid* list = m_controls.grid(QStringLiteral("MSHFlexGrid3"));
+    TextBox* account = m_controls.text(kAccount);
+    Grid* list = m_controls.grid(kAccountList);
     m_accounts = receiptPartyList(account, list);
     // After the search: Esc or Enter in a non-empty Account closes both lists.
     connect(account, &TextBox::keyReleased, this, [this, account](int key) {
@@ -109,12 +111,12 @@ void ReceiptScreen::connectAccountList()
 
 void ReceiptScreen::connectNameList()
 {
-    TextBox* name = m_controls.text(QStringLiteral("Text1"));
-    Grid* list = m_controls.grid(QStringLiteral("MSHFlexGrid2"));
+    TextBox* name = m_controls.text(kName);
+    Grid* list = m_controls.grid(kNameList);
     m_names = receiptPartyList(name, list);
     // A pick here lists the receipts of the Account, not of the picked name.
     auto listAccountReceipts = [this] {
-        const QString account = m_controls.textOf("Text4");
+        const QString account = m_controls.textOf(kAccount);
         if (!account.isEmpty())
             showAccountList(ledgerReceiptsOf(account));
     };
@@ -139,19 +141,20 @@ void ReceiptScreen::showAccountList(const ReceiptSource& source)
 
 void ReceiptScreen::showList(const ReceiptList& list)
 {
-    m_controls.grid(QStringLiteral("MSHFlexGrid1"))->setRows(list.rows);
-    m_controls.text(QStringLiteral("Text33"))->setText(numberText(list.total));
+    m_controls.grid(kReceipts)->setRows(list.rows);
+    m_controls.text(kTotal)->setText(numberText(list.total));
 }
 
 void ReceiptScreen::add()
 {
-    const ReceiptEntry entry{m_controls.textOf("Text3"), m_controls.textOf("Text4"), m_controls.textOf("Text2"), m_controls.textOf("Text1")};
+    const ReceiptEntry entry{m_controls.textOf(kNumber), m_controls.textOf(kAccount), m_controls.textOf(kAmount),
+                             m_controls.textOf(kName)};
     ReceiptAdded added;
     if (!guarded(m_context.messages, [&] { added = addReceipt(m_context.store, m_context.dates, entry); }))
         return;
     showList(added.accountReceipts);
     m_context.messages.tell(added.outcome);
-    m_controls.text(QStringLiteral("Text3"))->setText(QString::number(added.nextReceiptNo));
+    m_controls.text(kNumber)->setText(QString::number(added.nextReceiptNo));
 }
 
 } // namespace zelvor

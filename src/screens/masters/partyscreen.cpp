@@ -1,13 +1,14 @@
 #include "screens/masters/partyscreen.h"
 
 #include "screens/common/context.h"
+#include "screens/common/forms.h"
 #include "screens/common/grid.h"
 #include "screens/common/guard.h"
 #include "screens/common/suggestionlist.h"
 #include "screens/common/textbox.h"
 #include "screens/common/uppercase.h"
+#include "screens/masters/partycontrols.h"
 #include "shop/numbers.h"
-#include "screens/common/forms.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -15,40 +16,42 @@
 
 namespace zelvor {
 
+using namespace partyctl;
+
 namespace {
 
 using K = ControlKind;
 
 // The six labels ending in " :" or ":" form one array; Label1_n is its index n.
 const ControlSpec kLayout[] = {
-    {.kind = K::Frame, .name = "Frame1", .left = 1200, .top = 720, .width = 8295, .height = 2085, .caption = "Supplier"},
-    {.kind = K::Label, .name = "Label3", .left = 720, .top = 480, .caption = "Party ID", .parent = "Frame1"},
-    {.kind = K::Text, .name = "Text2", .left = 2400, .top = 360, .width = 1575, .height = 375, .parent = "Frame1"},
-    {.kind = K::Label, .name = "Label1_1", .left = 720, .top = 960, .caption = "Party Name :", .parent = "Frame1"},
-    {.kind = K::Text, .name = "txtsuppname", .left = 2400, .top = 960, .width = 3255, .height = 405, .parent = "Frame1"},
-    {.kind = K::Label, .name = "Label2", .left = 720, .top = 1560, .caption = "Short Name:", .parent = "Frame1"},
-    {.kind = K::Text, .name = "Text1", .left = 2400, .top = 1560, .width = 3255, .height = 375, .parent = "Frame1"},
-    {.kind = K::Frame, .name = "Frame2", .left = 1200, .top = 2880, .width = 8295, .height = 2445, .caption = "Supplier Details"},
-    {.kind = K::Label, .name = "Label1_2", .left = 900, .top = 360, .caption = "Address :", .parent = "Frame2"},
-    {.kind = K::Text, .name = "txtsuppaddress", .left = 2340, .top = 360, .width = 4605, .height = 405, .parent = "Frame2"},
-    {.kind = K::Label, .name = "Label1_3", .left = 900, .top = 840, .caption = "City :", .parent = "Frame2"},
-    {.kind = K::Text, .name = "txtsuppcity", .left = 2340, .top = 840, .width = 1635, .height = 405, .parent = "Frame2"},
-    {.kind = K::Label, .name = "Label1_4", .left = 4560, .top = 900, .caption = "Pin Code :", .parent = "Frame2"},
-    {.kind = K::Text, .name = "txtpin", .left = 5280, .top = 840, .width = 1635, .height = 405, .parent = "Frame2"},
-    {.kind = K::Label, .name = "Label1_5", .left = 900, .top = 1320, .caption = "Mobile :", .parent = "Frame2"},
-    {.kind = K::Text, .name = "txtphone", .left = 2340, .top = 1320, .width = 1995, .height = 405, .parent = "Frame2"},
-    {.kind = K::Label, .name = "Label4", .left = 4560, .top = 1440, .caption = "C/B/S/O", .parent = "Frame2"},
-    {.kind = K::Text, .name = "Text3", .left = 5520, .top = 1320, .width = 735, .height = 375, .parent = "Frame2"},
-    {.kind = K::Label, .name = "Label1_6", .left = 900, .top = 1800, .caption = "Phone:", .parent = "Frame2"},
-    {.kind = K::Text, .name = "txtfax", .left = 2340, .top = 1800, .width = 1995, .height = 405, .parent = "Frame2"},
-    {.kind = K::Label, .name = "Label5", .left = 4560, .top = 1920, .caption = "Acc Type", .parent = "Frame2"},
-    {.kind = K::Combo, .name = "Combo1", .left = 5640, .top = 1920, .width = 2535, .height = 315, .parent = "Frame2"},
-    {.kind = K::Grid, .name = "MSHFlexGrid1", .left = 3600, .top = 2040, .width = 4815, .height = 2415, .hidden = true},
-    {.kind = K::Button, .name = "cmddelete", .left = 1560, .top = 5640, .width = 1095, .height = 465, .caption = "&Delete"},
-    {.kind = K::Button, .name = "cmdrefresh", .left = 2760, .top = 5640, .width = 1095, .height = 465, .caption = "&Save"},
-    {.kind = K::Button, .name = "cmdupdate", .left = 3960, .top = 5640, .width = 1095, .height = 465, .caption = "&Update"},
-    {.kind = K::Button, .name = "cmdcancle", .left = 5160, .top = 5640, .width = 1095, .height = 465, .caption = "Ca&ncel"},
-    {.kind = K::Button, .name = "cmdclose", .left = 6360, .top = 5640, .width = 1095, .height = 465, .caption = "&Close", .tip = "Close this form"},
+    {.kind = K::Frame, .name = kIdentityFrame, .left = 1200, .top = 720, .width = 8295, .height = 2085, .caption = "Supplier"},
+    {.kind = K::Label, .name = kIdLabel, .left = 720, .top = 480, .caption = "Party ID", .parent = kIdentityFrame},
+    {.kind = K::Text, .name = kId, .left = 2400, .top = 360, .width = 1575, .height = 375, .parent = kIdentityFrame},
+    {.kind = K::Label, .name = kNameLabel, .left = 720, .top = 960, .caption = "Party Name :", .parent = kIdentityFrame},
+    {.kind = K::Text, .name = kName, .left = 2400, .top = 960, .width = 3255, .height = 405, .parent = kIdentityFrame},
+    {.kind = K::Label, .name = kShortNameLabel, .left = 720, .top = 1560, .caption = "Short Name:", .parent = kIdentityFrame},
+    {.kind = K::Text, .name = kShortName, .left = 2400, .top = 1560, .width = 3255, .height = 375, .parent = kIdentityFrame},
+    {.kind = K::Frame, .name = kDetailsFrame, .left = 1200, .top = 2880, .width = 8295, .height = 2445, .caption = "Supplier Details"},
+    {.kind = K::Label, .name = kAddressLabel, .left = 900, .top = 360, .caption = "Address :", .parent = kDetailsFrame},
+    {.kind = K::Text, .name = kAddress, .left = 2340, .top = 360, .width = 4605, .height = 405, .parent = kDetailsFrame},
+    {.kind = K::Label, .name = kCityLabel, .left = 900, .top = 840, .caption = "City :", .parent = kDetailsFrame},
+    {.kind = K::Text, .name = kCity, .left = 2340, .top = 840, .width = 1635, .height = 405, .parent = kDetailsFrame},
+    {.kind = K::Label, .name = kPinLabel, .left = 4560, .top = 900, .caption = "Pin Code :", .parent = kDetailsFrame},
+    {.kind = K::Text, .name = kPin, .left = 5280, .top = 840, .width = 1635, .height = 405, .parent = kDetailsFrame},
+    {.kind = K::Label, .name = kMobileLabel, .left = 900, .top = 1320, .caption = "Mobile :", .parent = kDetailsFrame},
+    {.kind = K::Text, .name = kMobile, .left = 2340, .top = 1320, .width = 1995, .height = 405, .parent = kDetailsFrame},
+    {.kind = K::Label, .name = kCbsoLabel, .left = 4560, .top = 1440, .caption = "C/B/S/O", .parent = kDetailsFrame},
+    {.kind = K::Text, .name = kCbso, .left = 5520, .top = 1320, .width = 735, .height = 375, .parent = kDetailsFrame},
+    {.kind = K::Label, .name = kPhoneLabel, .left = 900, .top = 1800, .caption = "Phone:", .parent = kDetailsFrame},
+    {.kind = K::Text, .name = kPhone, .left = 2340, .top = 1800, .width = 1995, .height = 405, .parent = kDetailsFrame},
+    {.kind = K::Label, .name = kAccTypeLabel, .left = 4560, .top = 1920, .caption = "Acc Type", .parent = kDetailsFrame},
+    {.kind = K::Combo, .name = kAccType, .left = 5640, .top = 1920, .width = 2535, .height = 315, .parent = kDetailsFrame},
+    {.kind = K::Grid, .name = kPartyList, .left = 3600, .top = 2040, .width = 4815, .height = 2415, .hidden = true},
+    {.kind = K::Button, .name = kDelete, .left = 1560, .top = 5640, .width = 1095, .height = 465, .caption = "&Delete"},
+    {.kind = K::Button, .name = kSave, .left = 2760, .top = 5640, .width = 1095, .height = 465, .caption = "&Save"},
+    {.kind = K::Button, .name = kUpdate, .left = 3960, .top = 5640, .width = 1095, .height = 465, .caption = "&Update"},
+    {.kind = K::Button, .name = kCancel, .left = 5160, .top = 5640, .width = 1095, .height = 465, .caption = "Ca&ncel"},
+    {.kind = K::Button, .name = kClose, .left = 6360, .top = 5640, .width = 1095, .height = 465, .caption = "&Close", .tip = "Close this form"},
 };
 
 constexpr int kNameColumnTwips = 3000;
@@ -71,27 +74,26 @@ PartyMasterScreen::PartyMasterScreen(AppContext& context, QWidget* parent)
     : Screen(kPartyMasterForm, QStringLiteral("Suppliermaster"), parent), m_context(context),
       m_controls(this, context.dates, kLayout)
 {
-    m_controls.setTabOrder({"txtsuppname", "MSHFlexGrid1", "Text1", "txtsuppcity", "txtphone", "txtfax",
-                            "txtsuppaddress", "txtpin", "Text3", "Combo1", "cmdrefresh", "Text2", "cmddelete",
-                            "cmdupdate", "cmdcancle", "cmdclose"});
-    QComboBox* accType = m_controls.combo(QStringLiteral("Combo1"));
+    m_controls.setTabOrder({kName, kPartyList, kShortName, kCity, kMobile, kPhone, kAddress, kPin, kCbso, kAccType,
+                            kSave, kId, kDelete, kUpdate, kCancel, kClose});
+    QComboBox* accType = m_controls.combo(kAccType);
     accType->addItems({QStringLiteral("Asset"), QStringLiteral("Liability")});
     accType->setCurrentIndex(-1);
     accType->clearEditText();
-    fitBeside(m_controls.label(QStringLiteral("Label1_4")), m_controls.text(QStringLiteral("txtpin")));
+    fitBeside(m_controls.label(kPinLabel), m_controls.text(kPin));
     makeList();
     connectButtons();
     upperCaseTyping(this);
     // The screen opens in its first field, and Tab runs round its fields without stopping on the screen itself.
-    setOpeningControl(m_controls.text(QStringLiteral("txtsuppname")));
+    setOpeningControl(m_controls.text(kName));
 }
 
 void PartyMasterScreen::makeList()
 {
-    Grid* list = m_controls.grid(QStringLiteral("MSHFlexGrid1"));
+    Grid* list = m_controls.grid(kPartyList);
     m_parties = new SuggestionList(
         m_context,
-        {.searchBox = m_controls.text(QStringLiteral("txtsuppname")),
+        {.searchBox = m_controls.text(kName),
          .list = list,
          .pages = partyMasterNames(),
          .handlesPicks = false,
@@ -109,11 +111,11 @@ void PartyMasterScreen::connectButtons()
     auto onClick = [this](const char* name, void (PartyMasterScreen::*action)()) {
         connect(m_controls.button(QLatin1String(name)), &QPushButton::clicked, this, [this, action] { (this->*action)(); });
     };
-    onClick("cmdrefresh", &PartyMasterScreen::save);
-    onClick("cmdupdate", &PartyMasterScreen::update);
-    onClick("cmddelete", &PartyMasterScreen::remove);
-    onClick("cmdcancle", &PartyMasterScreen::cancel);
-    onClick("cmdclose", &PartyMasterScreen::closeScreen);
+    onClick(kSave, &PartyMasterScreen::save);
+    onClick(kUpdate, &PartyMasterScreen::update);
+    onClick(kDelete, &PartyMasterScreen::remove);
+    onClick(kCancel, &PartyMasterScreen::cancel);
+    onClick(kClose, &PartyMasterScreen::closeScreen);
 }
 
 void PartyMasterScreen::onActivated()
@@ -126,15 +128,15 @@ void PartyMasterScreen::onActivated()
 // The ID, the add flag and the emptied fields of a new party. C/B/S/O and Acc Type stay for it.
 void PartyMasterScreen::prepareNewParty(qint64 nextId)
 {
-    m_controls.setTextOf("Text2", QString::number(nextId));
+    m_controls.setTextOf(kId, QString::number(nextId));
     m_adding = true;
-    m_controls.empty({"txtsuppname", "Text1", "txtsuppaddress", "txtsuppcity", "txtphone", "txtfax", "txtpin"});
-    m_controls.grid(QStringLiteral("MSHFlexGrid1"))->setColumnWidthTwips(0, kNameColumnTwips);
+    m_controls.empty({kName, kShortName, kAddress, kCity, kMobile, kPhone, kPin});
+    m_controls.grid(kPartyList)->setColumnWidthTwips(0, kNameColumnTwips);
 }
 
 void PartyMasterScreen::pickParty()
 {
-    const Grid* list = m_controls.grid(QStringLiteral("MSHFlexGrid1"));
+    const Grid* list = m_controls.grid(kPartyList);
     if (list->row() < 1)
         m_context.messages.show(QStringLiteral(" Wrong selection"));
     else if (list->col() != 0)
@@ -145,17 +147,18 @@ void PartyMasterScreen::pickParty()
 
 void PartyMasterScreen::loadPicked(int row)
 {
-    m_controls.setTextOf("Text2", m_controls.grid(QStringLiteral("MSHFlexGrid1"))->text(row, 1));
+    m_controls.setTextOf(kId, m_controls.grid(kPartyList)->text(row, 1));
     std::optional<PartyFields> party;
-    if (!guarded(m_context.messages, [&] { party = findParty(m_context.store, leadingNumber(m_controls.textOf("Text2"))); }))
+    if (!guarded(m_context.messages,
+                 [&] { party = findParty(m_context.store, leadingNumber(m_controls.textOf(kId))); }))
         return;
     if (party) {
-        m_controls.setTextOf("Text1", party->shortName);
-        m_controls.setTextOf("txtsuppaddress", party->address);
-        m_controls.setTextOf("txtsuppcity", party->city);
-        m_controls.setTextOf("txtfax", party->phone);
-        m_controls.setTextOf("txtphone", party->mobile);
-        m_controls.setTextOf("txtpin", party->pin);
+        m_controls.setTextOf(kShortName, party->shortName);
+        m_controls.setTextOf(kAddress, party->address);
+        m_controls.setTextOf(kCity, party->city);
+        m_controls.setTextOf(kPhone, party->phone);
+        m_controls.setTextOf(kMobile, party->mobile);
+        m_controls.setTextOf(kPin, party->pin);
     }
     m_updating = true;
 }
@@ -183,7 +186,7 @@ void PartyMasterScreen::update()
 void PartyMasterScreen::remove()
 {
     Outcome result;
-    const QString id = m_controls.textOf("Text2");
+    const QString id = m_controls.textOf(kId);
     guarded(m_context.messages, [&] {
         requirePartyId(id);
         if (m_context.messages.askDefaultNo(QStringLiteral("Are You Sure")))
@@ -194,7 +197,7 @@ void PartyMasterScreen::remove()
 
 void PartyMasterScreen::cancel()
 {
-    m_controls.empty({"Text1", "Text2", "txtsuppaddress", "txtphone", "txtfax", "txtpin", "txtsuppname", "txtsuppcity"});
+    m_controls.empty({kShortName, kId, kAddress, kMobile, kPhone, kPin, kName, kCity});
     m_adding = false;
     m_updating = false;
 }
@@ -202,16 +205,16 @@ void PartyMasterScreen::cancel()
 PartyFields PartyMasterScreen::fields() const
 {
     return {
-        .id = m_controls.textOf("Text2"),
-        .name = m_controls.textOf("txtsuppname"),
-        .shortName = m_controls.textOf("Text1"),
-        .address = m_controls.textOf("txtsuppaddress"),
-        .city = m_controls.textOf("txtsuppcity"),
-        .phone = m_controls.textOf("txtfax"),
-        .mobile = m_controls.textOf("txtphone"),
-        .pin = m_controls.textOf("txtpin"),
-        .cbso = m_controls.textOf("Text3"),
-        .accType = m_controls.combo(QStringLiteral("Combo1"))->currentText(),
+        .id = m_controls.textOf(kId),
+        .name = m_controls.textOf(kName),
+        .shortName = m_controls.textOf(kShortName),
+        .address = m_controls.textOf(kAddress),
+        .city = m_controls.textOf(kCity),
+        .phone = m_controls.textOf(kPhone),
+        .mobile = m_controls.textOf(kMobile),
+        .pin = m_controls.textOf(kPin),
+        .cbso = m_controls.textOf(kCbso),
+        .accType = m_controls.combo(kAccType)->currentText(),
     };
 }
 

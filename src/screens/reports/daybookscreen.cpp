@@ -4,11 +4,14 @@
 #include "screens/common/grid.h"
 #include "screens/common/guard.h"
 #include "screens/common/textbox.h"
+#include "screens/reports/daybookcontrols.h"
 #include "screens/reports/daybookvariant.h"
 
 #include <QPushButton>
 
 namespace zelvor {
+
+using namespace daybookctl;
 
 namespace {
 
@@ -21,19 +24,19 @@ DayBookScreen::DayBookScreen(AppContext& context, const DayBookVariant& variant)
     : Screen(variant.formName, variant.caption), m_context(context), m_variant(variant),
       m_controls(this, context.dates, variant.layout)
 {
-    m_controls.grid(QStringLiteral("MSHFlexGrid1"))->setFixedColumn(true);
-    m_controls.setTabOrder({"MSHFlexGrid1", "Text3", "Command1"});
-    connect(m_controls.button(QStringLiteral("Command1")), &QPushButton::clicked, this, &Screen::closeScreen);
+    m_controls.grid(kVouchers)->setFixedColumn(true);
+    m_controls.setTabOrder({kVouchers, kTotal, kClose});
+    connect(m_controls.button(kClose), &QPushButton::clicked, this, &Screen::closeScreen);
 }
 
 void DayBookScreen::onActivated()
 {
-    Grid* grid = m_controls.grid(QStringLiteral("MSHFlexGrid1"));
+    Grid* grid = m_controls.grid(kVouchers);
     grid->setColumnWidthTwips(kPartyColumn, kPartyWidthTwips);
     guarded(m_context.messages, [&] {
         const Listing today = dayBook(m_context.store, m_variant.book, m_context.dates.today());
         grid->setRows(today.rows);
-        m_controls.text(QStringLiteral("Text3"))->setText(today.total);
+        m_controls.text(kTotal)->setText(today.total);
     });
 }
 

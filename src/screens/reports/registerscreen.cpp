@@ -8,6 +8,7 @@
 #include "screens/common/suggestionlist.h"
 #include "screens/common/textbox.h"
 #include "screens/reports/handover.h"
+#include "screens/reports/registercontrols.h"
 #include "screens/reports/registervariant.h"
 #include "shop/registerprint.h"
 
@@ -15,6 +16,8 @@
 #include <QPushButton>
 
 namespace zelvor {
+
+using namespace registerctl;
 
 namespace {
 
@@ -40,7 +43,7 @@ RegisterScreen::RegisterScreen(AppContext& context, const RegisterVariant& varia
     : Screen(variant.formName, variant.caption), m_context(context), m_variant(variant),
       m_controls(this, context.dates, variant.layout)
 {
-    Grid* grid = m_controls.grid(QStringLiteral("MSHFlexGrid1"));
+    Grid* grid = m_controls.grid(kVouchers);
     grid->setFixedColumn(true);
     // Headings without rows until the first Ok, so that an early Print still prints a whole register.
     grid->setRows(TextRows{registerHeadings(variant.book), {}});
@@ -48,9 +51,9 @@ RegisterScreen::RegisterScreen(AppContext& context, const RegisterVariant& varia
         setUpPartyList();
     variant.tabOrder(m_controls);
 
-    connect(m_controls.button(QStringLiteral("Command1")), &QPushButton::clicked, this, &RegisterScreen::listVouchers);
-    connect(m_controls.button(QStringLiteral("Command2")), &QPushButton::clicked, this, &Screen::closeScreen);
-    connect(m_controls.button(QStringLiteral("Command3")), &QPushButton::clicked, this, &RegisterScreen::printRegister);
+    connect(m_controls.button(kOk), &QPushButton::clicked, this, &RegisterScreen::listVouchers);
+    connect(m_controls.button(kClose), &QPushButton::clicked, this, &Screen::closeScreen);
+    connect(m_controls.button(kPrint), &QPushButton::clicked, this, &RegisterScreen::printRegister);
     connect(grid, &Grid::clicked, this, &RegisterScreen::handOverClickedCell);
     connect(grid, &Grid::readFailed, this, [this](const QString& text) { m_context.messages.show(text); });
     onPreviewKey(this, [this] { previewRegister(); });
@@ -58,9 +61,9 @@ RegisterScreen::RegisterScreen(AppContext& context, const RegisterVariant& varia
 
 void RegisterScreen::setUpPartyList()
 {
-    Grid* list = m_controls.grid(QStringLiteral("MSHFlexGrid2"));
+    Grid* list = m_controls.grid(kPartyList);
     list->setFixedColumn(true);
-    SuggestionSetup parties = partyNameList(m_controls.text(QStringLiteral("Text1")), list);
+    SuggestionSetup parties = partyNameList(m_controls.text(kParty), list);
     parties.handlesPicks = false;
     parties.showOnClick = false;
     parties.escapeHides = m_variant.escapeHidesPartyList;
@@ -75,34 +78,33 @@ void RegisterScreen::setUpPartyList()
 // Any cell of a row picks its name; the register is read again only on Ok.
 void RegisterScreen::pickParty()
 {
-    const Grid* list = m_controls.grid(QStringLiteral("MSHFlexGrid2"));
+    const Grid* list = m_controls.grid(kPartyList);
     if (list->row() < 1)
         return;
-    m_controls.text(QStringLiteral("Text1"))->setText(list->text(list->row(), kPartyNameColumn));
+    m_controls.text(kParty)->setText(list->text(list->row(), kPartyNameColumn));
     m_parties->hide();
 }
 
 void RegisterScreen::onActivated()
 {
     if (m_variant.partyWise) {
-        m_controls.date(QStringLiteral("DTPicker1"))->setToday();
-        m_controls.date(QStringLiteral("DTPicker2"))->setToday();
-        m_controls.grid(QStringLiteral("MSHFlexGrid2"))->setColumnWidthTwips(kPartyNameColumn, kWideColumnTwips);
+        m_controls.date(kFrom)->setToday();
+        m_controls.date(kTo)->setToday();
+        m_controls.grid(kPartyList)->setColumnWidthTwips(kPartyNameColumn, kWideColumnTwips);
     } else {
-        m_controls.grid(QStringLiteral("MSHFlexGrid1"))->setColumnWidthTwips(kPartyColumn, kWideColumnTwips);
+        m_controls.grid(kVouchers)->setColumnWidthTwips(kPartyColumn, kWideColumnTwips);
     }
 }
 
 void RegisterScreen::listVouchers()
 {
-    RegisterQuery query{m_controls.date(QStringLiteral("DTPicker1"))->date(),
-                        m_controls.date(QStringLiteral("DTPicker2"))->date(), std::nullopt};
+    RegisterQuery query{m_controls.date(kFrom)->date(), m_controls.date(kTo)->date(), std::nullopt};
     if (m_variant.partyWise)
-        query.party = m_controls.text(QStringLiteral("Text1"))->text();
+        query.party = m_controls.text(kParty)->text();
     guarded(m_context.messages, [&] {
         const RegisterListing result = listRegister(m_context.store, m_context.dates, m_variant.book, query);
-        m_controls.grid(QStringLiteral("MSHFlexGrid1"))->bindPaged(m_context.store, result.vouchers);
-        m_controls.text(QStringLiteral("Text3"))->setText(result.total);
+        m_controls.grid(kVouchers)->bindPaged(m_context.store, result.vouchers);
+        m_controls.text(kTotal)->setText(result.total);
         if (result.unreadableDates > 0)
             m_context.messages.show(unreadableDatesMessage(result.unreadableDates, m_context.dates));
     });
@@ -110,17 +112,17 @@ void RegisterScreen::listVouchers()
 
 RegisterSheet RegisterScreen::sheet() const
 {
-    const Grid* grid = m_controls.grid(QStringLiteral("MSHFlexGrid1"));
+    const Grid* grid = m_controls.grid(kVouchers);
     RegisterSheet sheet;
     sheet.title = m_variant.printedTitle;
     sheet.withParty = m_variant.partyWise;
-    sheet.partyCaption = m_controls.label(QStringLiteral("Label1"))->text();
+    sheet.partyCaption = m_controls.label(kFirstLabel)->text();
     if (m_variant.partyWise)
-        sheet.party = m_controls.text(QStringLiteral("Text1"))->text();
-    sheet.fromCaption = m_controls.label(QStringLiteral("Label2"))->text();
-    sheet.from = m_context.dates.text(m_controls.date(QStringLiteral("DTPicker1"))->date());
-    sheet.toCaption = m_controls.label(QStringLiteral("Label3"))->text();
-    sheet.to = m_context.dates.text(m_controls.date(QStringLiteral("DTPicker2"))->date());
+        sheet.party = m_controls.text(kParty)->text();
+    sheet.fromCaption = m_controls.label(kFromLabel)->text();
+    sheet.from = m_context.dates.text(m_controls.date(kFrom)->date());
+    sheet.toCaption = m_controls.label(kToLabel)->text();
+    sheet.to = m_context.dates.text(m_controls.date(kTo)->date());
     for (int c = 1; c <= kRegisterColumns; ++c)
         sheet.headings << grid->text(0, c);
     // The grid holds the pages scrolled into view so far; reading a row past them fetches the next
@@ -134,8 +136,8 @@ RegisterSheet RegisterScreen::sheet() const
         sheet.rows << cells;
     }
     sheet.dateHeadingGap = m_variant.dateHeadingGap;
-    sheet.totalCaption = m_controls.label(QStringLiteral("Label1"))->text();
-    sheet.total = m_controls.text(QStringLiteral("Text3"))->text();
+    sheet.totalCaption = m_controls.label(kFirstLabel)->text();
+    sheet.total = m_controls.text(kTotal)->text();
     sheet.shop = m_context.printer.shop();
     return sheet;
 }
@@ -144,7 +146,7 @@ RegisterSheet RegisterScreen::sheet() const
 std::optional<RegisterSheet> RegisterScreen::wholeSheet() const
 {
     RegisterSheet read = sheet();
-    if (!m_controls.grid(QStringLiteral("MSHFlexGrid1"))->readFailure().isEmpty())
+    if (!m_controls.grid(kVouchers)->readFailure().isEmpty())
         return std::nullopt;
     return read;
 }
@@ -166,7 +168,7 @@ void RegisterScreen::previewRegister()
 // no value, so a click there hands nothing over.
 void RegisterScreen::handOverClickedCell()
 {
-    const Grid* grid = m_controls.grid(QStringLiteral("MSHFlexGrid1"));
+    const Grid* grid = m_controls.grid(kVouchers);
     const int row = grid->row();
     if (row < 1 || grid->col() < 1)
         return;

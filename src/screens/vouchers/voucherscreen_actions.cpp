@@ -7,6 +7,7 @@
 #include "screens/common/suggestionlist.h"
 #include "screens/common/textbox.h"
 #include "screens/vouchers/variant.h"
+#include "screens/vouchers/vouchercontrols.h"
 #include "shop/bill.h"
 #include "shop/cancelling.h"
 #include "shop/discount.h"
@@ -18,6 +19,8 @@
 #include <QPushButton>
 
 namespace zelvor {
+
+using namespace voucherctl;
 
 namespace {
 
@@ -34,72 +37,72 @@ struct TotalBox {
 
 // In the order in which a recall without a header empties them.
 const TotalBox kTotalBoxes[] = {
-    {"netamt", "Text6", false},
-    {"gd", "Text7", true},
-    {"dis", "Text5", true},
-    {"disamt", "Text8", true},
+    {"netamt", kTotal, false},
+    {"gd", kGrandTotal, true},
+    {"dis", kDiscount, true},
+    {"disamt", kDiscountAmount, true},
 };
 
 } // namespace
 
 void VoucherScreen::connectVoucherActions()
 {
-    Grid* parties = m_controls.grid(QStringLiteral("MSHFlexGrid4"));
+    Grid* parties = m_controls.grid(kPartyList);
     connect(parties, &Grid::clicked, this, [this] { pickParty(PickKind::Click); });
     connect(parties, &Grid::keyPressed, this, [this](int code) {
         if (code == kEnterCode)
             pickParty(PickKind::Enter);
-        m_controls.focus("Text9");
+        m_controls.focus(kProduct);
     });
-    connect(m_controls.text(QStringLiteral("txtpono")), &TextBox::keyPressed, this, [this](int code) {
+    connect(m_controls.text(kNumber), &TextBox::keyPressed, this, [this](int code) {
         if (code == kEnterCode)
             recall();
         else if (code == kEscCode && m_variant.escInNumberHidesProducts)
             m_products->hide();
     });
-    connect(m_controls.grid(QStringLiteral("MSHFlexGrid1")), &Grid::clicked, this, [this] {
+    connect(m_controls.grid(kLines), &Grid::clicked, this, [this] {
         if (m_variant.detailsOnLinesClick)
             showDetails();
     });
-    connect(m_controls.button(QStringLiteral("Command2")), &QPushButton::clicked, this, &VoucherScreen::settle);
-    connect(m_controls.button(QStringLiteral("Command3")), &QPushButton::clicked, this, &VoucherScreen::print);
+    connect(m_controls.button(kEndInventory), &QPushButton::clicked, this, &VoucherScreen::settle);
+    connect(m_controls.button(kPrint), &QPushButton::clicked, this, &VoucherScreen::print);
     onPreviewKey(this, [this] { previewBill(); });
-    connect(m_controls.button(QStringLiteral("Command4")), &QPushButton::clicked, this, &VoucherScreen::cancel);
+    connect(m_controls.button(kCancel), &QPushButton::clicked, this, &VoucherScreen::cancel);
     if (m_variant.book.hasDiscount)
-        connect(m_controls.text(QStringLiteral("Text5")), &TextBox::focusLost, this, &VoucherScreen::applyDiscount);
+        connect(m_controls.text(kDiscount), &TextBox::focusLost, this, &VoucherScreen::applyDiscount);
 }
 
 LineFields VoucherScreen::lineFields() const
 {
-    return {.number = m_controls.textOf("txtpono"),
-            .trans = m_controls.textOf("Text23"),
-            .date = m_controls.textOf("txtdate"),
-            .party = m_controls.textOf("Text20"),
-            .product = m_controls.textOf("Text9"),
-            .code = m_controls.textOf("Text16"),
-            .cmpid = m_controls.textOf("Text17"),
-            .psrno = m_controls.textOf("Text18"),
-            .qty = m_controls.textOf("Text15"),
-            .rate = m_controls.textOf("Text14"),
-            .amount = m_controls.textOf("Text1"),
-            .dateKey = m_context.dates.key(m_controls.textOf("txtdate")),
-            .newVoucher = !m_proposedNumber.isEmpty() && m_controls.textOf("txtpono") == m_proposedNumber};
+    return {.number = m_controls.textOf(kNumber),
+            .trans = m_controls.textOf(kType),
+            .date = m_controls.textOf(kDate),
+            .party = m_controls.textOf(kParty),
+            .product = m_controls.textOf(kProduct),
+            .code = m_controls.textOf(kItemCode),
+            .cmpid = m_controls.textOf(kCompanyId),
+            .psrno = m_controls.textOf(kSerial),
+            .qty = m_controls.textOf(kQty),
+            .rate = m_controls.textOf(kRate),
+            .amount = m_controls.textOf(kAmount),
+            .dateKey = m_context.dates.key(m_controls.textOf(kDate)),
+            .newVoucher = !m_proposedNumber.isEmpty() && m_controls.textOf(kNumber) == m_proposedNumber};
 }
 
 VoucherKey VoucherScreen::voucherKey() const
 {
-    return {m_controls.textOf("txtpono"), m_controls.textOf("Text23")};
+    return {m_controls.textOf(kNumber), m_controls.textOf(kType)};
 }
 
 void VoucherScreen::showLines(const TextRows& rows) const
 {
-    m_controls.grid(QStringLiteral("MSHFlexGrid1"))->setRows(rows);
+    m_controls.grid(kLines)->setRows(rows);
 }
 
 void VoucherScreen::widenLoadedLines() const
 {
     if (m_variant.loadWidensLines)
-        m_controls.grid(QStringLiteral("MSHFlexGrid1"))->setColumnWidthTwips(0, kLoadedNameTwips);
+        m_controls.grid(kLines)->setColumnWidthTwips(0, kLoadedNameTwips);
 }
 
 void VoucherScreen::addLine()
@@ -108,43 +111,43 @@ void VoucherScreen::addLine()
     if (!guarded(m_context.messages, [&] { posted = postLine(m_context.store, m_variant.book, lineFields()); }))
         return;
     m_proposedNumber.clear();
-    m_controls.setTextOf("txtpono", posted.number);
+    m_controls.setTextOf(kNumber, posted.number);
     m_context.messages.tell(posted.outcome);
     showLines(posted.lines);
-    m_controls.setTextOf("Text6", posted.total);
+    m_controls.setTextOf(kTotal, posted.total);
     if (posted.discount) {
-        m_controls.setTextOf("Text8", posted.discount->discountAmount);
-        m_controls.setTextOf("Text7", posted.discount->grandTotal);
+        m_controls.setTextOf(kDiscountAmount, posted.discount->discountAmount);
+        m_controls.setTextOf(kGrandTotal, posted.discount->grandTotal);
     } else {
         emptyDiscount();
     }
-    m_controls.empty({QStringLiteral("Text9"), QStringLiteral("Text15"), QStringLiteral("Text14"), QStringLiteral("Text16"),
-           QStringLiteral("Text1")});
-    m_controls.enable({QStringLiteral("Command4"), QStringLiteral("Command2"), QStringLiteral("Command3")}, true);
-    m_controls.focus("Text9");
+    m_controls.empty({kProduct, kQty, kRate, kItemCode, kAmount});
+    m_controls.enable({kCancel, kEndInventory, kPrint}, true);
+    m_controls.focus(kProduct);
     if (posted.refillProducts) {
         fillProductList();
-        m_controls.grid(QStringLiteral("MSHFlexGrid1"))->setColumnWidthTwips(0, kPostedNameTwips);
+        m_controls.grid(kLines)->setColumnWidthTwips(0, kPostedNameTwips);
     }
 }
 
 void VoucherScreen::pickParty(PickKind kind)
 {
-    m_controls.setTextOf("Text20", m_controls.grid(QStringLiteral("MSHFlexGrid4"))->currentText());
+    m_controls.setTextOf(kParty, m_controls.grid(kPartyList)->currentText());
     m_parties->hide();
     guarded(m_context.messages, [&] {
-        const PartyVoucher found = partyVoucher(m_context.store, m_variant.book, m_controls.textOf("Text20"), voucherKey(), kind);
-        m_controls.setTextOf("txtpono", found.number);
+        const PartyVoucher found =
+            partyVoucher(m_context.store, m_variant.book, m_controls.textOf(kParty), voucherKey(), kind);
+        m_controls.setTextOf(kNumber, found.number);
         if (!found.open) {
             showNoVoucher();
             return;
         }
         if (found.lines)
             showLines(*found.lines);
-        m_controls.setTextOf("Text6", found.total);
-        m_controls.enable({QStringLiteral("Command2")}, true);
+        m_controls.setTextOf(kTotal, found.total);
+        m_controls.enable({kEndInventory}, true);
         if (found.enableCancel)
-            m_controls.enable({QStringLiteral("Command4")}, true);
+            m_controls.enable({kCancel}, true);
         widenLoadedLines();
     });
 }
@@ -152,10 +155,11 @@ void VoucherScreen::pickParty(PickKind kind)
 void VoucherScreen::applyDiscount()
 {
     guarded(m_context.messages, [&] {
-        const DiscountResult result = zelvor::applyDiscount(
-            m_context.store, m_variant.book, {m_controls.textOf("txtpono"), m_controls.textOf("Text23"), m_controls.textOf("Text5"), m_controls.textOf("Text6")});
-        m_controls.setTextOf("Text8", result.discountAmount);
-        m_controls.setTextOf("Text7", result.grandTotal);
+        const DiscountResult result = zelvor::applyDiscount(m_context.store, m_variant.book,
+                                                            {m_controls.textOf(kNumber), m_controls.textOf(kType),
+                                                             m_controls.textOf(kDiscount), m_controls.textOf(kTotal)});
+        m_controls.setTextOf(kDiscountAmount, result.discountAmount);
+        m_controls.setTextOf(kGrandTotal, result.grandTotal);
         m_context.messages.tell(result.outcome);
     });
 }
@@ -167,9 +171,9 @@ void VoucherScreen::settle()
     guarded(m_context.messages, [&] {
         m_context.messages.tell(settleVoucher(m_context.store, m_variant.book, voucherKey()));
         m_controls.empty(m_variant.settleEmpties);
-        m_controls.focus("Text23");
+        m_controls.focus(kType);
         if (!m_variant.settleRestartType.isEmpty())
-            m_controls.setTextOf("Text23", m_variant.settleRestartType);
+            m_controls.setTextOf(kType, m_variant.settleRestartType);
     });
 }
 
@@ -188,16 +192,16 @@ void VoucherScreen::cancel()
         if (view.lines)
             showLines(*view.lines);
         if (view.total)
-            m_controls.setTextOf("Text6", *view.total);
+            m_controls.setTextOf(kTotal, *view.total);
         else if (!m_variant.cancelKeepsTotalWithoutHeader)
-            m_controls.empty({QStringLiteral("Text6")});
+            m_controls.empty({kTotal});
     });
     if (!loaded || !m_context.messages.askDefaultNo(QStringLiteral("Are You Sure You Want To Cancel Invoice")))
         return;
     guarded(m_context.messages, [&] {
         m_context.messages.tell(cancelVoucher(m_context.store, m_variant.book, voucherKey(), m_context.dates));
         if (m_variant.cancelClearsLines)
-            m_controls.grid(QStringLiteral("MSHFlexGrid1"))->clear();
+            m_controls.grid(kLines)->clear();
         m_controls.empty(m_variant.cancelEmpties);
         m_controls.enable(m_variant.cancelDisables, false);
     });
@@ -216,44 +220,44 @@ void VoucherScreen::recall()
         if (!recalled.lines && !recalled.totals) {
             // No earlier voucher's lines may stay on view, or be printed, under this number.
             showNoVoucher();
-            m_context.messages.show(noVoucher(m_variant.book, m_controls.textOf("txtpono")));
+            m_context.messages.show(noVoucher(m_variant.book, m_controls.textOf(kNumber)));
             return;
         }
         if (recalled.lines)
             showLines(*recalled.lines);
-        m_controls.enable({QStringLiteral("Command2"), QStringLiteral("Command4")}, true);
+        m_controls.enable({kEndInventory, kCancel}, true);
         widenLoadedLines();
     });
 }
 
 void VoucherScreen::showNoVoucher()
 {
-    m_controls.grid(QStringLiteral("MSHFlexGrid1"))->clear();
-    m_controls.empty({QStringLiteral("Text6")});
+    m_controls.grid(kLines)->clear();
+    m_controls.empty({kTotal});
     emptyDiscount();
-    m_controls.enable({QStringLiteral("Command2"), QStringLiteral("Command3"), QStringLiteral("Command4")}, false);
+    m_controls.enable({kEndInventory, kPrint, kCancel}, false);
 }
 
 BillSource VoucherScreen::billSource() const
 {
-    const Grid* lines = m_controls.grid(QStringLiteral("MSHFlexGrid1"));
-    BillSource source{.numberCaption = m_controls.label(QStringLiteral("Label1"))->text(),
-                      .number = m_controls.textOf("txtpono"),
-                      .dateCaption = m_controls.label(QStringLiteral("Label2"))->text(),
-                      .date = m_controls.textOf("txtdate"),
-                      .partyCaption = m_controls.label(QStringLiteral("Label3"))->text(),
-                      .party = m_controls.textOf("Text20"),
+    const Grid* lines = m_controls.grid(kLines);
+    BillSource source{.numberCaption = m_controls.label(kNumberLabel)->text(),
+                      .number = m_controls.textOf(kNumber),
+                      .dateCaption = m_controls.label(kDateLabel)->text(),
+                      .date = m_controls.textOf(kDate),
+                      .partyCaption = m_controls.label(kPartyLabel)->text(),
+                      .party = m_controls.textOf(kParty),
                       .headings = {},
                       .rows = {},
-                      .total = m_controls.textOf("Text6"),
+                      .total = m_controls.textOf(kTotal),
                       .shop = m_context.printer.shop()};
     if (m_variant.book.hasDiscount) {
-        source.discountCaption = m_controls.label(QStringLiteral("Label8"))->text();
-        source.percent = m_controls.textOf("Text5");
-        source.percentCaption = m_controls.label(QStringLiteral("Label9"))->text();
-        source.discountAmount = m_controls.textOf("Text8");
-        source.grandTotalCaption = m_controls.label(QStringLiteral("Label10"))->text();
-        source.grandTotal = m_controls.textOf("Text7");
+        source.discountCaption = m_controls.label(kDiscountLabel)->text();
+        source.percent = m_controls.textOf(kDiscount);
+        source.percentCaption = m_controls.label(kPercentLabel)->text();
+        source.discountAmount = m_controls.textOf(kDiscountAmount);
+        source.grandTotalCaption = m_controls.label(kGrandTotalLabel)->text();
+        source.grandTotal = m_controls.textOf(kGrandTotal);
     }
     for (int column = 0; column < kBillColumns; ++column)
         source.headings << lines->text(0, column);

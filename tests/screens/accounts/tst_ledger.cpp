@@ -1,3 +1,4 @@
+#include "screens/accounts/ledgercontrols.h"
 #include "screens/accounts/ledgerscreen.h"
 #include "screens/common/datepicker.h"
 #include "screens/common/grid.h"
@@ -11,6 +12,7 @@
 
 using namespace zelvor;
 using namespace zelvor::test;
+using namespace zelvor::ledgerctl;
 
 class LedgerTest : public QObject {
     Q_OBJECT
@@ -26,11 +28,11 @@ void LedgerTest::pickShowsTheAccountsRowsOfThePeriod()
     screen->resize(screen->sizeHint());
     showActive(screen);
     screen->activate();
-    auto* from = control<DatePicker>(screen, QStringLiteral("DTPicker1"));
-    auto* to = control<DatePicker>(screen, QStringLiteral("DTPicker2"));
-    auto* account = control<TextBox>(screen, QStringLiteral("Text4"));
-    auto* list = control<Grid>(screen, QStringLiteral("MSHFlexGrid3"));
-    auto* ledger = control<Grid>(screen, QStringLiteral("MSHFlexGrid1"));
+    auto* from = control<DatePicker>(screen, kFrom);
+    auto* to = control<DatePicker>(screen, kTo);
+    auto* account = control<TextBox>(screen, kAccount);
+    auto* list = control<Grid>(screen, kAccountList);
+    auto* ledger = control<Grid>(screen, kLedger);
     QCOMPARE(from->date(), QDate::currentDate());
     QCOMPARE(to->date(), QDate::currentDate());
     QCOMPARE(QApplication::focusWidget(), account);

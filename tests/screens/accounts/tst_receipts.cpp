@@ -1,3 +1,4 @@
+#include "screens/accounts/receiptcontrols.h"
 #include "screens/accounts/receiptscreen.h"
 #include "screens/common/grid.h"
 #include "screens/common/textbox.h"
@@ -14,6 +15,7 @@
 
 using namespace zelvor;
 using namespace zelvor::test;
+using namespace zelvor::receiptctl;
 
 namespace {
 
@@ -31,7 +33,7 @@ struct ReceiptFixture {
     TextBox* box(const char* name) const { return control<TextBox>(screen, QLatin1String(name)); }
     QString text(const char* name) const { return box(name)->text(); }
     Grid* grid(const char* name) const { return control<Grid>(screen, QLatin1String(name)); }
-    Grid* receipts() const { return grid("MSHFlexGrid1"); }
+    Grid* receipts() const { return grid(kReceipts); }
     QStringList receiptColumn(int column) const
     {
         QStringList cells;
@@ -39,7 +41,7 @@ struct ReceiptFixture {
             cells << receipts()->text(r, column);
         return cells;
     }
-    void add() const { QTest::mouseClick(control<QPushButton>(screen, QStringLiteral("Command1")), Qt::LeftButton); }
+    void add() const { QTest::mouseClick(control<QPushButton>(screen, kAdd), Qt::LeftButton); }
 
     TestContext fixture;
     ReceiptScreen* screen = nullptr;
@@ -61,48 +63,48 @@ private Q_SLOTS:
 void ReceiptTest::screenOpensOnTheReceiptTable()
 {
     ReceiptFixture r;
-    QCOMPARE(r.text("Text3"), QStringLiteral("3"));
+    QCOMPARE(r.text(kNumber), QStringLiteral("3"));
     QCOMPARE(r.receipts()->text(0, 1), QStringLiteral("refno"));
     QCOMPARE(r.receipts()->dataRows(), 2);
     QCOMPARE(r.receipts()->columnWidthTwips(3), 3000);
-    QCOMPARE(control<QLabel>(r.screen, QStringLiteral("Label6"))->text(), r.fixture.dates.today());
-    QCOMPARE(QApplication::focusWidget(), r.box("Text4"));
+    QCOMPARE(control<QLabel>(r.screen, kDate)->text(), r.fixture.dates.today());
+    QCOMPARE(QApplication::focusWidget(), r.box(kAccount));
     // Typed text is kept as typed here.
-    QTest::keyClicks(r.box("Text4"), QStringLiteral("ra"));
-    QCOMPARE(r.text("Text4"), QStringLiteral("ra"));
-    QVERIFY(r.grid("MSHFlexGrid3")->isVisible());
-    QCOMPARE(r.grid("MSHFlexGrid3")->dataRows(), 2);
+    QTest::keyClicks(r.box(kAccount), QStringLiteral("ra"));
+    QCOMPARE(r.text(kAccount), QStringLiteral("ra"));
+    QVERIFY(r.grid(kAccountList)->isVisible());
+    QCOMPARE(r.grid(kAccountList)->dataRows(), 2);
 }
 
 void ReceiptTest::addShowsTheAccountsReceiptsAndTheNextNumber()
 {
     ReceiptFixture r;
-    r.box("Text4")->setText(QStringLiteral("Cash"));
-    r.box("Text1")->setText(QStringLiteral("Rakesh"));
-    r.box("Text2")->setText(QStringLiteral("49.5"));
+    r.box(kAccount)->setText(QStringLiteral("Cash"));
+    r.box(kName)->setText(QStringLiteral("Rakesh"));
+    r.box(kAmount)->setText(QStringLiteral("49.5"));
     r.add();
     QCOMPARE(r.fixture.messages.shown, (QStringList{"balance counted", "Item Added successfully"}));
     QCOMPARE(r.fixture.messages.icons, (QList<Messages::Icon>{Messages::Icon::None, Messages::Icon::Information}));
     QCOMPARE(r.receiptColumn(1), (QStringList{"refno", "1", "3"}));
     QCOMPARE(r.receiptColumn(4), (QStringList{"Amount", "100.5", "49.5"}));
-    QCOMPARE(r.text("Text33"), QStringLiteral("150"));
-    QCOMPARE(r.text("Text3"), QStringLiteral("4"));
+    QCOMPARE(r.text(kTotal), QStringLiteral("150"));
+    QCOMPARE(r.text(kNumber), QStringLiteral("4"));
     // The fields stay, so a second Add books another receipt under the next number.
     r.add();
     QCOMPARE(r.fixture.db.rows(QStringLiteral("SELECT refno, credit, balance FROM ledger WHERE refno > 2")),
              (QStringList{"3|49.5|280", "4|49.5|329.5"}));
-    QCOMPARE(r.text("Text33"), QStringLiteral("199.5"));
+    QCOMPARE(r.text(kTotal), QStringLiteral("199.5"));
 }
 
 void ReceiptTest::addRefusesAnAmountThatIsNoNumber()
 {
     ReceiptFixture r;
-    r.box("Text4")->setText(QStringLiteral("Cash"));
-    r.box("Text2")->setText(QStringLiteral("fifty"));
+    r.box(kAccount)->setText(QStringLiteral("Cash"));
+    r.box(kAmount)->setText(QStringLiteral("fifty"));
     r.add();
     QCOMPARE(r.fixture.messages.shown, QStringList{QStringLiteral("Amount must be a number")});
     QCOMPARE(r.fixture.db.count(QStringLiteral("ledger")), 3);
-    QCOMPARE(r.text("Text3"), QStringLiteral("3"));
+    QCOMPARE(r.text(kNumber), QStringLiteral("3"));
     QCOMPARE(r.receipts()->text(0, 1), QStringLiteral("refno"));
     QCOMPARE(r.receipts()->dataRows(), 2);
 }
@@ -110,11 +112,11 @@ void ReceiptTest::addRefusesAnAmountThatIsNoNumber()
 void ReceiptTest::accountListKeysListTheReceiptTable()
 {
     ReceiptFixture r;
-    Grid* list = r.grid("MSHFlexGrid3");
-    QTest::keyClicks(r.box("Text4"), QStringLiteral("Ca"));
+    Grid* list = r.grid(kAccountList);
+    QTest::keyClicks(r.box(kAccount), QStringLiteral("Ca"));
     // A click copies the name and lists nothing.
     clickCell(list, 1, 0);
-    QCOMPARE(r.text("Text4"), QStringLiteral("Cash"));
+    QCOMPARE(r.text(kAccount), QStringLiteral("Cash"));
     QVERIFY(list->isHidden());
     QCOMPARE(r.receipts()->text(0, 1), QStringLiteral("refno"));
     QCOMPARE(r.receipts()->dataRows(), 2);
@@ -124,52 +126,52 @@ void ReceiptTest::accountListKeysListTheReceiptTable()
     QTest::keyClick(list, Qt::Key_X);
     QVERIFY(list->isVisible());
     QCOMPARE(r.receiptColumn(1), (QStringList{"receipt", "11"}));
-    QCOMPARE(r.text("Text33"), QStringLiteral("40"));
+    QCOMPARE(r.text(kTotal), QStringLiteral("40"));
     // Enter picks the current cell first.
-    r.box("Text4")->setText(QStringLiteral("Ra"));
-    QTest::keyClick(r.box("Text4"), Qt::Key_K);
+    r.box(kAccount)->setText(QStringLiteral("Ra"));
+    QTest::keyClick(r.box(kAccount), Qt::Key_K);
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Return);
-    QCOMPARE(r.text("Text4"), QStringLiteral("Rakesh"));
+    QCOMPARE(r.text(kAccount), QStringLiteral("Rakesh"));
     QVERIFY(list->isHidden());
     QCOMPARE(r.receipts()->dataRows(), 0);
-    QCOMPARE(r.text("Text33"), QStringLiteral("0"));
+    QCOMPARE(r.text(kTotal), QStringLiteral("0"));
     QVERIFY(r.fixture.messages.shown.isEmpty());
 }
 
 void ReceiptTest::nameListPickListsTheAccountsLedgerReceipts()
 {
     ReceiptFixture r;
-    Grid* list = r.grid("MSHFlexGrid2");
-    QTest::keyClicks(r.box("Text1"), QStringLiteral("Ram"));
+    Grid* list = r.grid(kNameList);
+    QTest::keyClicks(r.box(kName), QStringLiteral("Ram"));
     clickCell(list, 1, 0);
-    QCOMPARE(r.text("Text1"), QStringLiteral("Ram Traders"));
+    QCOMPARE(r.text(kName), QStringLiteral("Ram Traders"));
     QVERIFY(list->isHidden());
     // With Account empty the list stays on the receipt table.
     QCOMPARE(r.receipts()->text(0, 1), QStringLiteral("refno"));
     QCOMPARE(r.receipts()->dataRows(), 2);
-    QCOMPARE(r.text("Text33"), QString());
+    QCOMPARE(r.text(kTotal), QString());
 
-    r.box("Text4")->setText(QStringLiteral("Bank"));
-    r.box("Text1")->clear();
-    QTest::keyClicks(r.box("Text1"), QStringLiteral("Ram"));
+    r.box(kAccount)->setText(QStringLiteral("Bank"));
+    r.box(kName)->clear();
+    QTest::keyClicks(r.box(kName), QStringLiteral("Ram"));
     clickCell(list, 1, 0);
     QCOMPARE(r.receiptColumn(3), (QStringList{"Name_of_Account", "Rakesh"}));
-    QCOMPARE(r.text("Text33"), QStringLiteral("200"));
+    QCOMPARE(r.text(kTotal), QStringLiteral("200"));
 }
 
 void ReceiptTest::escOrEnterInAccountHidesBothLists()
 {
     ReceiptFixture r;
-    QTest::keyClicks(r.box("Text1"), QStringLiteral("R"));
-    QTest::keyClick(r.box("Text1"), Qt::Key_Escape);
-    QVERIFY(r.grid("MSHFlexGrid2")->isVisible());
-    QTest::keyClicks(r.box("Text4"), QStringLiteral("R"));
-    QVERIFY(r.grid("MSHFlexGrid3")->isVisible());
-    QTest::keyClick(r.box("Text4"), Qt::Key_Return);
-    QVERIFY(r.grid("MSHFlexGrid3")->isHidden());
-    QVERIFY(r.grid("MSHFlexGrid2")->isHidden());
-    QCOMPARE(r.grid("MSHFlexGrid3")->dataRows(), 2);
+    QTest::keyClicks(r.box(kName), QStringLiteral("R"));
+    QTest::keyClick(r.box(kName), Qt::Key_Escape);
+    QVERIFY(r.grid(kNameList)->isVisible());
+    QTest::keyClicks(r.box(kAccount), QStringLiteral("R"));
+    QVERIFY(r.grid(kAccountList)->isVisible());
+    QTest::keyClick(r.box(kAccount), Qt::Key_Return);
+    QVERIFY(r.grid(kAccountList)->isHidden());
+    QVERIFY(r.grid(kNameList)->isHidden());
+    QCOMPARE(r.grid(kAccountList)->dataRows(), 2);
 }
 
 QTEST_MAIN(ReceiptTest)

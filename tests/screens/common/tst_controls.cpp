@@ -1,3 +1,4 @@
+#include "screens/accounts/ledgercontrols.h"
 #include "screens/common/controls.h"
 #include "screens/common/datepicker.h"
 #include "screens/common/grid.h"
@@ -5,6 +6,7 @@
 #include "screens/common/screen.h"
 #include "screens/common/textbox.h"
 #include "screens/common/uppercase.h"
+#include "screens/vouchers/vouchercontrols.h"
 #include "shop/lookups.h"
 #include "support/gui.h"
 #include "support/testdb.h"
@@ -20,18 +22,19 @@
 
 using namespace zelvor;
 using namespace zelvor::test;
+using namespace zelvor::voucherctl;
 
 namespace {
 
 const ControlSpec kLayout[] = {
-    {.kind = ControlKind::Label, .name = "Label27", .left = 2760, .top = 240, .caption = "C/D"},
-    {.kind = ControlKind::Text, .name = "Text23", .left = 3600, .top = 240, .width = 615, .height = 375},
-    {.kind = ControlKind::Text, .name = "Text20", .left = 3600, .top = 720, .width = 2535, .height = 405},
-    {.kind = ControlKind::Box, .name = "Picture1", .left = 2640, .top = 2760, .width = 7935, .height = 3375, .hidden = true},
-    {.kind = ControlKind::Grid, .name = "MSHFlexGrid2", .left = 0, .top = 0, .width = 7935, .height = 3135, .parent = "Picture1"},
-    {.kind = ControlKind::Button, .name = "cmdclose", .left = 2640, .top = 9120, .width = 1185, .height = 465,
+    {.kind = ControlKind::Label, .name = kTypeLabel, .left = 2760, .top = 240, .caption = "C/D"},
+    {.kind = ControlKind::Text, .name = kType, .left = 3600, .top = 240, .width = 615, .height = 375},
+    {.kind = ControlKind::Text, .name = kParty, .left = 3600, .top = 720, .width = 2535, .height = 405},
+    {.kind = ControlKind::Box, .name = kProductPanel, .left = 2640, .top = 2760, .width = 7935, .height = 3375, .hidden = true},
+    {.kind = ControlKind::Grid, .name = kProductList, .left = 0, .top = 0, .width = 7935, .height = 3135, .parent = kProductPanel},
+    {.kind = ControlKind::Button, .name = kClose, .left = 2640, .top = 9120, .width = 1185, .height = 465,
      .caption = "&Close", .tip = "Close this form"},
-    {.kind = ControlKind::Date, .name = "DTPicker1", .left = 7560, .top = 240, .width = 1455, .height = 375},
+    {.kind = ControlKind::Date, .name = ledgerctl::kFrom, .left = 7560, .top = 240, .width = 1455, .height = 375},
 };
 
 struct Built {
@@ -68,13 +71,13 @@ private Q_SLOTS:
 void ControlsTest::controlsSitAtTheirTwipsPositions()
 {
     Built b;
-    QCOMPARE(b.controls.text(QStringLiteral("Text23"))->geometry(), QRect(240, 16, 41, 25));
-    QCOMPARE(b.controls.widget(QStringLiteral("MSHFlexGrid2"))->parentWidget(), b.controls.widget(QStringLiteral("Picture1")));
-    QCOMPARE(b.controls.widget(QStringLiteral("MSHFlexGrid2"))->pos(), QPoint(0, 0));
-    QCOMPARE(b.controls.label(QStringLiteral("Label27"))->text(), QStringLiteral("C/D"));
-    QCOMPARE(b.controls.label(QStringLiteral("Label27"))->pos(), QPoint(184, 16));
-    QCOMPARE(b.controls.button(QStringLiteral("cmdclose"))->toolTip(), QStringLiteral("Close this form"));
-    QVERIFY(b.controls.widget(QStringLiteral("Picture1"))->isHidden());
+    QCOMPARE(b.controls.text(kType)->geometry(), QRect(240, 16, 41, 25));
+    QCOMPARE(b.controls.widget(kProductList)->parentWidget(), b.controls.widget(kProductPanel));
+    QCOMPARE(b.controls.widget(kProductList)->pos(), QPoint(0, 0));
+    QCOMPARE(b.controls.label(kTypeLabel)->text(), QStringLiteral("C/D"));
+    QCOMPARE(b.controls.label(kTypeLabel)->pos(), QPoint(184, 16));
+    QCOMPARE(b.controls.button(kClose)->toolTip(), QStringLiteral("Close this form"));
+    QVERIFY(b.controls.widget(kProductPanel)->isHidden());
     // The screen is large enough for its whole layout, the hidden container included.
     const QSize size = b.screen.sizeHint();
     QVERIFY(size.width() >= (2640 + 7935) / 15 && size.height() >= (9120 + 465) / 15);
@@ -83,15 +86,15 @@ void ControlsTest::controlsSitAtTheirTwipsPositions()
 void ControlsTest::tabOrderFollowsTheList()
 {
     Built b;
-    b.controls.setTabOrder({"Text23", "cmdclose", "Text20"});
-    QCOMPARE(b.controls.widget(QStringLiteral("Text23"))->nextInFocusChain(), b.controls.widget(QStringLiteral("cmdclose")));
-    QCOMPARE(b.controls.widget(QStringLiteral("cmdclose"))->nextInFocusChain(), b.controls.widget(QStringLiteral("Text20")));
+    b.controls.setTabOrder({kType, kClose, kParty});
+    QCOMPARE(b.controls.widget(kType)->nextInFocusChain(), b.controls.widget(kClose));
+    QCOMPARE(b.controls.widget(kClose)->nextInFocusChain(), b.controls.widget(kParty));
 }
 
 void ControlsTest::changeFiresForTypingAndForCode()
 {
     Built b;
-    TextBox* box = b.controls.text(QStringLiteral("Text20"));
+    TextBox* box = b.controls.text(kParty);
     QSignalSpy changes(box, &TextBox::changed);
     QTest::keyClicks(box, QStringLiteral("ab"));
     box->setText(QStringLiteral("xyz"));
@@ -102,7 +105,7 @@ void ControlsTest::changeFiresForTypingAndForCode()
 void ControlsTest::keyEventsCarryTheirCodes()
 {
     Built b;
-    TextBox* box = b.controls.text(QStringLiteral("Text20"));
+    TextBox* box = b.controls.text(kParty);
     QList<int> pressed;
     QList<int> released;
     connect(box, &TextBox::keyPressed, [&](int code) { pressed << code; });
@@ -119,8 +122,8 @@ void ControlsTest::focusLostOnlyWithinTheScreen()
 {
     Built b;
     showActive(&b.screen);
-    TextBox* first = b.controls.text(QStringLiteral("Text23"));
-    TextBox* second = b.controls.text(QStringLiteral("Text20"));
+    TextBox* first = b.controls.text(kType);
+    TextBox* second = b.controls.text(kParty);
     QSignalSpy lost(first, &TextBox::focusLost);
     first->setFocus();
     QTRY_VERIFY(first->hasFocus());
@@ -141,7 +144,7 @@ void ControlsTest::upperCasingReachesControlAndHandler()
 {
     Built b;
     upperCaseTyping(&b.screen);
-    TextBox* box = b.controls.text(QStringLiteral("Text20"));
+    TextBox* box = b.controls.text(kParty);
     QList<int> pressed;
     connect(box, &TextBox::keyPressed, [&](int code) { pressed << code; });
     QTest::keyClicks(box, QStringLiteral("sh1"));
@@ -156,7 +159,7 @@ void ControlsTest::upperCasingReachesControlAndHandler()
 void ControlsTest::upperCasingIsOptIn()
 {
     Built b;
-    TextBox* box = b.controls.text(QStringLiteral("Text20"));
+    TextBox* box = b.controls.text(kParty);
     QTest::keyClicks(box, QStringLiteral("sh"));
     QCOMPARE(box->text(), QStringLiteral("sh"));
 }

@@ -5,6 +5,7 @@
 #include "screens/common/suggestionlist.h"
 #include "screens/common/textbox.h"
 #include "screens/common/uppercase.h"
+#include "screens/vouchers/vouchercontrols.h"
 #include "support/gui.h"
 #include "support/testcontext.h"
 
@@ -13,14 +14,15 @@
 
 using namespace zelvor;
 using namespace zelvor::test;
+using namespace zelvor::voucherctl;
 
 namespace {
 
 const ControlSpec kLayout[] = {
-    {.kind = ControlKind::Text, .name = "Text9", .left = 2640, .top = 2280, .width = 2175, .height = 465},
-    {.kind = ControlKind::Text, .name = "Text15", .left = 6240, .top = 2280, .width = 615, .height = 465},
-    {.kind = ControlKind::Box, .name = "Picture1", .left = 2640, .top = 2760, .width = 7935, .height = 3375, .hidden = true},
-    {.kind = ControlKind::Grid, .name = "MSHFlexGrid2", .width = 7935, .height = 3135, .parent = "Picture1"},
+    {.kind = ControlKind::Text, .name = kProduct, .left = 2640, .top = 2280, .width = 2175, .height = 465},
+    {.kind = ControlKind::Text, .name = kQty, .left = 6240, .top = 2280, .width = 615, .height = 465},
+    {.kind = ControlKind::Box, .name = kProductPanel, .left = 2640, .top = 2760, .width = 7935, .height = 3375, .hidden = true},
+    {.kind = ControlKind::Grid, .name = kProductList, .width = 7935, .height = 3135, .parent = kProductPanel},
 };
 
 // A product list as the voucher screens have it: a container shown and hidden, pick column 0.
@@ -33,7 +35,7 @@ struct ProductList {
         list = new SuggestionList(fixture.context,
                                   {.searchBox = box(),
                                    .list = grid(),
-                                   .shownPart = controls.widget(QStringLiteral("Picture1")),
+                                   .shownPart = controls.widget(kProductPanel),
                                    .statement = QStringLiteral("select prodname, boxno from productmaster where prodname like ?"),
                                    .focusListOnLeave = focusListOnLeave,
                                    .onPicked = [this](int row) { picked << row; }},
@@ -42,9 +44,9 @@ struct ProductList {
         showActive(&screen);
     }
 
-    TextBox* box() const { return controls.text(QStringLiteral("Text9")); }
-    Grid* grid() const { return controls.grid(QStringLiteral("MSHFlexGrid2")); }
-    bool shown() const { return !controls.widget(QStringLiteral("Picture1"))->isHidden(); }
+    TextBox* box() const { return controls.text(kProduct); }
+    Grid* grid() const { return controls.grid(kProductList); }
+    bool shown() const { return !controls.widget(kProductPanel)->isHidden(); }
 
     TestContext fixture;
     Screen screen{kSalesForm, QStringLiteral("Sales")};
@@ -191,7 +193,7 @@ void SuggestionListTest::quotesAndPatternCharactersAreSafe()
 void SuggestionListTest::leavingTheBoxMovesFocusIntoTheShownList()
 {
     ProductList p(true);
-    TextBox* qty = p.controls.text(QStringLiteral("Text15"));
+    TextBox* qty = p.controls.text(kQty);
     p.box()->setFocus();
     QTRY_VERIFY(p.box()->hasFocus());
     qty->setFocus();
@@ -217,8 +219,8 @@ void SuggestionListTest::partyListReadsInNameOrderPastItsFirstPage()
     }
     p.fixture.db.exec(QStringLiteral("INSERT INTO suppliermaster (ID, suppname) VALUES (900, 'RAVI')"));
     Grid* list = p.grid();
-    SuggestionList partyList(p.fixture.context, partyNameList(p.controls.text(QStringLiteral("Text15")), list));
-    p.controls.text(QStringLiteral("Text15"))->setText(QStringLiteral("ram"));
+    SuggestionList partyList(p.fixture.context, partyNameList(p.controls.text(kQty), list));
+    p.controls.text(kQty)->setText(QStringLiteral("ram"));
     partyList.search('M');
     QCOMPARE(list->dataRows(), kFirstPageRows);
     QStringList listed;
@@ -236,8 +238,8 @@ void SuggestionListTest::failedPageIsShown()
         p.fixture.db.exec(QStringLiteral("INSERT INTO suppliermaster (ID, suppname) VALUES (?, ?)"),
                           {n, QStringLiteral("RAM %1").arg(n, 3, 10, QLatin1Char('0'))});
     auto* list = new Grid(&p.screen); // the party list alone on it
-    SuggestionList partyList(p.fixture.context, partyNameList(p.controls.text(QStringLiteral("Text15")), list));
-    p.controls.text(QStringLiteral("Text15"))->setText(QStringLiteral("RAM"));
+    SuggestionList partyList(p.fixture.context, partyNameList(p.controls.text(kQty), list));
+    p.controls.text(kQty)->setText(QStringLiteral("RAM"));
     partyList.search('M');
     QCOMPARE(list->dataRows(), kFirstPageRows);
     p.fixture.db.exec(QStringLiteral("ALTER TABLE suppliermaster RENAME TO suppliermaster_gone"));

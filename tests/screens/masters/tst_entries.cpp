@@ -1,6 +1,9 @@
 #include "screens/common/forms.h"
 #include "screens/common/textbox.h"
+#include "screens/masters/companycontrols.h"
 #include "screens/masters/entries.h"
+#include "screens/masters/partycontrols.h"
+#include "screens/masters/productcontrols.h"
 #include "shell/mainwindow.h"
 #include "support/gui.h"
 #include "support/testcontext.h"
@@ -25,9 +28,9 @@ void MasterEntriesTest::menuOpensTheScreenInItsFirstField_data()
     QTest::addColumn<QString>("formName");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("firstField");
-    QTest::newRow("company") << kCompanyMasterForm << "Company Master" << "Text1";
-    QTest::newRow("product") << kProductMasterForm << "Product Master" << "Text1";
-    QTest::newRow("party") << kPartyMasterForm << "Suppliermaster" << "txtsuppname";
+    QTest::newRow("company") << kCompanyMasterForm << "Company Master" << companyctl::kCode;
+    QTest::newRow("product") << kProductMasterForm << "Product Master" << productctl::kCompanyCode;
+    QTest::newRow("party") << kPartyMasterForm << "Suppliermaster" << partyctl::kName;
 }
 
 void MasterEntriesTest::menuOpensTheScreenInItsFirstField()
@@ -44,7 +47,7 @@ void MasterEntriesTest::menuOpensTheScreenInItsFirstField()
     QCOMPARE(screen->windowTitle(), caption);
     QTRY_COMPARE(QApplication::focusWidget(), control<TextBox>(screen, firstField));
     if (formName == kPartyMasterForm)
-        QCOMPARE(control<TextBox>(screen, QStringLiteral("Text2"))->text(), QStringLiteral("5"));
+        QCOMPARE(control<TextBox>(screen, partyctl::kId)->text(), QStringLiteral("5"));
     // The whole layout, the company search panel included, fits the child window.
     const QRect inside = screen->rect();
     for (const QWidget* child : screen->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))

@@ -1,4 +1,5 @@
 #include "masterfixture.h"
+#include "screens/masters/partycontrols.h"
 #include "screens/masters/partyscreen.h"
 #include "shop/partyfixture.h"
 
@@ -6,6 +7,7 @@
 
 using namespace zelvor;
 using namespace zelvor::test;
+using namespace zelvor::partyctl;
 
 namespace {
 
@@ -16,8 +18,8 @@ using PartyScreen = ShownScreen<PartyMasterScreen>;
 // Picks RAMA STORES from the list by a click on its name.
 void pickRama(const PartyScreen& s)
 {
-    s.type("txtsuppname", QStringLiteral("ram"));
-    clickCell(s.grid("MSHFlexGrid1"), 1, 0);
+    s.type(kName, QStringLiteral("ram"));
+    clickCell(s.grid(kPartyList), 1, 0);
 }
 
 } // namespace
@@ -45,38 +47,38 @@ private Q_SLOTS:
 void PartyScreenTest::activationPreparesANewParty()
 {
     PartyScreen s;
-    QCOMPARE(s.text("Text2"), QStringLiteral("1"));
-    QTRY_VERIFY(s.box("txtsuppname")->hasFocus());
+    QCOMPARE(s.text(kId), QStringLiteral("1"));
+    QTRY_VERIFY(s.box(kName)->hasFocus());
     storeParties(s.fixture.db);
-    for (const char* name : {"txtsuppname", "Text1", "txtsuppaddress", "txtsuppcity", "txtphone", "txtfax", "txtpin", "Text3"})
+    for (const char* name : {kName, kShortName, kAddress, kCity, kMobile, kPhone, kPin, kCbso})
         s.box(name)->setText(QStringLiteral("OLD"));
     s.screen.activate();
-    QCOMPARE(s.text("Text2"), QStringLiteral("6"));
-    for (const char* name : {"txtsuppname", "Text1", "txtsuppaddress", "txtsuppcity", "txtphone", "txtfax", "txtpin"})
+    QCOMPARE(s.text(kId), QStringLiteral("6"));
+    for (const char* name : {kName, kShortName, kAddress, kCity, kMobile, kPhone, kPin})
         QVERIFY2(s.text(name).isEmpty(), name);
-    QCOMPARE(s.text("Text3"), QStringLiteral("OLD"));
-    QCOMPARE(s.grid("MSHFlexGrid1")->columnWidthTwips(0), 3000);
+    QCOMPARE(s.text(kCbso), QStringLiteral("OLD"));
+    QCOMPARE(s.grid(kPartyList)->columnWidthTwips(0), 3000);
 }
 
 void PartyScreenTest::typedPartyIsSavedWithPhoneAndMobileApart()
 {
     PartyScreen s;
-    s.type("txtsuppname", QStringLiteral("rama stores"));
-    s.type("Text1", QStringLiteral("rs"));
-    s.type("txtsuppaddress", QStringLiteral("main rd"));
-    s.type("txtsuppcity", QStringLiteral("salem"));
-    s.type("txtfax", QStringLiteral("0427-1111"));
-    s.type("txtphone", QStringLiteral("98400"));
-    s.type("txtpin", QStringLiteral("636001"));
-    s.type("Text3", QStringLiteral("c"));
-    control<QComboBox>(&s.screen, QStringLiteral("Combo1"))->setCurrentIndex(0);
-    s.box("Text2")->setText(QStringLiteral("2"));
-    s.click("cmdrefresh");
+    s.type(kName, QStringLiteral("rama stores"));
+    s.type(kShortName, QStringLiteral("rs"));
+    s.type(kAddress, QStringLiteral("main rd"));
+    s.type(kCity, QStringLiteral("salem"));
+    s.type(kPhone, QStringLiteral("0427-1111"));
+    s.type(kMobile, QStringLiteral("98400"));
+    s.type(kPin, QStringLiteral("636001"));
+    s.type(kCbso, QStringLiteral("c"));
+    control<QComboBox>(&s.screen, kAccType)->setCurrentIndex(0);
+    s.box(kId)->setText(QStringLiteral("2"));
+    s.click(kSave);
     QCOMPARE(s.fixture.messages.take(), QStringList{kPartyAdded});
     QCOMPARE(parties(s.fixture.db), QStringList{kRama});
-    QCOMPARE(s.text("Text2"), QStringLiteral("3"));
-    QCOMPARE(s.text("txtsuppname"), QString());
-    QCOMPARE(s.text("Text3"), QStringLiteral("C"));
+    QCOMPARE(s.text(kId), QStringLiteral("3"));
+    QCOMPARE(s.text(kName), QString());
+    QCOMPARE(s.text(kCbso), QStringLiteral("C"));
 }
 
 void PartyScreenTest::pickFillsPhoneAndMobileTheRightWayRound_data()
@@ -91,26 +93,26 @@ void PartyScreenTest::pickFillsPhoneAndMobileTheRightWayRound()
     QFETCH(bool, byEnter);
     PartyScreen s;
     storeParties(s.fixture.db);
-    s.box("Text3")->setText(QStringLiteral("KEPT"));
-    s.type("txtsuppname", QStringLiteral("ra"));
-    QCOMPARE(s.grid("MSHFlexGrid1")->dataRows(), 2);
+    s.box(kCbso)->setText(QStringLiteral("KEPT"));
+    s.type(kName, QStringLiteral("ra"));
+    QCOMPARE(s.grid(kPartyList)->dataRows(), 2);
     if (byEnter) {
-        s.grid("MSHFlexGrid1")->setCurrent(1, 0);
-        s.pressEnterIn("MSHFlexGrid1");
+        s.grid(kPartyList)->setCurrent(1, 0);
+        s.pressEnterIn(kPartyList);
     } else {
-        clickCell(s.grid("MSHFlexGrid1"), 1, 0);
+        clickCell(s.grid(kPartyList), 1, 0);
     }
     QVERIFY(s.fixture.messages.shown.isEmpty());
-    QCOMPARE(s.text("txtsuppname"), QStringLiteral("RAMA STORES"));
-    QCOMPARE(s.text("Text2"), QStringLiteral("2"));
-    QCOMPARE(s.text("txtfax"), QStringLiteral("0427-1111"));
-    QCOMPARE(s.text("txtphone"), QStringLiteral("98400"));
-    QCOMPARE(s.text("Text1"), QStringLiteral("RS"));
-    QCOMPARE(s.text("txtsuppaddress"), QStringLiteral("MAIN RD"));
-    QCOMPARE(s.text("txtsuppcity"), QStringLiteral("SALEM"));
-    QCOMPARE(s.text("txtpin"), QStringLiteral("636001"));
-    QCOMPARE(s.text("Text3"), QStringLiteral("KEPT"));
-    QVERIFY(!s.grid("MSHFlexGrid1")->isVisible());
+    QCOMPARE(s.text(kName), QStringLiteral("RAMA STORES"));
+    QCOMPARE(s.text(kId), QStringLiteral("2"));
+    QCOMPARE(s.text(kPhone), QStringLiteral("0427-1111"));
+    QCOMPARE(s.text(kMobile), QStringLiteral("98400"));
+    QCOMPARE(s.text(kShortName), QStringLiteral("RS"));
+    QCOMPARE(s.text(kAddress), QStringLiteral("MAIN RD"));
+    QCOMPARE(s.text(kCity), QStringLiteral("SALEM"));
+    QCOMPARE(s.text(kPin), QStringLiteral("636001"));
+    QCOMPARE(s.text(kCbso), QStringLiteral("KEPT"));
+    QVERIFY(!s.grid(kPartyList)->isVisible());
 }
 
 void PartyScreenTest::wrongPicks_data()
@@ -127,16 +129,16 @@ void PartyScreenTest::wrongPicks()
     QFETCH(QString, message);
     PartyScreen s;
     storeParties(s.fixture.db);
-    s.type("txtsuppname", typed);
-    if (s.grid("MSHFlexGrid1")->dataRows() > 0)
-        clickCell(s.grid("MSHFlexGrid1"), 1, 1);
+    s.type(kName, typed);
+    if (s.grid(kPartyList)->dataRows() > 0)
+        clickCell(s.grid(kPartyList), 1, 1);
     else
-        s.pressEnterIn("MSHFlexGrid1");
+        s.pressEnterIn(kPartyList);
     QCOMPARE(s.fixture.messages.take(), QStringList{message});
-    QCOMPARE(s.text("txtsuppname"), typed.toUpper());
-    QCOMPARE(s.text("Text2"), QStringLiteral("1"));
-    QVERIFY(s.grid("MSHFlexGrid1")->isVisible());
-    s.click("cmdupdate");
+    QCOMPARE(s.text(kName), typed.toUpper());
+    QCOMPARE(s.text(kId), QStringLiteral("1"));
+    QVERIFY(s.grid(kPartyList)->isVisible());
+    s.click(kUpdate);
     QVERIFY(s.fixture.messages.shown.isEmpty());
 }
 
@@ -144,18 +146,18 @@ void PartyScreenTest::searchFollowsTypingAndEscHides()
 {
     PartyScreen s;
     storeParties(s.fixture.db);
-    Grid* list = s.grid("MSHFlexGrid1");
-    s.type("txtsuppname", QStringLiteral("r"));
+    Grid* list = s.grid(kPartyList);
+    s.type(kName, QStringLiteral("r"));
     QVERIFY(list->isVisible());
     QCOMPARE(list->text(0, 0), QStringLiteral("suppname"));
     QCOMPARE(list->text(0, 1), QStringLiteral("ID"));
     QCOMPARE(list->dataRows(), 2);
-    QTest::keyClicks(s.box("txtsuppname"), QStringLiteral("av"));
+    QTest::keyClicks(s.box(kName), QStringLiteral("av"));
     QCOMPARE(list->dataRows(), 1);
     QCOMPARE(list->text(1, 1), QStringLiteral("5"));
-    QTest::keyClick(s.box("txtsuppname"), Qt::Key_Escape);
+    QTest::keyClick(s.box(kName), Qt::Key_Escape);
     QVERIFY(!list->isVisible());
-    QTest::mouseClick(s.box("txtsuppname"), Qt::LeftButton);
+    QTest::mouseClick(s.box(kName), Qt::LeftButton);
     QVERIFY(list->isVisible());
 }
 
@@ -164,29 +166,29 @@ void PartyScreenTest::savingAPickedPartyIsRefused()
     PartyScreen s;
     storeParties(s.fixture.db);
     pickRama(s);
-    s.box("txtsuppname")->setText(QStringLiteral("SECOND RAMA"));
-    s.click("cmdrefresh");
+    s.box(kName)->setText(QStringLiteral("SECOND RAMA"));
+    s.click(kSave);
     QCOMPARE(s.fixture.messages.take(), QStringList{QStringLiteral("Party ID 2 is already used by another party")});
     QCOMPARE(s.fixture.db.count(QStringLiteral("suppliermaster")), 3);
-    QCOMPARE(s.text("txtsuppname"), QStringLiteral("SECOND RAMA"));
-    QCOMPARE(s.text("Text2"), QStringLiteral("2"));
+    QCOMPARE(s.text(kName), QStringLiteral("SECOND RAMA"));
+    QCOMPARE(s.text(kId), QStringLiteral("2"));
 }
 
 void PartyScreenTest::updateWritesOnceAfterAPick()
 {
     PartyScreen s;
     storeParties(s.fixture.db);
-    s.click("cmdupdate");
+    s.click(kUpdate);
     QVERIFY(s.fixture.messages.shown.isEmpty());
     pickRama(s);
-    s.box("Text3")->setText(QStringLiteral("B"));
-    s.box("txtsuppcity")->setText(QStringLiteral("ERODE"));
-    s.click("cmdupdate");
+    s.box(kCbso)->setText(QStringLiteral("B"));
+    s.box(kCity)->setText(QStringLiteral("ERODE"));
+    s.click(kUpdate);
     QCOMPARE(s.fixture.messages.take(), QStringList{kPartyUpdated});
     QCOMPARE(parties(s.fixture.db).at(1), QStringLiteral("2|RAMA STORES|RS|MAIN RD|ERODE|0427-1111|98400|636001|B|"));
-    QCOMPARE(s.text("txtsuppcity"), QStringLiteral("ERODE"));
-    s.box("txtsuppcity")->setText(QStringLiteral("NOT WRITTEN"));
-    s.click("cmdupdate");
+    QCOMPARE(s.text(kCity), QStringLiteral("ERODE"));
+    s.box(kCity)->setText(QStringLiteral("NOT WRITTEN"));
+    s.click(kUpdate);
     QVERIFY(s.fixture.messages.shown.isEmpty());
     QVERIFY(parties(s.fixture.db).at(1).contains(QLatin1String("|ERODE|")));
 }
@@ -197,19 +199,19 @@ void PartyScreenTest::deleteAsksAndLeavesThePartyShown()
     storeParties(s.fixture.db);
     pickRama(s);
     s.fixture.messages.answer({false, true});
-    s.click("cmddelete");
+    s.click(kDelete);
     QCOMPARE(s.fixture.messages.questions, QStringList{kSure});
     // No is the default button: an Enter keeps the party.
     QCOMPARE(s.fixture.messages.askedDefaultNo, QStringList{kSure});
     QVERIFY(s.fixture.messages.shown.isEmpty());
     QCOMPARE(s.fixture.db.count(QStringLiteral("suppliermaster")), 3);
-    s.click("cmddelete");
+    s.click(kDelete);
     QCOMPARE(s.fixture.messages.take(), QStringList{kPartyDeleted});
     QCOMPARE(s.fixture.db.rows(QStringLiteral("select ID from suppliermaster order by ID")), (QStringList{"1", "5"}));
-    QCOMPARE(s.text("txtsuppname"), QStringLiteral("RAMA STORES"));
-    QCOMPARE(s.text("Text2"), QStringLiteral("2"));
+    QCOMPARE(s.text(kName), QStringLiteral("RAMA STORES"));
+    QCOMPARE(s.text(kId), QStringLiteral("2"));
     const QStringList left = parties(s.fixture.db);
-    s.click("cmdupdate");
+    s.click(kUpdate);
     QCOMPARE(s.fixture.messages.take(), QStringList{QStringLiteral("No party with Party ID 2; nothing was changed")});
     QCOMPARE(parties(s.fixture.db), left);
 }
@@ -218,9 +220,9 @@ void PartyScreenTest::deleteWithoutIdAsksNothing()
 {
     PartyScreen s;
     storeParties(s.fixture.db);
-    s.click("cmdcancle");
+    s.click(kCancel);
     s.fixture.messages.answer({true});
-    s.click("cmddelete");
+    s.click(kDelete);
     QVERIFY(s.fixture.messages.questions.isEmpty());
     QCOMPARE(s.fixture.messages.take(), QStringList{QStringLiteral("Party ID must be a number")});
     QCOMPARE(s.fixture.db.count(QStringLiteral("suppliermaster")), 3);
@@ -230,20 +232,20 @@ void PartyScreenTest::cancelThenSaveStoresNothing()
 {
     PartyScreen s;
     storeParties(s.fixture.db);
-    s.type("Text3", QStringLiteral("s"));
-    s.type("txtsuppname", QStringLiteral("first try"));
-    s.click("cmdcancle");
-    for (const char* name : {"Text1", "Text2", "txtsuppaddress", "txtphone", "txtfax", "txtpin", "txtsuppname", "txtsuppcity"})
+    s.type(kCbso, QStringLiteral("s"));
+    s.type(kName, QStringLiteral("first try"));
+    s.click(kCancel);
+    for (const char* name : {kShortName, kId, kAddress, kMobile, kPhone, kPin, kName, kCity})
         QVERIFY2(s.text(name).isEmpty(), name);
-    QCOMPARE(s.text("Text3"), QStringLiteral("S"));
-    s.type("txtsuppname", QStringLiteral("gopal"));
-    s.click("cmdrefresh");
+    QCOMPARE(s.text(kCbso), QStringLiteral("S"));
+    s.type(kName, QStringLiteral("gopal"));
+    s.click(kSave);
     QVERIFY(s.fixture.messages.shown.isEmpty());
     QCOMPARE(s.fixture.db.count(QStringLiteral("suppliermaster")), 3);
-    QCOMPARE(s.text("Text2"), QStringLiteral("6"));
-    QCOMPARE(s.text("txtsuppname"), QString());
-    s.type("txtsuppname", QStringLiteral("gopal"));
-    s.click("cmdrefresh");
+    QCOMPARE(s.text(kId), QStringLiteral("6"));
+    QCOMPARE(s.text(kName), QString());
+    s.type(kName, QStringLiteral("gopal"));
+    s.click(kSave);
     QCOMPARE(s.fixture.messages.take(), QStringList{kPartyAdded});
     QCOMPARE(parties(s.fixture.db).last(), QStringLiteral("6|GOPAL|||||||S|"));
 }
@@ -252,16 +254,16 @@ void PartyScreenTest::failedSaveKeepsTheTypedParty()
 {
     PartyScreen s;
     s.fixture.db.failInserts(QStringLiteral("suppliermaster"));
-    s.type("txtsuppname", QStringLiteral("gopal"));
-    s.type("txtfax", QStringLiteral("221"));
-    s.click("cmdrefresh");
+    s.type(kName, QStringLiteral("gopal"));
+    s.type(kPhone, QStringLiteral("221"));
+    s.click(kSave);
     const QStringList shown = s.fixture.messages.take();
     QCOMPARE(shown.size(), 1);
     QVERIFY2(shown.first().contains(QLatin1String("injected failure")), qPrintable(shown.first()));
     QCOMPARE(s.fixture.db.count(QStringLiteral("suppliermaster")), 0);
-    QCOMPARE(s.text("Text2"), QStringLiteral("1"));
-    QCOMPARE(s.text("txtsuppname"), QStringLiteral("GOPAL"));
-    QCOMPARE(s.text("txtfax"), QStringLiteral("221"));
+    QCOMPARE(s.text(kId), QStringLiteral("1"));
+    QCOMPARE(s.text(kName), QStringLiteral("GOPAL"));
+    QCOMPARE(s.text(kPhone), QStringLiteral("221"));
 }
 
 void PartyScreenTest::activationAfterAPickClearsTheParty()
@@ -270,11 +272,11 @@ void PartyScreenTest::activationAfterAPickClearsTheParty()
     storeParties(s.fixture.db);
     pickRama(s);
     s.screen.activate();
-    QCOMPARE(s.text("Text2"), QStringLiteral("6"));
-    QCOMPARE(s.text("txtsuppname"), QString());
-    QCOMPARE(s.text("txtfax"), QString());
+    QCOMPARE(s.text(kId), QStringLiteral("6"));
+    QCOMPARE(s.text(kName), QString());
+    QCOMPARE(s.text(kPhone), QString());
     const QStringList before = parties(s.fixture.db);
-    s.click("cmdupdate");
+    s.click(kUpdate);
     QCOMPARE(s.fixture.messages.take(), QStringList{QStringLiteral("No party with Party ID 6; nothing was changed")});
     QCOMPARE(parties(s.fixture.db), before);
 }
@@ -282,14 +284,13 @@ void PartyScreenTest::activationAfterAPickClearsTheParty()
 void PartyScreenTest::accTypeListAndTabOrder()
 {
     PartyScreen s;
-    auto* accType = control<QComboBox>(&s.screen, QStringLiteral("Combo1"));
+    auto* accType = control<QComboBox>(&s.screen, kAccType);
     QCOMPARE(accType->currentText(), QString());
     QCOMPARE(accType->count(), 2);
     QCOMPARE(accType->itemText(0), QStringLiteral("Asset"));
     QCOMPARE(accType->itemText(1), QStringLiteral("Liability"));
-    QCOMPARE(s.tabWalk("txtsuppname", 15),
-             (QStringList{"Text1", "txtsuppcity", "txtphone", "txtfax", "txtsuppaddress", "txtpin", "Text3", "Combo1",
-                          "cmdrefresh", "Text2", "cmddelete", "cmdupdate", "cmdcancle", "cmdclose", "txtsuppname"}));
+    QCOMPARE(s.tabWalk(kName, 15), (QStringList{kShortName, kCity, kMobile, kPhone, kAddress, kPin, kCbso, kAccType,
+                                                kSave, kId, kDelete, kUpdate, kCancel, kClose, kName}));
 }
 
 QTEST_MAIN(PartyScreenTest)

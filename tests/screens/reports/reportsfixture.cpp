@@ -2,6 +2,7 @@
 
 #include "screens/common/datepicker.h"
 #include "screens/reports/entries.h"
+#include "screens/reports/registercontrols.h"
 
 #include <QPushButton>
 
@@ -34,18 +35,18 @@ Reports::Reports(const QString& formName, ScreenHost* host)
 
 void Reports::setPeriod(QDate from, QDate to) const
 {
-    get<DatePicker>("DTPicker1")->setDate(from);
-    get<DatePicker>("DTPicker2")->setDate(to);
+    get<DatePicker>(registerctl::kFrom)->setDate(from);
+    get<DatePicker>(registerctl::kTo)->setDate(to);
 }
 
 void Reports::ok() const
 {
-    get<QPushButton>("Command1")->click();
+    get<QPushButton>(registerctl::kOk)->click();
 }
 
 void Reports::print() const
 {
-    get<QPushButton>("Command3")->click();
+    get<QPushButton>(registerctl::kPrint)->click();
 }
 
 QStringList Reports::column(int c) const

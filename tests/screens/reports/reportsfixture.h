@@ -5,6 +5,7 @@
 #include "screens/common/textbox.h"
 #include "support/gui.h"
 #include "support/testcontext.h"
+#include "screens/reports/registercontrols.h"
 
 #include <QDate>
 #include <memory>
@@ -23,10 +24,10 @@ struct Reports {
     {
         return control<T>(screen.get(), QString::fromLatin1(name));
     }
-    Grid* grid() const { return get<Grid>("MSHFlexGrid1"); }
-    Grid* partyList() const { return get<Grid>("MSHFlexGrid2"); }
-    TextBox* party() const { return get<TextBox>("Text1"); }
-    QString total() const { return get<TextBox>("Text3")->text(); }
+    Grid* grid() const { return get<Grid>(registerctl::kVouchers); }
+    Grid* partyList() const { return get<Grid>(registerctl::kPartyList); }
+    TextBox* party() const { return get<TextBox>(registerctl::kParty); }
+    QString total() const { return get<TextBox>(registerctl::kTotal)->text(); }
 
     void setPeriod(QDate from, QDate to) const;
     void january2014() const { setPeriod(QDate(2014, 1, 1), QDate(2014, 1, 31)); }

@@ -1,5 +1,6 @@
 #include "reportsfixture.h"
 #include "screens/common/forms.h"
+#include "screens/reports/registercontrols.h"
 
 #include "screens/common/datepicker.h"
 #include "screens/common/gridexport.h"
@@ -14,6 +15,7 @@
 
 using namespace zelvor;
 using namespace zelvor::test;
+using namespace zelvor::registerctl;
 
 namespace {
 
@@ -35,12 +37,12 @@ struct LongRegister {
         }
         screen = makeReportScreen(context.context, kSalesDatewiseForm);
         offerCsvExport(screen.get(), context.messages, [this](QWidget*) { return path; });
-        control<DatePicker>(screen.get(), QStringLiteral("DTPicker1"))->setDate(QDate(2014, 3, 1));
-        control<DatePicker>(screen.get(), QStringLiteral("DTPicker2"))->setDate(QDate(2014, 3, 31));
-        control<QPushButton>(screen.get(), QStringLiteral("Command1"))->click();
+        control<DatePicker>(screen.get(), kFrom)->setDate(QDate(2014, 3, 1));
+        control<DatePicker>(screen.get(), kTo)->setDate(QDate(2014, 3, 31));
+        control<QPushButton>(screen.get(), kOk)->click();
     }
 
-    Grid* grid() const { return control<Grid>(screen.get(), QStringLiteral("MSHFlexGrid1")); }
+    Grid* grid() const { return control<Grid>(screen.get(), kVouchers); }
 
     TestContext context;
     QTemporaryDir dir;

@@ -1,5 +1,7 @@
 #include "reportsfixture.h"
 #include "screens/common/forms.h"
+#include "screens/reports/registercontrols.h"
+#include "screens/vouchers/vouchercontrols.h"
 
 #include "screens/common/datepicker.h"
 #include "store/datekeys.h"
@@ -45,8 +47,8 @@ public:
         shown << formName;
         if (!screen) {
             screen = std::make_unique<StandInVoucherScreen>(formName, formName);
-            number = screen->numberBox = field(QStringLiteral("txtpono"));
-            type = screen->typeBox = field(QStringLiteral("Text23"));
+            number = screen->numberBox = field(voucherctl::kNumber);
+            type = screen->typeBox = field(voucherctl::kType);
             QObject::connect(type, &TextBox::changed, [this] {
                 static const QStringList accepted{"", "C", "D", "c", "d"};
                 if (!accepted.contains(type->text()))
@@ -152,7 +154,7 @@ void RegisterOutputTest::printouts()
     if (ok)
         r.ok();
     if (!editedTotal.isEmpty())
-        r.get<TextBox>("Text3")->setText(editedTotal);
+        r.get<TextBox>(registerctl::kTotal)->setText(editedTotal);
     r.fixture.messages.take();
     r.print();
     QCOMPARE(r.fixture.printed(), expected);
@@ -244,7 +246,7 @@ void RegisterOutputTest::printerFailureIsShown()
     PrintDesk printer(PrintSetup(device), messages);
     AppContext context{db.store(), messages, dates, printer, nullptr};
     std::unique_ptr<Screen> screen = makeReportScreen(context, kSalesDatewiseForm);
-    control<QPushButton>(screen.get(), QStringLiteral("Command3"))->click();
+    control<QPushButton>(screen.get(), registerctl::kPrint)->click();
     printer.waitForPrintouts();
     QCOMPARE(messages.shown.size(), 1);
     QVERIFY2(messages.shown.first().startsWith(QStringLiteral("The printer \"%1\"").arg(device)),
@@ -269,10 +271,10 @@ void RegisterOutputTest::longRegisterPrintsAsPagesWithRepeatedHeadings()
                 {n, dates.text(day), dateKey(day), QStringLiteral("PARTY %1").arg(n), n * 10});
     }
     std::unique_ptr<Screen> screen = makeReportScreen(context, kSalesDatewiseForm);
-    control<DatePicker>(screen.get(), QStringLiteral("DTPicker1"))->setDate(QDate(2014, 3, 1));
-    control<DatePicker>(screen.get(), QStringLiteral("DTPicker2"))->setDate(QDate(2014, 3, 31));
-    control<QPushButton>(screen.get(), QStringLiteral("Command1"))->click();
-    control<QPushButton>(screen.get(), QStringLiteral("Command3"))->click();
+    control<DatePicker>(screen.get(), registerctl::kFrom)->setDate(QDate(2014, 3, 1));
+    control<DatePicker>(screen.get(), registerctl::kTo)->setDate(QDate(2014, 3, 31));
+    control<QPushButton>(screen.get(), registerctl::kOk)->click();
+    control<QPushButton>(screen.get(), registerctl::kPrint)->click();
     printer.waitForPrintouts();
     QCOMPARE(messages.shown, QStringList());
 
@@ -286,7 +288,7 @@ void RegisterOutputTest::longRegisterPrintsAsPagesWithRepeatedHeadings()
         QCOMPARE(page.mid(0, heading.size()), heading);
         rows << page.mid(heading.size());
     }
-    const Grid* grid = control<Grid>(screen.get(), QStringLiteral("MSHFlexGrid1"));
+    const Grid* grid = control<Grid>(screen.get(), registerctl::kVouchers);
     QCOMPARE(grid->dataRows(), vouchers);
     QStringList shown;
     for (int r = 1; r <= vouchers; ++r)
@@ -306,8 +308,11 @@ void RegisterOutputTest::gridClickHandsOver_data()
     // Wherever the row is clicked, its voucher is handed over: number and type, never the clicked text.
     const QStringList sales{kSalesForm};
     const QStringList purchase{kPurchaseForm};
-    const QStringList invoice1{"txtpono=1", "Text23=C"};
-    const QStringList order7{"txtpono=7", "Text23=D"};
+    auto handedOver = [](const QString& number, const QString& type) {
+        return QStringList{QString(voucherctl::kNumber) + '=' + number, QString(voucherctl::kType) + '=' + type};
+    };
+    const QStringList invoice1 = handedOver(QStringLiteral("1"), QStringLiteral("C"));
+    const QStringList order7 = handedOver(QStringLiteral("7"), QStringLiteral("D"));
     QTest::newRow("number cell") << kSalesDatewiseForm << 1 << sales << invoice1 << QStringList{};
     QTest::newRow("date cell") << kSalesDatewiseForm << 2 << sales << invoice1 << QStringList{};
     QTest::newRow("party cell") << kSalesDatewiseForm << 3 << sales << invoice1 << QStringList{};

@@ -1,6 +1,8 @@
 #include "reportsfixture.h"
 #include "screens/common/datepicker.h"
 #include "screens/common/forms.h"
+#include "screens/reports/daybookcontrols.h"
+#include "screens/reports/registercontrols.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -30,12 +32,17 @@ void ReportScreensTest::everyScreenClosesByItsButton_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("closeButton");
     QTest::addColumn<QString>("closeCaption");
-    QTest::newRow(kSalesDayBookForm) << kSalesDayBookForm << "Sales-Day Book" << "Command1" << "&Close ";
-    QTest::newRow(kPurchaseDayBookForm) << kPurchaseDayBookForm << "Purchase Day Book" << "Command1" << "&Close";
-    QTest::newRow(kSalesDatewiseForm) << kSalesDatewiseForm << "Sales Datewise Report" << "Command2" << "Close";
-    QTest::newRow(kPurchaseDatewiseForm) << kPurchaseDatewiseForm << "Purchase Datewise Report" << "Command2" << "Close";
-    QTest::newRow(kSalesPartywiseForm) << kSalesPartywiseForm << "Partywise Sales Report" << "Command2" << "Close";
-    QTest::newRow(kPurchasePartywiseForm) << kPurchasePartywiseForm << "Partywise Purchase Report" << "Command2" << "Close";
+    QTest::newRow(kSalesDayBookForm) << kSalesDayBookForm << "Sales-Day Book" << daybookctl::kClose << "&Close ";
+    QTest::newRow(kPurchaseDayBookForm) << kPurchaseDayBookForm << "Purchase Day Book" << daybookctl::kClose
+                                        << "&Close";
+    QTest::newRow(kSalesDatewiseForm) << kSalesDatewiseForm << "Sales Datewise Report" << registerctl::kClose
+                                      << "Close";
+    QTest::newRow(kPurchaseDatewiseForm) << kPurchaseDatewiseForm << "Purchase Datewise Report" << registerctl::kClose
+                                         << "Close";
+    QTest::newRow(kSalesPartywiseForm) << kSalesPartywiseForm << "Partywise Sales Report" << registerctl::kClose
+                                       << "Close";
+    QTest::newRow(kPurchasePartywiseForm)
+        << kPurchasePartywiseForm << "Partywise Purchase Report" << registerctl::kClose << "Close";
 }
 
 void ReportScreensTest::everyScreenClosesByItsButton()
@@ -111,12 +118,12 @@ void ReportScreensTest::failingQueryIsShown()
 void ReportScreensTest::datewiseKeepsItsDatesOnActivation()
 {
     Reports r(kSalesDatewiseForm);
-    QCOMPARE(r.get<DatePicker>("DTPicker1")->date(), QDate::currentDate());
-    QCOMPARE(r.get<DatePicker>("DTPicker2")->date(), QDate::currentDate());
+    QCOMPARE(r.get<DatePicker>(registerctl::kFrom)->date(), QDate::currentDate());
+    QCOMPARE(r.get<DatePicker>(registerctl::kTo)->date(), QDate::currentDate());
     r.january2014();
     r.screen->activate();
-    QCOMPARE(r.get<DatePicker>("DTPicker1")->date(), QDate(2014, 1, 1));
-    QCOMPARE(r.get<DatePicker>("DTPicker2")->date(), QDate(2014, 1, 31));
+    QCOMPARE(r.get<DatePicker>(registerctl::kFrom)->date(), QDate(2014, 1, 1));
+    QCOMPARE(r.get<DatePicker>(registerctl::kTo)->date(), QDate(2014, 1, 31));
     QCOMPARE(r.grid()->columnWidthTwips(3), 3000);
 }
 
@@ -131,8 +138,8 @@ void ReportScreensTest::partywiseResetsItsDatesOnActivation()
     QCOMPARE(r.column(1), QStringList{QStringLiteral("1")});
 
     r.screen->activate();
-    QCOMPARE(r.get<DatePicker>("DTPicker1")->date(), QDate::currentDate());
-    QCOMPARE(r.get<DatePicker>("DTPicker2")->date(), QDate::currentDate());
+    QCOMPARE(r.get<DatePicker>(registerctl::kFrom)->date(), QDate::currentDate());
+    QCOMPARE(r.get<DatePicker>(registerctl::kTo)->date(), QDate::currentDate());
     QCOMPARE(r.column(1), QStringList{QStringLiteral("1")});
     QCOMPARE(r.total(), QStringLiteral("1250"));
     QCOMPARE(r.party()->text(), QStringLiteral("ramesh traders"));

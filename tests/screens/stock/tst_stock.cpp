@@ -1,5 +1,6 @@
 #include "screens/common/grid.h"
 #include "screens/common/textbox.h"
+#include "screens/stock/stockcontrols.h"
 #include "screens/stock/stockscreen.h"
 #include "shop/stockfixture.h"
 #include "shop/stocklookup.h"
@@ -10,6 +11,7 @@
 
 using namespace zelvor;
 using namespace zelvor::test;
+using namespace zelvor::stockctl;
 
 namespace {
 
@@ -26,11 +28,11 @@ struct StockFixture {
 
     TextBox* box(const char* name) const { return control<TextBox>(screen, QLatin1String(name)); }
     QString text(const char* name) const { return box(name)->text(); }
-    Grid* products() const { return control<Grid>(screen, QStringLiteral("MSHFlexGrid1")); }
-    Grid* itemCodes() const { return control<Grid>(screen, QStringLiteral("MSHFlexGrid2")); }
-    QStringList figures() const { return {text("Text3"), text("Text4"), text("Text5")}; }
+    Grid* products() const { return control<Grid>(screen, kProductList); }
+    Grid* itemCodes() const { return control<Grid>(screen, kItemCodeList); }
+    QStringList figures() const { return {text(kTotal), text(kUsed), text(kAvailable)}; }
 
-    void type(const QString& keys) const { QTest::keyClicks(box("Text6"), keys); }
+    void type(const QString& keys) const { QTest::keyClicks(box(kProduct), keys); }
     void pickSoap() const
     {
         type(QStringLiteral("soa"));
@@ -63,7 +65,7 @@ void StockTest::typingListsProductsWithTheirCompany()
     StockFixture s;
     QVERIFY(s.products()->isHidden());
     s.type(QStringLiteral("so"));
-    QCOMPARE(s.text("Text6"), QStringLiteral("SO"));
+    QCOMPARE(s.text(kProduct), QStringLiteral("SO"));
     QVERIFY(s.products()->isVisible());
     QCOMPARE(s.products()->dataRows(), 2);
     QCOMPARE(s.products()->text(0, 0), QString());
@@ -78,7 +80,7 @@ void StockTest::escKeepsTheListShown()
 {
     StockFixture s;
     s.type(QStringLiteral("t"));
-    QTest::keyClick(s.box("Text6"), Qt::Key_Escape);
+    QTest::keyClick(s.box(kProduct), Qt::Key_Escape);
     QVERIFY(s.products()->isVisible());
     QCOMPARE(s.products()->text(1, 1), QStringLiteral("TEA"));
 }
@@ -94,16 +96,16 @@ void StockTest::productPickFillsTheProductAndItsTotals()
 {
     QFETCH(int, column);
     StockFixture s;
-    QCOMPARE(s.text("Text2"), QStringLiteral("Text2"));
-    s.box("Text9")->setText(QStringLiteral("OLD"));
+    QCOMPARE(s.text(kCompanyId), kCompanyId);
+    s.box(kItemCode)->setText(QStringLiteral("OLD"));
     s.type(QStringLiteral("soa"));
     clickCell(s.products(), 1, column);
     QVERIFY(s.fixture.messages.shown.isEmpty());
-    QCOMPARE((QStringList{s.text("Text6"), s.text("Text7"), s.text("Text8"), s.text("Text2")}),
+    QCOMPARE((QStringList{s.text(kProduct), s.text(kSerial), s.text(kCompany), s.text(kCompanyId)}),
              (QStringList{"SOAP", "1", "ACME", "A1"}));
     QVERIFY(s.products()->isHidden());
     QCOMPARE(s.figures(), (QStringList{"18", "3", "15"}));
-    QCOMPARE(s.text("Text9"), QStringLiteral("OLD"));
+    QCOMPARE(s.text(kItemCode), QStringLiteral("OLD"));
     QVERIFY(s.itemCodes()->isHidden());
     QCOMPARE(s.itemCodes()->dataRows(), 2);
     QCOMPARE(s.itemCodes()->text(1, 1), QStringLiteral("S-1"));
@@ -131,8 +133,8 @@ void StockTest::wrongPicksChangeNothing()
     else
         Q_EMIT s.products()->clicked();
     QCOMPARE(s.fixture.messages.shown, QStringList{message});
-    QCOMPARE(s.text("Text6"), typed.toUpper());
-    QCOMPARE(s.text("Text7"), QString());
+    QCOMPARE(s.text(kProduct), typed.toUpper());
+    QCOMPARE(s.text(kSerial), QString());
     QVERIFY(s.products()->isVisible());
 }
 
@@ -140,14 +142,14 @@ void StockTest::enterPicksOnlyTheName()
 {
     StockFixture s;
     s.pickSoap();
-    s.box("Text6")->clear();
+    s.box(kProduct)->clear();
     s.type(QStringLiteral("so"));
     s.products()->setFocus();
     s.products()->setCurrent(2, 1);
     QTest::keyClick(s.products(), Qt::Key_Return);
-    QCOMPARE(s.text("Text6"), QStringLiteral("SODA"));
+    QCOMPARE(s.text(kProduct), QStringLiteral("SODA"));
     QVERIFY(s.products()->isHidden());
-    QCOMPARE((QStringList{s.text("Text7"), s.text("Text8"), s.text("Text2")}), (QStringList{"1", "ACME", "A1"}));
+    QCOMPARE((QStringList{s.text(kSerial), s.text(kCompany), s.text(kCompanyId)}), (QStringList{"1", "ACME", "A1"}));
     QCOMPARE(s.figures(), (QStringList{"18", "3", "15"}));
     QCOMPARE(s.itemCodes()->text(1, 1), QStringLiteral("S-1"));
 
@@ -155,47 +157,47 @@ void StockTest::enterPicksOnlyTheName()
     s.products()->setCurrent(2, 2);
     QTest::keyClick(s.products(), Qt::Key_Return);
     QCOMPARE(s.fixture.messages.shown, QStringList{QStringLiteral("Wrong Selection")});
-    QCOMPARE(s.text("Text6"), QStringLiteral("SODA"));
+    QCOMPARE(s.text(kProduct), QStringLiteral("SODA"));
 }
 
 void StockTest::itemCodePickShowsItsFirstRateGroup()
 {
     StockFixture s;
     s.pickSoap();
-    QTest::mouseClick(s.box("Text9"), Qt::LeftButton);
+    QTest::mouseClick(s.box(kItemCode), Qt::LeftButton);
     QVERIFY(s.itemCodes()->isVisible());
     clickCell(s.itemCodes(), 2, 1);
-    QCOMPARE(s.text("Text9"), QStringLiteral("S-1"));
+    QCOMPARE(s.text(kItemCode), QStringLiteral("S-1"));
     QVERIFY(s.itemCodes()->isHidden());
     QCOMPARE(s.figures(), (QStringList{"11.25", "0", "11.25"}));
-    QCOMPARE(s.text("Text1"), QStringLiteral("5"));
+    QCOMPARE(s.text(kMrp), QStringLiteral("5"));
     QVERIFY(s.fixture.messages.shown.isEmpty());
 
     // The groups are found by item code and product name: SODA has no S-1 rows, so the boxes stay.
-    s.box("Text6")->clear();
+    s.box(kProduct)->clear();
     s.type(QStringLiteral("sod"));
     s.products()->setFocus();
     QTest::keyClick(s.products(), Qt::Key_Return);
-    QCOMPARE(s.text("Text6"), QStringLiteral("SODA"));
-    QTest::mouseClick(s.box("Text9"), Qt::LeftButton);
+    QCOMPARE(s.text(kProduct), QStringLiteral("SODA"));
+    QTest::mouseClick(s.box(kItemCode), Qt::LeftButton);
     clickCell(s.itemCodes(), 1, 1);
     QCOMPARE(s.figures(), (QStringList{"11.25", "0", "11.25"}));
-    QCOMPARE(s.text("Text1"), QStringLiteral("5"));
+    QCOMPARE(s.text(kMrp), QStringLiteral("5"));
 }
 
 void StockTest::productWithoutStockEmptiesTheFigures()
 {
     StockFixture s;
     s.pickSoap();
-    s.box("Text6")->clear();
+    s.box(kProduct)->clear();
     s.type(QStringLiteral("tea"));
     clickCell(s.products(), 1, 1);
     QCOMPARE(s.figures(), (QStringList{"", "", ""}));
     QCOMPARE(s.itemCodes()->dataRows(), 0);
-    QTest::mouseClick(s.box("Text9"), Qt::LeftButton);
+    QTest::mouseClick(s.box(kItemCode), Qt::LeftButton);
     Q_EMIT s.itemCodes()->clicked();
     QCOMPARE(s.fixture.messages.shown, QStringList{QStringLiteral(" Wrong selection")});
-    QCOMPARE(s.text("Text9"), QString());
+    QCOMPARE(s.text(kItemCode), QString());
     QVERIFY(s.itemCodes()->isVisible());
 }
 

@@ -8,6 +8,7 @@
 #include "screens/vouchers/voucherscreen.h"
 #include "support/gui.h"
 #include "support/testcontext.h"
+#include "screens/vouchers/vouchercontrols.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -54,16 +55,16 @@ struct OnScreen {
     // Picks a product from the list by the beginning of its name and types its quantity.
     void keyLine(const QString& product, const QString& qty) const
     {
-        type("Text9", product);
-        clickCell(grid("MSHFlexGrid2"), 1, 0);
-        type("Text15", qty);
+        type(voucherctl::kProduct, product);
+        clickCell(grid(voucherctl::kProductList), 1, 0);
+        type(voucherctl::kQty, qty);
     }
     // Recalls a voucher as Enter in the number box does.
     void recall(const QString& number) const
     {
-        box("txtpono")->setText(number);
-        box("txtpono")->setFocus();
-        QTest::keyClick(box("txtpono"), Qt::Key_Return);
+        box(voucherctl::kNumber)->setText(number);
+        box(voucherctl::kNumber)->setFocus();
+        QTest::keyClick(box(voucherctl::kNumber), Qt::Key_Return);
     }
     QStringList headings(const char* name) const
     {

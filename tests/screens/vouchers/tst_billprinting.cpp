@@ -3,6 +3,7 @@
 #include "screens/common/grid.h"
 #include "screens/common/textbox.h"
 #include "screens/vouchers/variant.h"
+#include "screens/vouchers/vouchercontrols.h"
 #include "screens/vouchers/voucherscreen.h"
 #include "support/fakelp.h"
 #include "support/gui.h"
@@ -41,24 +42,24 @@ struct BillOnScreen {
         screen->resize(screen->sizeHint());
         showActive(screen.get());
         screen->activate();
-        box("Text23")->setFocus();
-        QTest::keyClicks(box("Text23"), QStringLiteral("c"));
-        box("Text20")->setText(kParty);
-        box("txtdate")->setText(QStringLiteral("03/14/2026"));
-        box("Text9")->setFocus();
-        QTest::keyClicks(box("Text9"), QStringLiteral("so"));
-        clickCell(control<Grid>(screen.get(), QStringLiteral("MSHFlexGrid2")), 1, 0);
-        box("Text15")->setFocus();
-        QTest::keyClicks(box("Text15"), QStringLiteral("2"));
-        control<QPushButton>(screen.get(), QStringLiteral("cmdadd"))->click();
+        box(voucherctl::kType)->setFocus();
+        QTest::keyClicks(box(voucherctl::kType), QStringLiteral("c"));
+        box(voucherctl::kParty)->setText(kParty);
+        box(voucherctl::kDate)->setText(QStringLiteral("03/14/2026"));
+        box(voucherctl::kProduct)->setFocus();
+        QTest::keyClicks(box(voucherctl::kProduct), QStringLiteral("so"));
+        clickCell(control<Grid>(screen.get(), voucherctl::kProductList), 1, 0);
+        box(voucherctl::kQty)->setFocus();
+        QTest::keyClicks(box(voucherctl::kQty), QStringLiteral("2"));
+        control<QPushButton>(screen.get(), voucherctl::kAdd)->click();
         shop.messages.take(); // what posting the line said
     }
 
     TextBox* box(const char* name) const { return control<TextBox>(screen.get(), QLatin1String(name)); }
-    void print() const { control<QPushButton>(screen.get(), QStringLiteral("Command3"))->click(); }
+    void print() const { control<QPushButton>(screen.get(), voucherctl::kPrint)->click(); }
     QPrintPreviewDialog* openPreview() const
     {
-        QTest::keyClick(box("Text9"), Qt::Key_P, Qt::ControlModifier);
+        QTest::keyClick(box(voucherctl::kProduct), Qt::Key_P, Qt::ControlModifier);
         return screen->findChild<QPrintPreviewDialog*>();
     }
 
@@ -175,9 +176,9 @@ void BillPrintingTest::slowFailingPrinterLeavesTheWindowUsable()
     clock.start();
     bill.print();
     QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
-    bill.box("Text9")->setFocus();
-    QTest::keyClicks(bill.box("Text9"), QStringLiteral("te"));
-    QCOMPARE(bill.box("Text9")->text(), QStringLiteral("TE"));
+    bill.box(voucherctl::kProduct)->setFocus();
+    QTest::keyClicks(bill.box(voucherctl::kProduct), QStringLiteral("te"));
+    QCOMPARE(bill.box(voucherctl::kProduct)->text(), QStringLiteral("TE"));
     QCOMPARE(bill.shop.messages.shown, QStringList());
     QTRY_COMPARE_WITH_TIMEOUT(bill.shop.messages.shown,
                               QStringList{"The printer \"counter\" (printer setting) cannot be opened: "

@@ -5,12 +5,14 @@
 
 #include "screens/common/context.h"
 #include "screens/common/messages.h"
+#include "screens/vouchers/vouchercontrols.h"
 
 #include <QMessageBox>
 #include <QTimer>
 
 using namespace zelvor;
 using namespace zelvor::test;
+using namespace zelvor::voucherctl;
 
 namespace {
 
@@ -20,20 +22,20 @@ void postRavisVoucher(const OnScreen& s)
     s.shop.db.exec(QStringLiteral("insert into suppliermaster (ID, suppname) values (1, 'RAVI'), (2, 'MOHAN')"));
     s.shop.post(s.variant.book, VoucherShop::line("1", "C", "SOAP", "2", "12.5"));
     s.shop.post(s.variant.book, VoucherShop::line("1", "C", "TEA", "1", "45"));
-    s.type("Text23", QStringLiteral("c"));
+    s.type(kType, QStringLiteral("c"));
 }
 
 void pickParty(const OnScreen& s, const QString& beginning)
 {
-    s.type("Text20", beginning);
-    clickCell(s.grid("MSHFlexGrid4"), 1, 0);
+    s.type(kParty, beginning);
+    clickCell(s.grid(kPartyList), 1, 0);
 }
 
 // Keys a line as the clerk does and adds it.
 void addLine(const OnScreen& s, const QString& product, const QString& qty)
 {
     s.keyLine(product, qty);
-    s.button("cmdadd")->click();
+    s.button(kAdd)->click();
 }
 
 QStringList printedLines(OnScreen& s)
@@ -72,18 +74,18 @@ void VoucherGuardsTest::pickWithoutAnOpenVoucherLeavesNothingToCancel()
     OnScreen s(purchase);
     postRavisVoucher(s);
     s.recall(QStringLiteral("1"));
-    QVERIFY(s.enabled("Command4"));
+    QVERIFY(s.enabled(kCancel));
     pickParty(s, QStringLiteral("mo"));
-    QCOMPARE(s.text("Text20"), QStringLiteral("MOHAN"));
+    QCOMPARE(s.text(kParty), QStringLiteral("MOHAN"));
     // A new voucher's number, nothing of RAVI's invoice on view, and nothing to act on.
-    QCOMPARE(s.text("txtpono"), QStringLiteral("2"));
-    QCOMPARE(s.grid("MSHFlexGrid1")->dataRows(), 0);
-    QCOMPARE(s.text("Text6"), QString());
-    QVERIFY(!s.enabled("Command2"));
-    QVERIFY(!s.enabled("Command3"));
-    QVERIFY(!s.enabled("Command4"));
+    QCOMPARE(s.text(kNumber), QStringLiteral("2"));
+    QCOMPARE(s.grid(kLines)->dataRows(), 0);
+    QCOMPARE(s.text(kTotal), QString());
+    QVERIFY(!s.enabled(kEndInventory));
+    QVERIFY(!s.enabled(kPrint));
+    QVERIFY(!s.enabled(kCancel));
     s.shop.messages.answer({true});
-    s.button("Command4")->click();
+    s.button(kCancel)->click();
     QCOMPARE(s.shop.db.count(s.variant.book.lineTable), 2);
     QCOMPARE(s.shop.db.count(s.variant.book.headerTable), 1);
     // Posting for MOHAN starts his own voucher.
@@ -91,7 +93,7 @@ void VoucherGuardsTest::pickWithoutAnOpenVoucherLeavesNothingToCancel()
     QCOMPARE(s.shop.db.rows(QStringLiteral("select %1, party from %2 order by rowid")
                                 .arg(s.variant.book.numberColumn, s.variant.book.headerTable)),
              (QStringList{"1|RAVI", "2|MOHAN"}));
-    QVERIFY(s.enabled("Command4"));
+    QVERIFY(s.enabled(kCancel));
 }
 
 void VoucherGuardsTest::settlingOrCancellingAnotherNumberSaysNothingIsThere_data()
@@ -114,22 +116,22 @@ void VoucherGuardsTest::settlingOrCancellingAnotherNumberSaysNothingIsThere()
     postRavisVoucher(s);
     s.recall(QStringLiteral("1"));
     // The number is typed over without Enter: the buttons still stand for voucher 1.
-    s.box("txtpono")->setText(QStringLiteral("99"));
+    s.box(kNumber)->setText(QStringLiteral("99"));
     const QStringList before = s.shop.db.rows(QStringLiteral("select * from %1").arg(s.variant.book.lineTable));
     s.shop.messages.answer({true});
-    s.button(cancel ? "Command4" : "Command2")->click();
+    s.button(cancel ? kCancel : kEndInventory)->click();
     QCOMPARE(s.shop.messages.take(), QStringList{message});
     QCOMPARE(s.shop.db.rows(QStringLiteral("select * from %1").arg(s.variant.book.lineTable)), before);
     QCOMPARE(s.shop.db.count(s.variant.book.headerTable), 1);
-    QCOMPARE(s.text("txtpono"), QStringLiteral("99"));
+    QCOMPARE(s.text(kNumber), QStringLiteral("99"));
 }
 
 void VoucherGuardsTest::destructiveQuestionsDefaultToNo_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("question");
-    QTest::newRow("cancel") << "Command4" << "Are You Sure You Want To Cancel Invoice";
-    QTest::newRow("end inventory") << "Command2" << "Are You Sure You Want To End Inventory";
+    QTest::newRow("cancel") << kCancel << "Are You Sure You Want To Cancel Invoice";
+    QTest::newRow("end inventory") << kEndInventory << "Are You Sure You Want To End Inventory";
 }
 
 void VoucherGuardsTest::destructiveQuestionsDefaultToNo()
@@ -143,8 +145,8 @@ void VoucherGuardsTest::destructiveQuestionsDefaultToNo()
     VoucherScreen screen(context, salesVariant());
     showActive(&screen);
     screen.activate();
-    control<TextBox>(&screen, QStringLiteral("Text23"))->setText(QStringLiteral("C"));
-    auto* number = control<TextBox>(&screen, QStringLiteral("txtpono"));
+    control<TextBox>(&screen, kType)->setText(QStringLiteral("C"));
+    auto* number = control<TextBox>(&screen, kNumber);
     number->setFocus();
     number->setText(QStringLiteral("1"));
     QTest::keyClick(number, Qt::Key_Return);
@@ -173,40 +175,40 @@ void VoucherGuardsTest::strayEnterStartsNoVoucher()
 {
     QFETCH(bool, purchase);
     OnScreen s(purchase);
-    QVERIFY(s.hasFocus("Text23"));
+    QVERIFY(s.hasFocus(kType));
     // The Enter that closed a message box or a menu is released in "C/D" without being pressed there.
-    QTest::keyRelease(s.box("Text23"), Qt::Key_Return);
-    QCOMPARE(s.text("txtpono"), QString());
-    QVERIFY(!s.enabled("cmdadd"));
-    QVERIFY(!s.enabled("Command3"));
-    QVERIFY(s.hasFocus("Text23"));
+    QTest::keyRelease(s.box(kType), Qt::Key_Return);
+    QCOMPARE(s.text(kNumber), QString());
+    QVERIFY(!s.enabled(kAdd));
+    QVERIFY(!s.enabled(kPrint));
+    QVERIFY(s.hasFocus(kType));
     // A key typed there starts one, as always.
-    QTest::keyClick(s.box("Text23"), Qt::Key_D);
-    QCOMPARE(s.text("Text23"), QStringLiteral("D"));
-    QCOMPARE(s.text("txtpono"), QStringLiteral("1"));
-    QVERIFY(s.enabled("cmdadd"));
-    QVERIFY(s.hasFocus("Text20"));
+    QTest::keyClick(s.box(kType), Qt::Key_D);
+    QCOMPARE(s.text(kType), QStringLiteral("D"));
+    QCOMPARE(s.text(kNumber), QStringLiteral("1"));
+    QVERIFY(s.enabled(kAdd));
+    QVERIFY(s.hasFocus(kParty));
 }
 
 void VoucherGuardsTest::typedOverProductIsNotPosted()
 {
     QFETCH(bool, purchase);
     OnScreen s(purchase);
-    s.type("Text23", QStringLiteral("c"));
+    s.type(kType, QStringLiteral("c"));
     s.keyLine(QStringLiteral("so"), QStringLiteral("2"));
-    QCOMPARE(s.text("Text17"), QStringLiteral("HUL"));
+    QCOMPARE(s.text(kCompanyId), QStringLiteral("HUL"));
     // The clerk types another name over the picked soap and adds without picking it.
-    s.box("Text9")->selectAll();
-    s.type("Text9", QStringLiteral("TEA"));
-    QCOMPARE(s.text("Text17") + s.text("Text18") + s.text("Text16"), QString());
-    s.button("cmdadd")->click();
+    s.box(kProduct)->selectAll();
+    s.type(kProduct, QStringLiteral("TEA"));
+    QCOMPARE(s.text(kCompanyId) + s.text(kSerial) + s.text(kItemCode), QString());
+    s.button(kAdd)->click();
     QCOMPARE(s.shop.messages.take(), QStringList{QStringLiteral("Choose a product from the list or by its item code")});
     QCOMPARE(s.shop.db.count(s.variant.book.lineTable), 0);
     QCOMPARE(s.shop.stockOf(QStringLiteral("SOAP")), QStringLiteral("10|NULL|10"));
     // Picked again, it posts under its own key.
-    clickCell(s.grid("MSHFlexGrid2"), 1, 0);
-    s.type("Text15", QStringLiteral("1"));
-    s.button("cmdadd")->click();
+    clickCell(s.grid(kProductList), 1, 0);
+    s.type(kQty, QStringLiteral("1"));
+    s.button(kAdd)->click();
     QCOMPARE(s.shop.db.rows(QStringLiteral("select cmpid, psrno, prodname from %1").arg(s.variant.book.lineTable)),
              QStringList{QStringLiteral("TAT|1|TEA")});
 }
@@ -214,16 +216,16 @@ void VoucherGuardsTest::typedOverProductIsNotPosted()
 void VoucherGuardsTest::billPrintsTheDiscountAndGrandTotal()
 {
     OnScreen s(false);
-    s.type("Text23", QStringLiteral("c"));
-    s.box("Text20")->setText(QStringLiteral("RAVI"));
-    s.box("txtdate")->setText(QStringLiteral("03/14/2026"));
+    s.type(kType, QStringLiteral("c"));
+    s.box(kParty)->setText(QStringLiteral("RAVI"));
+    s.box(kDate)->setText(QStringLiteral("03/14/2026"));
     addLine(s, QStringLiteral("te"), QStringLiteral("40"));
     addLine(s, QStringLiteral("sod"), QStringLiteral("3"));
-    QCOMPARE(s.text("Text6"), QStringLiteral("1830"));
-    s.type("Text5", QStringLiteral("5"));
-    s.box("Text20")->setFocus();
-    QCOMPARE(s.text("Text7"), QStringLiteral("1738.5"));
-    s.button("Command3")->click();
+    QCOMPARE(s.text(kTotal), QStringLiteral("1830"));
+    s.type(kDiscount, QStringLiteral("5"));
+    s.box(kParty)->setFocus();
+    QCOMPARE(s.text(kGrandTotal), QStringLiteral("1738.5"));
+    s.button(kPrint)->click();
     const QString rule(25, '=');
     const QString dashes(25, '-');
     QCOMPARE(printedLines(s), (QStringList{"          COMPANY NAME", "          ADDRESS", rule,
@@ -239,23 +241,23 @@ void VoucherGuardsTest::billPrintsTheDiscountAndGrandTotal()
 void VoucherGuardsTest::addKeepsTheStoredDiscountTrue()
 {
     OnScreen s(false);
-    s.type("Text23", QStringLiteral("c"));
+    s.type(kType, QStringLiteral("c"));
     addLine(s, QStringLiteral("te"), QStringLiteral("20"));
-    s.type("Text5", QStringLiteral("10"));
-    s.box("Text20")->setFocus();
+    s.type(kDiscount, QStringLiteral("10"));
+    s.box(kParty)->setFocus();
     QCOMPARE(s.shop.db.rows(QStringLiteral("select netamt, dis, disamt, gd from salesmain")),
              QStringList{"900|10|90|810"});
     addLine(s, QStringLiteral("so"), QStringLiteral("4"));
     // The discount is worked out again from its stored percentage, on screen and in the header.
     QCOMPARE(s.shop.db.rows(QStringLiteral("select netamt, dis, disamt, gd from salesmain")),
              QStringList{"950|10|95|855"});
-    QCOMPARE(s.text("Text6"), QStringLiteral("950"));
-    QCOMPARE(s.text("Text8"), QStringLiteral("95"));
-    QCOMPARE(s.text("Text7"), QStringLiteral("855"));
+    QCOMPARE(s.text(kTotal), QStringLiteral("950"));
+    QCOMPARE(s.text(kDiscountAmount), QStringLiteral("95"));
+    QCOMPARE(s.text(kGrandTotal), QStringLiteral("855"));
     // The next invoice shows no discount of this one.
-    s.box("Text23")->clear();
-    s.type("Text23", QStringLiteral("c"));
-    QCOMPARE(s.text("Text8") + s.text("Text7"), QString());
+    s.box(kType)->clear();
+    s.type(kType, QStringLiteral("c"));
+    QCOMPARE(s.text(kDiscountAmount) + s.text(kGrandTotal), QString());
 }
 
 void VoucherGuardsTest::cancelledDSaleNoLongerOwes()
@@ -263,15 +265,15 @@ void VoucherGuardsTest::cancelledDSaleNoLongerOwes()
     OnScreen s(false);
     s.shop.db.exec(QStringLiteral("insert into ledger (refno, dat, ac, credit, type, balance) "
                                   "values (1, '03/01/2026', 'RAVI', 100, 'receipt', 100)"));
-    s.type("Text23", QStringLiteral("d"));
-    s.box("Text20")->setText(QStringLiteral("RAVI"));
+    s.type(kType, QStringLiteral("d"));
+    s.box(kParty)->setText(QStringLiteral("RAVI"));
     addLine(s, QStringLiteral("so"), QStringLiteral("2"));
     addLine(s, QStringLiteral("te"), QStringLiteral("1"));
     const QStringList posted = s.shop.db.rows(QStringLiteral("select * from ledger order by rowid"));
     QCOMPARE(posted.size(), 3);
     s.shop.messages.take();
     s.shop.messages.answer({true});
-    s.button("Command4")->click();
+    s.button(kCancel)->click();
     QCOMPARE(s.shop.messages.take().last(), QStringLiteral("Invoice Cancelled Successfully"));
     // The rows booked stay as they were; one payment reverses them and the balance is recounted.
     const QStringList after = s.shop.db.rows(QStringLiteral("select * from ledger order by rowid"));
@@ -299,7 +301,7 @@ void VoucherGuardsTest::figuresThatWouldOverflowAreRefused()
     OnScreen s(false);
     s.shop.db.exec(QStringLiteral("update productmaster set rate='38' where prodname='TEA'"));
     s.shop.db.exec(QStringLiteral("update productmaster set rate='0.5' where prodname='SODA'"));
-    s.type("Text23", QStringLiteral("d"));
+    s.type(kType, QStringLiteral("d"));
     const bool stockOnly = first.startsWith(QLatin1String("1.7"));
     addLine(s, stockOnly ? QStringLiteral("sod") : QStringLiteral("te"), first);
     s.shop.messages.take();
@@ -324,15 +326,15 @@ void VoucherGuardsTest::figuresThatWouldOverflowAreRefused()
 void VoucherGuardsTest::discountThatWouldOverflowIsRefused()
 {
     OnScreen s(false);
-    s.type("Text23", QStringLiteral("c"));
+    s.type(kType, QStringLiteral("c"));
     addLine(s, QStringLiteral("te"), QStringLiteral("40"));
     s.shop.messages.take();
-    s.type("Text5", QStringLiteral("1e308"));
-    s.box("Text20")->setFocus();
+    s.type(kDiscount, QStringLiteral("1e308"));
+    s.box(kParty)->setFocus();
     QCOMPARE(s.shop.messages.take(), QStringList{QStringLiteral("Discount is too large")});
     QCOMPARE(s.shop.db.rows(QStringLiteral("select netamt, dis, disamt, gd from salesmain")),
              QStringList{"1800|NULL|NULL|NULL"});
-    QCOMPARE(s.text("Text8") + s.text("Text7"), QString());
+    QCOMPARE(s.text(kDiscountAmount) + s.text(kGrandTotal), QString());
 }
 
 QTEST_MAIN(VoucherGuardsTest)
