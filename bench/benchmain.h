@@ -6,10 +6,12 @@
 
 namespace zelvor::bench {
 
-// A benchmark program: its name, and the file its figures go to in the data folder by default.
+// A benchmark program: its name, the file its figures go to in the data folder by default, and
+// whether it measures the shops on a database server too when asked (--engine).
 struct BenchProgram {
     const char* name;
     const char* resultsFile;
+    bool serverShops = false;
 };
 
 // Runs the measurements on the shops the command line names, generating them when needed, and

@@ -129,13 +129,18 @@ ShopFolder prepareShop(const QString& dataFolder, const ShopSize& size, bool fre
     }
     writeSettings(folder);
     auto store = openDatabase(shop.database(), folder + QStringLiteral("/backups"));
-    const DateFormat dates(generatedDatePattern());
-    fillDateKeys(*store, [&dates](const QString& text) { return dates.key(text); });
-    topUpToday(*store, size);
+    bringUpToToday(*store, size);
     QDir(folder + QStringLiteral("/backups")).removeRecursively(); // a copy of a generated shop is not worth keeping
     if (shop.generated || shop.upgraded)
         shop.preparedSeconds = double(timer.elapsed()) / 1000.0;
     return shop;
+}
+
+void bringUpToToday(const Store& store, const ShopSize& size)
+{
+    const DateFormat dates(generatedDatePattern());
+    fillDateKeys(store, [&dates](const QString& text) { return dates.key(text); });
+    topUpToday(store, size);
 }
 
 Progress terminalProgress(const QString& sizeName)

@@ -27,6 +27,10 @@ struct ShopFolder {
 // day books always have a day to show. fresh: generate anew even when one is there.
 ShopFolder prepareShop(const QString& dataFolder, const ShopSize& size, bool fresh, const Progress& progress);
 
+// What a shop reused on a later day needs: every date text's key, and a usual day's vouchers
+// dated today when it has no sales voucher of today.
+void bringUpToToday(const Store& store, const ShopSize& size);
+
 // Progress shown on the terminal, one line per step, rewritten in place.
 Progress terminalProgress(const QString& sizeName);
 

@@ -8,5 +8,5 @@ int main(int argc, char* argv[])
 {
     int qtArgc = 1;
     QCoreApplication app(qtArgc, argv);
-    return zelvor::bench::runBenchmark(argc, argv, {"zelvor-bench", "results.csv"}, zelvor::bench::measurements());
+    return zelvor::bench::runBenchmark(argc, argv, {"zelvor-bench", "results.csv", true}, zelvor::bench::measurements());
 }

@@ -2,12 +2,14 @@
 
 #include "trial.h"
 
+#include "store/engine.h"
+
 #include <QString>
 #include <vector>
 
 namespace zelvor::bench {
 
-// A limit a figure must stay within, on one size of shop.
+// A limit a figure must stay within, on one size of shop on one engine.
 struct Target {
     enum class Kind {
         Milliseconds, // the action's median time
@@ -17,6 +19,7 @@ struct Target {
     Kind kind;
     double limit;
     QString size;
+    Engine engine = Engine::SQLite;
 };
 
 // One action the counter depends on, measured beside its reference.

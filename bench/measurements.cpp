@@ -59,7 +59,9 @@ std::vector<Measurement> measurements()
         partyTypeAhead(3),
         {QStringLiteral("running_balance"), QStringLiteral("running balance of the ledger"),
          QStringLiteral("bare one-row read"), runningBalance,
-         [](Shop& shop) { return bareQuery(shop, QStringLiteral("select refno from ledger where rowid = 1"), {}); },
+         [](Shop& shop) {
+             return bareQuery(shop, QStringLiteral("select refno from ledger where refno = 1 and type = 'payment'"), {});
+         },
          {{Kind::Growth, 1.2, kLarge}}},
         typeAheadRow(QStringLiteral("product_master_1"), QStringLiteral("Product Master type-ahead, 1 character"),
                      productMasterNames(), [](Shop& shop) { return productPrefix(shop, 1); },
@@ -76,8 +78,11 @@ std::vector<Measurement> measurements()
          QStringLiteral("bare query of all its rows"),
          [](Shop& shop) { return scrollToTheEnd(shop, busiestProductList(shop)); },
          [](Shop& shop) {
-             return bareQuery(shop, QStringLiteral("select prodname, shortname from productmaster where prodname like ?"
-                                                   " order by prodname, rowid"),
+             const Store& store = *shop.store;
+             return bareQuery(shop, QStringLiteral("select prodname, shortname from productmaster where %1"
+                                                   " order by prodname, %2")
+                                        .arg(store.startsWith(QStringLiteral("prodname")),
+                                             store.rowKey(QStringLiteral("productmaster"))),
                               {productPrefix(shop, 1) + QLatin1Char('%')});
          }},
         {QStringLiteral("add_d_sale"), QStringLiteral("Add of a \"D\" sale's line, refill included"),
@@ -87,7 +92,7 @@ std::vector<Measurement> measurements()
         {QStringLiteral("add_d_sale_posting"), QStringLiteral("Add of a \"D\" sale's line, posting alone"),
          QStringLiteral("bare transaction, same writes"),
          [](Shop& shop) { return addSaleLine(shop, AddTimed::PostingAlone); }, bareSaleLine,
-         {{Kind::Ratio, 2, kLarge}, {Kind::Growth, 1.2, kLarge}}},
+         {{Kind::Ratio, 2, kLarge}, {Kind::Growth, 1.2, kLarge}, {Kind::Ratio, 3, kLarge, Engine::Server}}},
         {QStringLiteral("product_refill"), QStringLiteral("product list refilled after an Add"),
          QStringLiteral("bare query of the same page"), refillProductList,
          [](Shop& shop) { return barePage(shop, productRefill()); }},

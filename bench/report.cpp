@@ -25,7 +25,7 @@ void judge(ResultRow& row, const std::vector<Target>& targets)
 {
     QStringList verdicts;
     for (const Target& target : targets) {
-        if (target.size != row.size)
+        if (target.size != row.size || target.engine != row.engine)
             continue;
         std::optional<double> value;
         QString limit;
@@ -65,39 +65,47 @@ QString csvField(QString text)
 
 } // namespace
 
-QString benchmarkName(const QString& size, const QString& key)
+QString engineLabel(Engine engine)
 {
-    return size + QLatin1Char('/') + key;
+    return engine == Engine::SQLite ? QStringLiteral("sqlite") : QStringLiteral("server");
 }
 
-QString referenceName(const QString& size, const QString& key)
+QString benchmarkName(Engine engine, const QString& size, const QString& key)
 {
-    return benchmarkName(size, key) + QStringLiteral("/reference");
+    const QString name = size + QLatin1Char('/') + key;
+    return engine == Engine::SQLite ? name : engineLabel(engine) + QLatin1Char('/') + name;
+}
+
+QString referenceName(Engine engine, const QString& size, const QString& key)
+{
+    return benchmarkName(engine, size, key) + QStringLiteral("/reference");
 }
 
 std::vector<ResultRow> resultRows(const std::vector<Measurement>& measured, const QStringList& sizes,
-                                  const Samples& samples)
+                                  const std::vector<Engine>& engines, const Samples& samples)
 {
     std::vector<ResultRow> rows;
     for (const Measurement& measurement : measured) {
-        const std::optional<double> small = samples.medianMs(benchmarkName(kSmall, measurement.key));
         for (const QString& size : sizes) {
             if (!measurement.sizes.empty() &&
                 std::find(measurement.sizes.begin(), measurement.sizes.end(), size) == measurement.sizes.end())
                 continue;
-            ResultRow row;
-            row.action = measurement.action;
-            row.size = size;
-            row.ms = samples.medianMs(benchmarkName(size, measurement.key));
-            row.reference = measurement.reference;
-            row.referenceMs = samples.medianMs(referenceName(size, measurement.key));
-            row.ratio = quotient(row.ms, row.referenceMs);
-            row.growth = quotient(row.ms, small);
-            row.error = samples.error(benchmarkName(size, measurement.key));
-            if (row.error.isEmpty())
-                row.error = samples.error(referenceName(size, measurement.key));
-            judge(row, measurement.targets);
-            rows.push_back(row);
+            for (const Engine engine : engines) {
+                ResultRow row;
+                row.action = measurement.action;
+                row.size = size;
+                row.engine = engine;
+                row.ms = samples.medianMs(benchmarkName(engine, size, measurement.key));
+                row.reference = measurement.reference;
+                row.referenceMs = samples.medianMs(referenceName(engine, size, measurement.key));
+                row.ratio = quotient(row.ms, row.referenceMs);
+                row.growth = quotient(row.ms, samples.medianMs(benchmarkName(engine, kSmall, measurement.key)));
+                row.error = samples.error(benchmarkName(engine, size, measurement.key));
+                if (row.error.isEmpty())
+                    row.error = samples.error(referenceName(engine, size, measurement.key));
+                judge(row, measurement.targets);
+                rows.push_back(row);
+            }
         }
     }
     return rows;
@@ -105,9 +113,10 @@ std::vector<ResultRow> resultRows(const std::vector<Measurement>& measured, cons
 
 QString resultTable(const std::vector<ResultRow>& rows)
 {
-    const QString format = QStringLiteral("%1 %2 %3 %4 %5 %6 %7  %8\n");
-    QString table = format.arg(QStringLiteral("action"), -40)
+    const QString format = QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8  %9\n");
+    QString table = format.arg(QStringLiteral("action"), -42)
                         .arg(QStringLiteral("size"), -6)
+                        .arg(QStringLiteral("engine"), -6)
                         .arg(QStringLiteral("ms"), 10)
                         .arg(QStringLiteral("reference"), -34)
                         .arg(QStringLiteral("ref ms"), 10)
@@ -115,8 +124,9 @@ QString resultTable(const std::vector<ResultRow>& rows)
                         .arg(QStringLiteral("growth"), 7)
                         .arg(QStringLiteral("target"));
     for (const ResultRow& row : rows) {
-        table += format.arg(row.action, -40)
+        table += format.arg(row.action, -42)
                      .arg(row.size, -6)
+                     .arg(engineLabel(row.engine), -6)
                      .arg(figure(row.ms, 3), 10)
                      .arg(row.reference, -34)
                      .arg(figure(row.referenceMs, 3), 10)
@@ -129,13 +139,13 @@ QString resultTable(const std::vector<ResultRow>& rows)
 
 QString resultCsv(const std::vector<ResultRow>& rows)
 {
-    QString csv = QStringLiteral("action,size,ms,reference,reference_ms,ratio,growth_from_small,target,error\n");
+    QString csv = QStringLiteral("action,size,engine,ms,reference,reference_ms,ratio,growth_from_small,target,error\n");
     for (const ResultRow& row : rows) {
-        const QStringList fields = {csvField(row.action),         row.size,
-                                    csvFigure(row.ms, 4),         csvField(row.reference),
-                                    csvFigure(row.referenceMs, 4), csvFigure(row.ratio, 3),
-                                    csvFigure(row.growth, 3),     csvField(row.target),
-                                    csvField(row.error)};
+        const QStringList fields = {csvField(row.action),    row.size,
+                                    engineLabel(row.engine), csvFigure(row.ms, 4),
+                                    csvField(row.reference), csvFigure(row.referenceMs, 4),
+                                    csvFigure(row.ratio, 3), csvFigure(row.growth, 3),
+                                    csvField(row.target),    csvField(row.error)};
         csv += fields.join(QLatin1Char(',')) + QLatin1Char('\n');
     }
     return csv;

@@ -59,8 +59,8 @@ void registerBenchmarks(const std::vector<std::unique_ptr<Shop>>& shops, const s
                 std::find(measurement.sizes.begin(), measurement.sizes.end(), size) == measurement.sizes.end())
                 continue;
             if (measurement.measured)
-                add(benchmarkName(size, measurement.key), measurement.measured, *shop, length, samples);
-            add(referenceName(size, measurement.key), measurement.bare, *shop, length, samples);
+                add(benchmarkName(shop->engine(), size, measurement.key), measurement.measured, *shop, length, samples);
+            add(referenceName(shop->engine(), size, measurement.key), measurement.bare, *shop, length, samples);
         }
     }
 }

@@ -6,6 +6,8 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QDateEdit>
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QHash>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -53,6 +55,23 @@ QModelIndex cellHolding(const zelvor::Grid* grid, const QString& text)
     return {};
 }
 
+// Two copies of the program worked at once meet at a file: one marks that it has come so far,
+// the other waits until it has (a minute at most), the screens going on meanwhile.
+QString meetAt(const QString& action, const QString& file)
+{
+    if (action == QLatin1String("mark")) {
+        QFile mark(file);
+        return mark.open(QIODevice::WriteOnly) ? QString() : QStringLiteral("cannot mark %1").arg(file);
+    }
+    QDeadlineTimer deadline(60000);
+    while (!QFile::exists(file)) {
+        if (deadline.hasExpired())
+            return QStringLiteral("waited a minute for %1").arg(file);
+        QTest::qWait(100);
+    }
+    return {};
+}
+
 // Runs one step on the current screen; returns what went wrong.
 QString runStep(zelvor::MainWindow& window, Screen*& screen, const QString& step)
 {
@@ -63,6 +82,8 @@ QString runStep(zelvor::MainWindow& window, Screen*& screen, const QString& step
     }
     const QString action = step.left(colon);
     const QString rest = step.mid(colon + 1);
+    if (action == QLatin1String("mark") || action == QLatin1String("wait"))
+        return meetAt(action, rest);
     const qsizetype equals = rest.indexOf(QLatin1Char('='));
     const QString name = equals < 0 ? rest : rest.left(equals);
     const QString value = equals < 0 ? QString() : rest.mid(equals + 1);

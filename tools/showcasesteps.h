@@ -16,6 +16,8 @@ class MainWindow;
 //   cell:MSHFlexGrid1=2,0            click a grid cell (row 1 is the first data row)
 //   focus:Text5       put the focus in a control
 //   date:DTPicker1=-6 set a date picker to today plus that many days
+//   mark:/tmp/a-done  write that file, to tell another copy of the program this one got here
+//   wait:/tmp/b-done  wait until that file is there (a minute at most)
 // Returns what went wrong, empty when every step ran.
 QString runShowcaseSteps(zelvor::MainWindow& window, const QStringList& steps);
 

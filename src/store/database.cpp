@@ -118,13 +118,18 @@ std::unique_ptr<Store> createDatabase(const QString& path)
 std::unique_ptr<Store> openServer(const ServerAddress& server)
 {
     auto store = std::make_unique<Store>(server);
+    // Counters started at once on a new or an older database: one of them makes or upgrades the
+    // schema while the others wait, and then find it done.
+    Transaction transaction(*store);
+    store->lock(QStringLiteral("schema"));
     if (isEmptyDatabase(*store)) {
         createSchema(*store);
-        return store;
+    } else {
+        requireShopTables(*store, QStringLiteral("on the server ") + store->path());
+        if (needsUpgrade(*store))
+            upgradeSchema(*store);
     }
-    requireShopTables(*store, QStringLiteral("on the server ") + store->path());
-    if (needsUpgrade(*store))
-        upgradeSchema(*store);
+    transaction.commit();
     return store;
 }
 

@@ -36,7 +36,8 @@ std::unique_ptr<Store> createDatabase(const QString& path);
 
 // Connects to a shop's database on a server. An empty database (no tables) gets every table and
 // index, as a new file does; an older schema is brought up to date in one transaction (the
-// server's own backups, pg_dump, are the shop's copy). Throws UserError when the server cannot
+// server's own backups, pg_dump, are the shop's copy). Counters started at once wait for the
+// one that makes or upgrades the schema. Throws UserError when the server cannot
 // be reached or its database is not a shop's.
 std::unique_ptr<Store> openServer(const ServerAddress& server);
 

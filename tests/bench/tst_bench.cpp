@@ -219,33 +219,50 @@ void BenchTest::shopWithoutTodaysVouchersGetsADay()
 
 void BenchTest::resultsCarryRatiosGrowthAndVerdicts()
 {
+    const QString small = QStringLiteral("small");
+    const QString large = QStringLiteral("large");
+    const QString act = QStringLiteral("act");
     Samples samples;
     for (double ms : {1.0, 3.0, 2.0}) // median 2
-        samples.add(benchmarkName(QStringLiteral("small"), QStringLiteral("act")), ms / 1000);
-    samples.add(benchmarkName(QStringLiteral("large"), QStringLiteral("act")), 0.006);
-    samples.add(referenceName(QStringLiteral("small"), QStringLiteral("act")), 0.001);
-    samples.add(referenceName(QStringLiteral("large"), QStringLiteral("act")), 0.004);
-    const Measurement measurement{QStringLiteral("act"), QStringLiteral("an action"), QStringLiteral("yardstick"),
-                                  {}, {},
-                                  {{Target::Kind::Ratio, 2, QStringLiteral("large")},
-                                   {Target::Kind::Growth, 1.2, QStringLiteral("large")},
-                                   {Target::Kind::Milliseconds, 10, QStringLiteral("large")}}};
-    const std::vector<ResultRow> rows = resultRows({measurement}, {QStringLiteral("small"), QStringLiteral("large")},
-                                                   samples);
-    QCOMPARE(rows.size(), std::size_t(2));
+        samples.add(benchmarkName(Engine::SQLite, small, act), ms / 1000);
+    samples.add(benchmarkName(Engine::SQLite, large, act), 0.006);
+    samples.add(referenceName(Engine::SQLite, small, act), 0.001);
+    samples.add(referenceName(Engine::SQLite, large, act), 0.004);
+    // The server measured on the large shop only: no growth to show, and only its own limit applies.
+    samples.add(benchmarkName(Engine::Server, large, act), 0.012);
+    samples.add(referenceName(Engine::Server, large, act), 0.003);
+    const Measurement measurement{act, QStringLiteral("an action"), QStringLiteral("yardstick"), {}, {},
+                                  {{Target::Kind::Ratio, 2, large},
+                                   {Target::Kind::Growth, 1.2, large},
+                                   {Target::Kind::Milliseconds, 10, large},
+                                   {Target::Kind::Ratio, 3, large, Engine::Server}}};
+    const std::vector<ResultRow> rows = resultRows({measurement}, {small, large}, {Engine::SQLite, Engine::Server}, samples);
+    QCOMPARE(rows.size(), std::size_t(4));
+    // Each size's server row right under its SQLite row.
+    QCOMPARE(rows.at(0).engine, Engine::SQLite);
     QCOMPARE(*rows.at(0).ms, 2.0);
     QCOMPARE(*rows.at(0).ratio, 2.0);
     QCOMPARE(*rows.at(0).growth, 1.0);
     QVERIFY(rows.at(0).target.isEmpty());
-    QCOMPARE(*rows.at(1).ratio, 1.5);
-    QCOMPARE(*rows.at(1).growth, 3.0);
-    QCOMPARE(rows.at(1).target,
-             QStringLiteral("ratio <= 2: met; growth <= 1.2: NOT MET; <= 10 ms: met"));
-    QVERIFY(rows.at(1).missed);
+    QCOMPARE(rows.at(1).engine, Engine::Server);
+    QCOMPARE(rows.at(1).size, small);
+    QVERIFY(!rows.at(1).ms);
+    QCOMPARE(*rows.at(2).ratio, 1.5);
+    QCOMPARE(*rows.at(2).growth, 3.0);
+    QCOMPARE(rows.at(2).target, QStringLiteral("ratio <= 2: met; growth <= 1.2: NOT MET; <= 10 ms: met"));
+    QVERIFY(rows.at(2).missed);
+    QCOMPARE(rows.at(3).engine, Engine::Server);
+    QCOMPARE(*rows.at(3).ratio, 4.0);
+    QVERIFY(!rows.at(3).growth);
+    QCOMPARE(rows.at(3).target, QStringLiteral("ratio <= 3: NOT MET"));
     const QStringList csv = resultCsv(rows).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    QCOMPARE(csv.size(), 3);
-    QCOMPARE(csv.at(2), QStringLiteral("an action,large,6.0000,yardstick,4.0000,1.500,3.000,"
+    QCOMPARE(csv.size(), 5);
+    QCOMPARE(csv.at(3), QStringLiteral("an action,large,sqlite,6.0000,yardstick,4.0000,1.500,3.000,"
                                        "ratio <= 2: met; growth <= 1.2: NOT MET; <= 10 ms: met,"));
+    QCOMPARE(csv.at(4), QStringLiteral("an action,large,server,12.0000,yardstick,3.0000,4.000,,ratio <= 3: NOT MET,"));
+    const QStringList table = resultTable(rows).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY2(table.at(4).contains(QLatin1String(" server ")) && table.at(4).contains(QLatin1String("12.000")),
+             qPrintable(table.at(4)));
 }
 
 QTEST_GUILESS_MAIN(BenchTest)

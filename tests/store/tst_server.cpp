@@ -3,7 +3,12 @@
 #include "store/schema.h"
 #include "support/testdb.h"
 
+#include <QMutex>
 #include <QTest>
+#include <QThread>
+#include <latch>
+#include <memory>
+#include <vector>
 
 using namespace zelvor;
 using zelvor::test::TestDb;
@@ -15,6 +20,8 @@ private Q_SLOTS:
     void unreachableServerSaysWhatFailed_data();
     void unreachableServerSaysWhatFailed();
     void emptyDatabaseGetsEveryTable();
+    void countersStartingTogetherShareOneSchema_data();
+    void countersStartingTogetherShareOneSchema();
     void foreignTablesAreRefused();
     void numbersAreDoublePrecisionAndBigint();
 };
@@ -58,6 +65,44 @@ void ServerTest::emptyDatabaseGetsEveryTable()
     const auto store = db.reopen();
     QVERIFY(!isEmptyDatabase(*store));
     QVERIFY(schemaProblems(*store).isEmpty());
+    QVERIFY(!needsUpgrade(*store));
+}
+
+void ServerTest::countersStartingTogetherShareOneSchema_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::newRow("a new database") << 0;
+    QTest::newRow("an older schema") << 4;
+}
+
+void ServerTest::countersStartingTogetherShareOneSchema()
+{
+    QFETCH(int, version);
+    TestDb db(TestDb::Start::Empty);
+    if (version > 0)
+        createSchema(db.store(), version);
+    constexpr int kCounters = 4;
+    std::latch starting(kCounters);
+    QStringList failures;
+    QMutex failuresLock;
+    std::vector<std::unique_ptr<QThread>> counters;
+    for (int c = 0; c < kCounters; ++c) {
+        counters.emplace_back(QThread::create([&] {
+            starting.arrive_and_wait();
+            try {
+                openServer(db.server());
+            } catch (const UserError& error) {
+                const QMutexLocker locked(&failuresLock);
+                failures << error.text();
+            }
+        }));
+        counters.back()->start();
+    }
+    for (const auto& counter : counters)
+        QVERIFY(counter->wait(60000));
+    QCOMPARE(failures, QStringList());
+    const auto store = db.reopen();
+    QCOMPARE(schemaProblems(*store), QStringList());
     QVERIFY(!needsUpgrade(*store));
 }
 
