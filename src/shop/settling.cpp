@@ -41,7 +41,6 @@ PartyVoucher partyVoucher(const Store& store, const QString& party, const Vouche
     found.lines = someRows(voucherLines(store, key, columns, LineFilter::Unsettled));
     const auto header = voucherHeader(store, key, {QStringLiteral("netamt")});
     found.total = header ? header->value(QStringLiteral("netamt")) : QString();
-    found.enableCancel = kind == PickKind::Click || book.enterPickEnablesCancel;
     return found;
 }
 

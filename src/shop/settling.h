@@ -20,7 +20,6 @@ struct PartyVoucher {
     bool open = false;         // whether the party has an unsettled voucher
     std::optional<TextRows> lines; // its unsettled lines; none when it has none
     QString total;            // the header's total; empty without a header
-    bool enableCancel = false;
 };
 
 // The party's first unsettled voucher of the type shown, with its unsettled lines and total.

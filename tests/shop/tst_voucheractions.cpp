@@ -114,13 +114,12 @@ void VoucherActionsTest::partyPickBringsUpTheFirstUnsettledVoucher_data()
     QTest::addColumn<bool>("purchase");
     QTest::addColumn<bool>("click");
     QTest::addColumn<QStringList>("headers");
-    QTest::addColumn<bool>("cancel");
     const QStringList plain{"prodname", "qty", "rate", "amount"};
-    QTest::newRow("sales click") << false << true << plain << true;
-    QTest::newRow("sales enter") << false << false << plain << false;
+    QTest::newRow("sales click") << false << true << plain;
+    QTest::newRow("sales enter") << false << false << plain;
     QTest::newRow("purchase click") << true << true
-                                    << QStringList{"cmpid", "prodname", "model", "qty", "rate", "amount"} << true;
-    QTest::newRow("purchase enter") << true << false << plain << true;
+                                    << QStringList{"cmpid", "prodname", "model", "qty", "rate", "amount"};
+    QTest::newRow("purchase enter") << true << false << plain;
 }
 
 void VoucherActionsTest::partyPickBringsUpTheFirstUnsettledVoucher()
@@ -128,7 +127,6 @@ void VoucherActionsTest::partyPickBringsUpTheFirstUnsettledVoucher()
     QFETCH(bool, purchase);
     QFETCH(bool, click);
     QFETCH(QStringList, headers);
-    QFETCH(bool, cancel);
     VoucherShop shop;
     const VoucherBook& book = bookOf(purchase);
     postThreeVouchers(shop, book);
@@ -139,7 +137,6 @@ void VoucherActionsTest::partyPickBringsUpTheFirstUnsettledVoucher()
     QCOMPARE(found.lines->headers, headers);
     QCOMPARE(column(*found.lines, headers.indexOf("prodname")), (QStringList{"SOAP", "TEA"}));
     QCOMPARE(found.total, QStringLiteral("70"));
-    QCOMPARE(found.enableCancel, cancel);
 
     QCOMPARE(settleVoucher(shop.db.store(), {book, "1", "C"}).texts(), QStringList{book.settledMessage});
     found = partyVoucher(shop.db.store(), "RAVI", {book, "1", "C"}, kind);

@@ -145,7 +145,7 @@ void VoucherScreen::pickParty(PickKind kind)
             showLines(*found.lines);
         m_controls.setTextOf(kTotal, found.total);
         m_controls.enable({kEndInventory}, true);
-        if (found.enableCancel)
+        if (kind == PickKind::Click || m_variant.enterPickEnablesCancel)
             m_controls.enable({kCancel}, true);
         widenLoadedLines();
     });
