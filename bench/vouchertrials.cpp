@@ -51,14 +51,14 @@ public:
 
     VoucherKey key() const
     {
-        return {m_number, QStringLiteral("D")};
+        return {salesBook(), m_number, QStringLiteral("D")};
     }
 
     // The stock given back and the voucher gone, as cancelling does; its payment rows and the one
     // that reverses them removed, so that the shop stays as generated.
     void undo() const
     {
-        cancelVoucher(*m_shop.store, salesBook(), key(), m_shop.dates);
+        cancelVoucher(*m_shop.store, key(), m_shop.dates);
         removePayments();
     }
 
@@ -133,12 +133,12 @@ Trial cancelSale(Shop& shop)
             sale->post(l);
     };
     trial.timed = [sale, &store, &shop] {
-        voucherToCancel(store, salesBook(), sale->key());
-        cancelVoucher(store, salesBook(), sale->key(), shop.dates);
+        voucherToCancel(store, sale->key());
+        cancelVoucher(store, sale->key(), shop.dates);
     };
     trial.after = [sale, &store] {
         if (store.scalar(QStringLiteral("select count(*) from sales where invoice = ? and trans = 'D'"),
-                         {sale->key().number})
+                         {sale->key().number()})
                 .toInt() != 0)
             throw UserError(QStringLiteral("the cancelled voucher's lines are still there"));
         sale->removePayments();
@@ -155,12 +155,12 @@ QString storedSaleNumber(Shop& shop)
 
 Trial recallSale(Shop& shop)
 {
-    const VoucherKey key{storedSaleNumber(shop), QStringLiteral("D")};
+    const VoucherKey key(salesBook(), storedSaleNumber(shop), QStringLiteral("D"));
     auto lines = std::make_shared<qsizetype>(0);
     const Store& store = *shop.store;
     Trial trial;
     trial.timed = [key, lines, &store] {
-        const RecalledVoucher recalled = recallVoucher(store, salesBook(), key);
+        const RecalledVoucher recalled = recallVoucher(store, key);
         *lines = recalled.lines ? recalled.lines->rows.size() : 0;
     };
     trial.after = [lines] {

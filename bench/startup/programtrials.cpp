@@ -5,15 +5,16 @@
 #include "shop.h"
 #include "startup/processes.h"
 
+#include "screens/common/forms.h"
 #include "screens/common/grid.h"
 #include "screens/common/messages.h"
 #include "screens/common/screen.h"
 #include "screens/common/textbox.h"
+#include "screens/vouchers/vouchercontrols.h"
 #include "shell/mainwindow.h"
 #include "shell/program.h"
 #include "shop/products.h"
 #include "store/errors.h"
-#include "screens/common/forms.h"
 
 #include <QApplication>
 #include <QDir>
@@ -187,7 +188,7 @@ int runMemoryProbe(const QString& folder, const QString& out)
         const double startUp = peakMegabytesSoFar();
         // The list a counter scrolls longest: every product, as the Sales screen lists them after an Add.
         Screen* sales = program->mainWindow().openScreen(kSalesForm);
-        Grid* list = sales ? sales->findChild<Grid*>(QStringLiteral("MSHFlexGrid2")) : nullptr;
+        Grid* list = sales ? sales->findChild<Grid*>(QLatin1String(voucherctl::kProductList)) : nullptr;
         if (!list)
             return 3;
         list->bindPaged(program->store(), productRefill());
@@ -280,7 +281,7 @@ Trial firstKeystroke(Shop& shop)
     trial.before = [started, &shop] { *started = startProgram(shop); };
     trial.timed = [started] {
         Screen* sales = (*started)->program->mainWindow().openScreen(kSalesForm);
-        TextBox* product = sales ? sales->findChild<TextBox*>(QStringLiteral("Text9")) : nullptr;
+        TextBox* product = sales ? sales->findChild<TextBox*>(QLatin1String(voucherctl::kProduct)) : nullptr;
         if (!product)
             throw UserError(QStringLiteral("the Sales screen has no product field"));
         product->setFocus();
@@ -289,7 +290,7 @@ Trial firstKeystroke(Shop& shop)
         QCoreApplication::sendEvent(product, &press);
         QCoreApplication::sendEvent(product, &release);
         QCoreApplication::processEvents();
-        const Grid* list = sales->findChild<Grid*>(QStringLiteral("MSHFlexGrid2"));
+        const Grid* list = sales->findChild<Grid*>(QLatin1String(voucherctl::kProductList));
         if (!list || list->dataRows() == 0)
             throw UserError(QStringLiteral("the product list received no rows"));
     };

@@ -100,10 +100,11 @@ void enterVoucher(const Store& store, const sample::Voucher& voucher, const Date
                           product->psrno, text(line.qty), rate, lineAmount(text(line.qty), rate), dates.key(date)})
                     .total;
     }
+    const VoucherKey key(book, number, trans);
     if (*voucher.discount)
-        applyDiscount(store, book, {number, trans, text(voucher.discount), total});
+        applyDiscount(store, key, text(voucher.discount), total);
     if (voucher.settled)
-        settleVoucher(store, book, {number, trans});
+        settleVoucher(store, key);
 }
 
 void enterReceipts(const Store& store, const DateFormat& dates)

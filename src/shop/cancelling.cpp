@@ -6,7 +6,6 @@
 #include "shop/settling.h"
 #include "shop/stockrows.h"
 #include "shop/voucherbook.h"
-#include "store/errors.h"
 #include "store/store.h"
 
 #include <QSqlQuery>
@@ -35,50 +34,52 @@ bool returnStock(const Store& store, const VoucherBook& book, const QString& pro
     return true;
 }
 
-bool isStored(const Store& store, const VoucherBook& book, const VoucherKey& key)
+bool isStored(const Store& store, const VoucherKey& key)
 {
+    const VoucherBook& book = key.book();
     return store.scalar(QStringLiteral("select (select count(*) from %1 where %2=? and trans=?) + "
                                        "(select count(*) from %3 where %2=? and trans=?)")
                             .arg(book.lineTable, book.numberColumn, book.headerTable),
-                        {lineNumber(key.number), key.trans, headerNumber(key.number), key.trans})
+                        {key.lineNumber(), key.trans(), key.headerNumber(), key.trans()})
                .toInt() > 0;
 }
 
 // The party the voucher was made out to: its header's, or its first line's without a header.
-QString voucherParty(const Store& store, const VoucherBook& book, const VoucherKey& key)
+QString voucherParty(const Store& store, const VoucherKey& key)
 {
+    const VoucherBook& book = key.book();
     return store
         .scalar(QStringLiteral("select coalesce((select party from %1 where %2=? and trans=?), "
                                "(select party from %3 where %2=? and trans=? order by rowid limit 1))")
                     .arg(book.headerTable, book.numberColumn, book.lineTable),
-                {headerNumber(key.number), key.trans, lineNumber(key.number), key.trans})
+                {key.headerNumber(), key.trans(), key.lineNumber(), key.trans()})
         .toString();
 }
 
 } // namespace
 
-CancelView voucherToCancel(const Store& store, const VoucherBook& book, const VoucherKey& key)
+CancelView voucherToCancel(const Store& store, const VoucherKey& key)
 {
-    if (!isStored(store, book, key))
-        throw UserError(noVoucher(book, key.number));
+    if (!isStored(store, key))
+        key.refuseMissing();
     CancelView view;
-    view.lines = detailedLines(store, book, key);
-    if (const auto header = voucherHeader(store, book, key, {QStringLiteral("netamt")}))
+    view.lines = detailedLines(store, key);
+    if (const auto header = voucherHeader(store, key, {QStringLiteral("netamt")}))
         view.total = header->value(QStringLiteral("netamt"));
     return view;
 }
 
-Outcome cancelVoucher(const Store& store, const VoucherBook& book, const VoucherKey& key,
-                          const DateFormat& dates)
+Outcome cancelVoucher(const Store& store, const VoucherKey& key, const DateFormat& dates)
 {
-    const QString number = lineNumber(key.number);
+    const VoucherBook& book = key.book();
+    const QString& number = key.lineNumber();
     return inTransaction(store, [&] {
         Outcome outcome;
         // Another counter adding to the voucher meanwhile adds before or after, not between.
-        store.lock(QStringLiteral("%1 %2 %3").arg(book.headerTable, key.trans, number));
-        if (!isStored(store, book, key))
-            throw UserError(noVoucher(book, key.number));
-        const QString party = voucherParty(store, book, key);
+        store.lock(QStringLiteral("%1 %2 %3").arg(book.headerTable, key.trans(), number));
+        if (!isStored(store, key))
+            key.refuseMissing();
+        const QString party = voucherParty(store, key);
         // A line gives its stock back to its product under the product's name today, so that a
         // product renamed since the sale or purchase still gets it back.
         QSqlQuery lines = store.query(
@@ -86,7 +87,7 @@ Outcome cancelVoucher(const Store& store, const VoucherBook& book, const Voucher
                            "p.psrno=l.psrno), l.prodname) as prodname, qty, amount from %1 l where %2=? and trans=? "
                            "order by rowid")
                 .arg(book.lineTable, book.numberColumn),
-            {number, key.trans});
+            {number, key.trans()});
         double amounts = 0;
         while (lines.next()) {
             amounts += lines.value(QStringLiteral("amount")).toDouble();
@@ -96,12 +97,12 @@ Outcome cancelVoucher(const Store& store, const VoucherBook& book, const Voucher
         }
         // The party no longer owes for a "D" sale that no longer exists: its payments are reversed
         // by one row of their own, and the rows already booked stay as they were.
-        if (book.ledgerForD && key.trans.compare(QLatin1String("D"), Qt::CaseInsensitive) == 0 && amounts != 0)
+        if (book.ledgerForD && key.trans().compare(QLatin1String("D"), Qt::CaseInsensitive) == 0 && amounts != 0)
             bookPayment(store, {dates.today(), dates.key(dates.today()), party, -amounts}, QStringLiteral("Amount"));
         store.exec(QStringLiteral("delete from %1 where %2=? and trans=?").arg(book.lineTable, book.numberColumn),
-                   {number, key.trans});
+                   {number, key.trans()});
         store.exec(QStringLiteral("delete from %1 where %2=? and trans=?").arg(book.headerTable, book.numberColumn),
-                   {headerNumber(key.number), key.trans});
+                   {key.headerNumber(), key.trans()});
         outcome << QStringLiteral("Invoice Cancelled Successfully");
         return outcome;
     });

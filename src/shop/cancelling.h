@@ -10,7 +10,6 @@ namespace zelvor {
 
 class DateFormat;
 class Store;
-struct VoucherBook;
 
 // What the screen shows before it asks whether to cancel.
 struct CancelView {
@@ -18,14 +17,13 @@ struct CancelView {
     std::optional<QString> total; // the header's total; none without a header
 };
 
-// A number that names no stored voucher is refused (UserError, noVoucher).
-CancelView voucherToCancel(const Store& store, const VoucherBook& book, const VoucherKey& key);
+// A number that names no stored voucher is refused (VoucherKey::refuseMissing).
+CancelView voucherToCancel(const Store& store, const VoucherKey& key);
 
 // Gives the stock of every line back exactly, on a "D" sale books one payment that reverses its
 // amounts (dated today), then deletes
 // the lines and the header, all or nothing, and tells so. A number
-// that names no stored voucher is refused (UserError, noVoucher) and changes nothing.
-Outcome cancelVoucher(const Store& store, const VoucherBook& book, const VoucherKey& key,
-                          const DateFormat& dates);
+// that names no stored voucher is refused (VoucherKey::refuseMissing) and changes nothing.
+Outcome cancelVoucher(const Store& store, const VoucherKey& key, const DateFormat& dates);
 
 } // namespace zelvor

@@ -2,7 +2,7 @@
 
 #include "shop/numbers.h"
 #include "shop/voucherbook.h"
-#include "shop/voucherrows.h"
+#include "shop/voucherkey.h"
 #include "store/store.h"
 
 #include <QSqlQuery>
@@ -20,47 +20,46 @@ DiscountResult discountOn(double total, const QString& percent, const QString& f
     return result;
 }
 
-void storeDiscount(const Store& store, const VoucherBook& book, const QVariant& number, const QString& trans,
-                   const QString& percent, const DiscountResult& figures)
+void storeDiscount(const Store& store, const VoucherKey& key, const QString& percent, const DiscountResult& figures)
 {
     store.exec(QStringLiteral("update %1 set dis=?, disamt=?, gd=? where %2=? and trans=?")
-                   .arg(book.headerTable, book.numberColumn),
-               {percent, leadingNumber(figures.discountAmount), leadingNumber(figures.grandTotal), number, trans});
+                   .arg(key.book().headerTable, key.book().numberColumn),
+               {percent, leadingNumber(figures.discountAmount), leadingNumber(figures.grandTotal), key.headerNumber(),
+                key.trans()});
 }
 
 } // namespace
 
-DiscountResult applyDiscount(const Store& store, const VoucherBook& book, const DiscountFields& fields)
+DiscountResult applyDiscount(const Store& store, const VoucherKey& key, const QString& percent, const QString& total)
 {
-    DiscountResult result = discountOn(leadingNumber(fields.total), fields.percent, QStringLiteral("Discount"));
-    const QVariant number = headerNumber(fields.number);
+    DiscountResult result = discountOn(leadingNumber(total), percent, QStringLiteral("Discount"));
     Transaction transaction(store);
-    const QVariant stored = store.scalar(
-        QStringLiteral("select count(*) from %1 where %2=? and trans=?").arg(book.headerTable, book.numberColumn),
-        {number, fields.trans});
+    const QVariant stored = store.scalar(QStringLiteral("select count(*) from %1 where %2=? and trans=?")
+                                             .arg(key.book().headerTable, key.book().numberColumn),
+                                         {key.headerNumber(), key.trans()});
     if (stored.toInt() == 0)
         return result;
-    storeDiscount(store, book, number, fields.trans, fields.percent, result);
+    storeDiscount(store, key, percent, result);
     transaction.commit();
     result.outcome << QStringLiteral("Discount Calculated on invoice");
     return result;
 }
 
-std::optional<DiscountResult> refreshStoredDiscount(const Store& store, const VoucherBook& book,
-                                                    const QVariant& number, const QString& trans, double total,
+std::optional<DiscountResult> refreshStoredDiscount(const Store& store, const VoucherKey& key, double total,
                                                     const QString& field)
 {
+    const VoucherBook& book = key.book();
     if (!book.hasDiscount)
         return std::nullopt;
     // A percentage once stored, even an empty one, stored a grand total that this total makes stale.
     QSqlQuery header = store.query(
         QStringLiteral("select dis from %1 where %2=? and trans=?").arg(book.headerTable, book.numberColumn),
-        {number, trans});
+        {key.headerNumber(), key.trans()});
     if (!header.next() || header.value(QStringLiteral("dis")).isNull())
         return std::nullopt;
     const QString percent = header.value(QStringLiteral("dis")).toString();
     const DiscountResult figures = discountOn(total, percent, field);
-    storeDiscount(store, book, number, trans, percent, figures);
+    storeDiscount(store, key, percent, figures);
     return figures;
 }
 

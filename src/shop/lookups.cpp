@@ -3,6 +3,7 @@
 #include "store/store.h"
 
 #include <QRegularExpression>
+#include <QSqlQuery>
 
 namespace zelvor {
 
@@ -97,6 +98,16 @@ TypeAhead partyMasterNames()
     return [](const Store& store, const QString& typed) {
         return namesBeginning(store, QStringLiteral("suppname, ID"), QStringLiteral("from suppliermaster"),
                               QStringLiteral("suppname"), QStringLiteral("rowid"), typedPrefix(typed));
+    };
+}
+
+NameRows companyNames()
+{
+    return [](const Store& store, const QString& typed) {
+        QSqlQuery rows = store.query(QStringLiteral("select cmpid, companyname from companymaster where %1")
+                                         .arg(store.startsWith(QStringLiteral("companyname"))),
+                                     typedPrefix(typed));
+        return readRows(rows);
     };
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shop/pages.h"
+#include "shop/textrows.h"
 
 #include <QString>
 #include <QVariantList>
@@ -12,6 +13,8 @@ class Store;
 
 // A list narrowed as a name is typed, read a page at a time in name order: its query for the typed text.
 using TypeAhead = std::function<PagedQuery(const Store& store, const QString& typed)>;
+// A short list narrowed as a name is typed, read whole: its rows for the typed text.
+using NameRows = std::function<TextRows(const Store& store, const QString& typed)>;
 
 // The typed text followed by "%".
 QVariantList typedPrefix(const QString& typed);
@@ -37,5 +40,8 @@ TypeAhead productNames();
 TypeAhead productMasterNames();
 // The Party Master's list: name and ID of the parties whose name begins with the typed text.
 TypeAhead partyMasterNames();
+// The Product Master's company search: code and name of the companies whose name begins with the
+// typed text, in the order they are stored.
+NameRows companyNames();
 
 } // namespace zelvor

@@ -38,12 +38,12 @@ QString overflowingField(double qty, double rate)
     return std::fabs(rate) > std::fabs(qty) ? QStringLiteral("Rate") : kQtyField;
 }
 
-CheckedLine checkLine(const VoucherBook& book, const LineFields& fields)
+CheckedLine checkLine(const VoucherKey& key, const LineFields& fields)
 {
     if (fields.product.trimmed().isEmpty() || (fields.cmpid.isEmpty() && fields.psrno.isEmpty()))
         throw InputError(QStringLiteral("Choose a product from the list or by its item code"));
     CheckedLine line;
-    line.headerNumber = requireWholeNumber(fields.number, book.numberField);
+    line.headerNumber = key.wholeNumber();
     line.number = QString::number(line.headerNumber);
     line.psrno = requireWholeNumber(fields.psrno, QStringLiteral("Product serial number"));
     line.qty = requireNumber(fields.qty, kQtyField);
@@ -118,9 +118,10 @@ double linesTotal(const TextRows& lines)
     return total;
 }
 
-void writeHeader(const Store& store, const VoucherBook& book, const LineFields& fields, const CheckedLine& line,
+void writeHeader(const Store& store, const VoucherKey& key, const LineFields& fields, const CheckedLine& line,
                  double total, PostResult& result)
 {
+    const VoucherBook& book = key.book();
     const QVariant stored =
         store.scalar(QStringLiteral("select count(*) from %1 where %2=? and trans=?")
                          .arg(book.headerTable, book.numberColumn),
@@ -134,8 +135,7 @@ void writeHeader(const Store& store, const VoucherBook& book, const LineFields& 
         store.exec(QStringLiteral("update %1 set netamt=? where %2=? and trans=?")
                        .arg(book.headerTable, book.numberColumn),
                    {total, line.headerNumber, fields.trans});
-        result.discount =
-            refreshStoredDiscount(store, book, line.headerNumber, fields.trans, total, line.amountField);
+        result.discount = refreshStoredDiscount(store, key, total, line.amountField);
     }
 }
 
@@ -173,7 +173,7 @@ static void claimNumber(const Store& store, const VoucherBook& book, const QStri
 
 PostResult postLine(const Store& store, const VoucherBook& book, const LineFields& fields)
 {
-    const CheckedLine checked = checkLine(book, fields);
+    const CheckedLine checked = checkLine(VoucherKey(book, fields.number, fields.trans), fields);
     return inTransaction(store, [&] {
         CheckedLine line = checked;
         PostResult result;
@@ -190,12 +190,13 @@ PostResult postLine(const Store& store, const VoucherBook& book, const LineField
         } else {
             firstStock = bringStockIn(store, fields, line, result.outcome);
         }
+        const VoucherKey posted(book, line.number, fields.trans);
         const QString heading = firstStock ? QStringLiteral("prodname") : QStringLiteral("prodname as Item");
-        result.lines = voucherLines(store, book, {line.number, fields.trans},
+        result.lines = voucherLines(store, posted,
                                     {heading, QStringLiteral("qty"), QStringLiteral("rate"), QStringLiteral("amount")});
         const double total = numberText(requireFinite(linesTotal(result.lines), line.amountField)).toDouble();
         result.total = numberText(total);
-        writeHeader(store, book, fields, line, total, result);
+        writeHeader(store, posted, fields, line, total, result);
         result.refillProducts = book.refillAfterEveryAdd || firstStock;
         result.number = line.number;
         return result;

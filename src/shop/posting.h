@@ -18,17 +18,18 @@ QString nextVoucherNumber(const Store& store, const VoucherBook& book, const QSt
 
 // The fields of the screen that an Add stores.
 struct LineFields {
-    QString number;  // txtpono
-    QString trans;   // Text23 "C/D"
-    QString date;    // txtdate
-    QString party;   // Text20
-    QString product; // Text9
-    QString code;    // Text16, the item code
-    QString cmpid;   // Text17, from the product pick
-    QString psrno;   // Text18, from the product pick
-    QString qty;     // Text15
-    QString rate;    // Text14
-    QString amount;  // Text1
+    // The voucher's number and "C/D", read into the voucher's key.
+    QString number;
+    QString trans;
+    QString date;
+    QString party;
+    QString product;
+    QString code;  // the item code
+    QString cmpid; // from the product pick
+    QString psrno; // from the product pick
+    QString qty;
+    QString rate;
+    QString amount;
     // The date's sortable key (DateFormat::key of date), stored beside it; null when it names no date.
     QVariant dateKey = {};
     // The number was proposed for a new voucher and nothing is stored under it from this screen

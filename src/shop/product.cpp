@@ -1,7 +1,7 @@
 #include "shop/product.h"
 
-#include "shop/masteraction.h"
 #include "shop/numbers.h"
+#include "shop/textrows.h"
 #include "store/errors.h"
 #include "store/store.h"
 

@@ -4,16 +4,16 @@
 
 namespace zelvor {
 
-RecalledVoucher recallVoucher(const Store& store, const VoucherBook& book, const VoucherKey& key)
+RecalledVoucher recallVoucher(const Store& store, const VoucherKey& key)
 {
     RecalledVoucher recalled;
-    TextRows lines = voucherLines(store, book, key, plainLineColumns());
+    TextRows lines = voucherLines(store, key, plainLineColumns());
     if (!lines.rows.isEmpty())
         recalled.lines = std::move(lines);
     QStringList columns{QStringLiteral("netamt")};
-    if (book.hasDiscount)
+    if (key.book().hasDiscount)
         columns << QStringLiteral("dis") << QStringLiteral("disamt") << QStringLiteral("gd");
-    recalled.totals = voucherHeader(store, book, key, columns);
+    recalled.totals = voucherHeader(store, key, columns);
     return recalled;
 }
 

@@ -8,7 +8,6 @@
 namespace zelvor {
 
 class Store;
-struct VoucherBook;
 
 struct RecalledVoucher {
     // The voucher's lines, any status; none when no line carries the number.
@@ -18,6 +17,6 @@ struct RecalledVoucher {
 };
 
 // Reads a stored voucher back by its number and type; writes nothing.
-RecalledVoucher recallVoucher(const Store& store, const VoucherBook& book, const VoucherKey& key);
+RecalledVoucher recallVoucher(const Store& store, const VoucherKey& key);
 
 } // namespace zelvor

@@ -9,7 +9,6 @@
 namespace zelvor {
 
 class Store;
-struct VoucherBook;
 
 // How a party was picked from the party list.
 enum class PickKind { Click, Enter };
@@ -21,18 +20,16 @@ struct PartyVoucher {
     bool open = false;         // whether the party has an unsettled voucher
     std::optional<TextRows> lines; // its unsettled lines; none when it has none
     QString total;            // the header's total; empty without a header
-    bool enableCancel = false;
 };
 
-// The party's first unsettled voucher of the type, with its unsettled lines and total.
-PartyVoucher partyVoucher(const Store& store, const VoucherBook& book, const QString& party,
-                          const VoucherKey& shown, PickKind kind);
+// The party's first unsettled voucher of the type shown, with its unsettled lines and total.
+PartyVoucher partyVoucher(const Store& store, const QString& party, const VoucherKey& shown, PickKind kind);
 
 // Marks every line of the voucher settled, and confirms it. A number that no
-// line carries is refused (UserError, noVoucher).
-Outcome settleVoucher(const Store& store, const VoucherBook& book, const VoucherKey& key);
+// line carries is refused (VoucherKey::refuseMissing).
+Outcome settleVoucher(const Store& store, const VoucherKey& key);
 
 // All lines of the voucher in the six-column layout; none when it has no line.
-std::optional<TextRows> detailedLines(const Store& store, const VoucherBook& book, const VoucherKey& key);
+std::optional<TextRows> detailedLines(const Store& store, const VoucherKey& key);
 
 } // namespace zelvor

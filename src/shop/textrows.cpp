@@ -18,6 +18,11 @@ QString cellText(const QVariant& value)
     return value.toString();
 }
 
+QString fieldText(const QVariant& value, const QString& ifNull)
+{
+    return value.isNull() ? ifNull : value.toString();
+}
+
 QStringList columnNames(const QSqlQuery& query)
 {
     const QSqlRecord record = query.record();

@@ -16,6 +16,8 @@ struct TextRows {
 
 // How a stored value is shown: nulls empty, doubles in their shortest form.
 QString cellText(const QVariant& value);
+// How a stored value fills a master's field: its text as stored, or ifNull when it is null.
+QString fieldText(const QVariant& value, const QString& ifNull = {});
 // A query's column names, as a grid heads them.
 QStringList columnNames(const QSqlQuery& query);
 // The first `columns` values of the query's current row as texts; all of them when columns < 0.

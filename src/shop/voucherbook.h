@@ -29,9 +29,8 @@ struct VoucherBook {
     bool hasDiscount;
 
     // Party pick: the line columns shown after a pick by click (after Enter it is always name,
-    // qty, rate, amount), and whether a pick by Enter also allows a cancellation (a click always does).
+    // qty, rate, amount).
     QStringList clickPickColumns;
-    bool enterPickEnablesCancel;
 
     // Settling.
     QString settledMessage;

@@ -64,10 +64,14 @@ void copyTable(const Store& from, const Store& to, const QString& table, const Q
         progress(done);
     // In the order the file stored them, which is the order the screens list them in.
     QSqlQuery rows = from.query(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(columns.join(QLatin1Char(',')), table));
+    RepeatedStatement fullBatch(to, insertStatement(table, columns, kRowsPerStatement));
     QVariantList values;
     int rowsWaiting = 0;
     const auto send = [&] {
-        to.exec(insertStatement(table, columns, rowsWaiting), values);
+        if (rowsWaiting == kRowsPerStatement)
+            fullBatch.exec(values);
+        else
+            to.exec(insertStatement(table, columns, rowsWaiting), values);
         done.rowsCopied += rowsWaiting;
         values.clear();
         rowsWaiting = 0;

@@ -157,6 +157,20 @@ void Store::exec(const QString& sql, const QVariantList& values) const
     query(sql, values);
 }
 
+RepeatedStatement::RepeatedStatement(const Store& store, const QString& sql) : m_query(store.database()), m_sql(sql)
+{
+    if (!m_query.prepare(sql))
+        throw DbError(m_query.lastError(), sql);
+}
+
+void RepeatedStatement::exec(const QVariantList& values)
+{
+    for (int i = 0; i < values.size(); ++i)
+        m_query.bindValue(i, boundValue(values.at(i)));
+    if (!m_query.exec())
+        throw DbError(m_query.lastError(), m_sql);
+}
+
 QVariant Store::scalar(const QString& sql, const QVariantList& values) const
 {
     QSqlQuery q = query(sql, values);

@@ -75,6 +75,18 @@ private:
     mutable int m_transactionDepth = 0; // transactions open on the connection, the outermost first
 };
 
+// One statement run many times with other values, prepared once: for rows stored in bulk.
+class RepeatedStatement {
+public:
+    RepeatedStatement(const Store& store, const QString& sql);
+    // Runs the statement with these values; a refusal throws DbError.
+    void exec(const QVariantList& values);
+
+private:
+    QSqlQuery m_query;
+    QString m_sql;
+};
+
 // A result column's name as the statement or the schema spells it: the server gives names
 // back in lower case ("Item" for "prodname as Item", "ID" for the party number).
 QString columnLabel(const QSqlQuery& query, int column);

@@ -175,7 +175,7 @@ private:
         m_window.showScreen(formName);
         typeInto(formName, voucherctl::kType, QStringLiteral("D"));
         typeInto(formName, voucherctl::kParty, QStringLiteral("S"));
-        workList(formName, voucherctl::kLines);
+        workList(formName, voucherctl::kPartyList);
         typeInto(formName, voucherctl::kProduct, QStringLiteral("S"));
         workList(formName, voucherctl::kProductList);
         typeInto(formName, voucherctl::kQty, QStringLiteral("2"));

@@ -126,19 +126,19 @@ const std::vector<ShopAction>& shopActions()
          }},
         {"purchase cancel", false,
          [](const Store& s, const DateFormat& dates, int serial) {
-             cancelVoucher(s, purchaseBook(), {QString::number(serial), QStringLiteral("C")}, dates);
+             cancelVoucher(s, {purchaseBook(), QString::number(serial), QStringLiteral("C")}, dates);
          }},
         {"sale cancel", false,
          [](const Store& s, const DateFormat& dates, int) {
-             cancelVoucher(s, salesBook(), {QStringLiteral("1"), QStringLiteral("D")}, dates);
+             cancelVoucher(s, {salesBook(), QStringLiteral("1"), QStringLiteral("D")}, dates);
          }},
         {"purchase settle", false,
          [](const Store& s, const DateFormat&, int serial) {
-             settleVoucher(s, purchaseBook(), {QString::number(serial), QStringLiteral("C")});
+             settleVoucher(s, {purchaseBook(), QString::number(serial), QStringLiteral("C")});
          }},
         {"discount", false,
          [](const Store& s, const DateFormat&, int serial) {
-             applyDiscount(s, salesBook(), {QStringLiteral("1"), QStringLiteral("C"), QString::number(serial * 5), QStringLiteral("5")});
+             applyDiscount(s, {salesBook(), QStringLiteral("1"), QStringLiteral("C")}, QString::number(serial * 5), QStringLiteral("5"));
          }},
         {"party delete", false, [](const Store& s, const DateFormat&, int) { deleteParty(s, QStringLiteral("2")); }},
     };

@@ -256,9 +256,9 @@ void BadInputTest::numberThatIsNoWholeNumberTouchesNoVoucher()
     const QStringList before = everyRow(shop.db.store());
     if (cancel) {
         QVERIFY_THROWS_EXCEPTION(UserError,
-                                 cancelVoucher(shop.db.store(), salesBook(), {number, QStringLiteral("C")}, shop.dates));
+                                 cancelVoucher(shop.db.store(), {salesBook(), number, QStringLiteral("C")}, shop.dates));
     } else {
-        QCOMPARE(applyDiscount(shop.db.store(), salesBook(), {number, QStringLiteral("C"), QStringLiteral("10"), QStringLiteral("5")})
+        QCOMPARE(applyDiscount(shop.db.store(), {salesBook(), number, QStringLiteral("C")}, QStringLiteral("10"), QStringLiteral("5"))
                      .outcome.texts(),
                  QStringList());
     }

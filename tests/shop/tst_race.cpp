@@ -92,7 +92,7 @@ private:
                 ++tally.renumbered;
             number = posted.number;
         }
-        m_mine.push_back({&book, {number, trans}});
+        m_mine.push_back({book, number, trans});
     }
 
     void cancelOne()
@@ -100,9 +100,9 @@ private:
         if (m_mine.empty())
             return;
         const std::size_t index = m_random.bounded(quint32(m_mine.size()));
-        const auto [book, key] = m_mine.at(index);
+        const VoucherKey key = m_mine.at(index);
         m_mine.erase(m_mine.begin() + qsizetype(index));
-        cancelVoucher(m_store, *book, key, m_dates);
+        cancelVoucher(m_store, key, m_dates);
     }
 
     void bookReceipt(Tally& tally)
@@ -117,7 +117,7 @@ private:
     const QString m_party;
     const DateFormat m_dates{QStringLiteral("MM/dd/yyyy")};
     QRandomGenerator m_random;
-    std::vector<std::pair<const VoucherBook*, VoucherKey>> m_mine;
+    std::vector<VoucherKey> m_mine;
 };
 
 } // namespace

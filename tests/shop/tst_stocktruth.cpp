@@ -54,7 +54,7 @@ void run(const TestShop& shop, const QString& step)
         postLine(shop.db.store(), book, pickedLine(shop, words.at(1), name, words.last()));
     } else if (verb == QLatin1String("cancel")) {
         const VoucherBook& book = words.at(1) == QLatin1String("sale") ? salesBook() : purchaseBook();
-        cancelVoucher(shop.db.store(), book, {words.at(2), QStringLiteral("C")}, shop.dates);
+        cancelVoucher(shop.db.store(), {book, words.at(2), QStringLiteral("C")}, shop.dates);
     } else if (verb == QLatin1String("rename")) {
         const QStringList names = words.mid(1).join(QLatin1Char(' ')).split(QLatin1Char('/'));
         ProductFields fields = *findProduct(shop.db.store(), names.at(0));

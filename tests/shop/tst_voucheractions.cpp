@@ -99,7 +99,7 @@ void VoucherActionsTest::discount()
     if (header)
         shop.db.exec(QStringLiteral("insert into salesmain (invoice, trans, netamt) values (4, 'C', 1000)"));
     shop.db.exec(QStringLiteral("insert into salesmain (invoice, trans, netamt) values (4, 'D', 1000)"));
-    const DiscountResult result = applyDiscount(shop.db.store(), salesBook(), {"4", "C", percent, total});
+    const DiscountResult result = applyDiscount(shop.db.store(), {salesBook(), "4", "C"}, percent, total);
     QCOMPARE(result.discountAmount, amount);
     QCOMPARE(result.grandTotal, grand);
     QCOMPARE(result.outcome.texts(), header ? QStringList{"Discount Calculated on invoice"} : QStringList());
@@ -114,13 +114,12 @@ void VoucherActionsTest::partyPickBringsUpTheFirstUnsettledVoucher_data()
     QTest::addColumn<bool>("purchase");
     QTest::addColumn<bool>("click");
     QTest::addColumn<QStringList>("headers");
-    QTest::addColumn<bool>("cancel");
     const QStringList plain{"prodname", "qty", "rate", "amount"};
-    QTest::newRow("sales click") << false << true << plain << true;
-    QTest::newRow("sales enter") << false << false << plain << false;
+    QTest::newRow("sales click") << false << true << plain;
+    QTest::newRow("sales enter") << false << false << plain;
     QTest::newRow("purchase click") << true << true
-                                    << QStringList{"cmpid", "prodname", "model", "qty", "rate", "amount"} << true;
-    QTest::newRow("purchase enter") << true << false << plain << true;
+                                    << QStringList{"cmpid", "prodname", "model", "qty", "rate", "amount"};
+    QTest::newRow("purchase enter") << true << false << plain;
 }
 
 void VoucherActionsTest::partyPickBringsUpTheFirstUnsettledVoucher()
@@ -128,25 +127,23 @@ void VoucherActionsTest::partyPickBringsUpTheFirstUnsettledVoucher()
     QFETCH(bool, purchase);
     QFETCH(bool, click);
     QFETCH(QStringList, headers);
-    QFETCH(bool, cancel);
     VoucherShop shop;
     const VoucherBook& book = bookOf(purchase);
     postThreeVouchers(shop, book);
     const PickKind kind = click ? PickKind::Click : PickKind::Enter;
-    PartyVoucher found = partyVoucher(shop.db.store(), book, "RAVI", {"9", "C"}, kind);
+    PartyVoucher found = partyVoucher(shop.db.store(), "RAVI", {book, "9", "C"}, kind);
     QCOMPARE(found.number, QStringLiteral("1"));
     QVERIFY(found.lines);
     QCOMPARE(found.lines->headers, headers);
     QCOMPARE(column(*found.lines, headers.indexOf("prodname")), (QStringList{"SOAP", "TEA"}));
     QCOMPARE(found.total, QStringLiteral("70"));
-    QCOMPARE(found.enableCancel, cancel);
 
-    QCOMPARE(settleVoucher(shop.db.store(), book, {"1", "C"}).texts(), QStringList{book.settledMessage});
-    found = partyVoucher(shop.db.store(), book, "RAVI", {"1", "C"}, kind);
+    QCOMPARE(settleVoucher(shop.db.store(), {book, "1", "C"}).texts(), QStringList{book.settledMessage});
+    found = partyVoucher(shop.db.store(), "RAVI", {book, "1", "C"}, kind);
     QCOMPARE(found.number, QStringLiteral("2"));
     QCOMPARE(found.total, QStringLiteral("30"));
     // The party's vouchers of the other type are others.
-    found = partyVoucher(shop.db.store(), book, "RAVI", {"", "D"}, kind);
+    found = partyVoucher(shop.db.store(), "RAVI", {book, "", "D"}, kind);
     QVERIFY(!found.open);
     QCOMPARE(found.number, QStringLiteral("1"));
     QVERIFY(!found.lines);
@@ -157,9 +154,9 @@ void VoucherActionsTest::partyWithoutOpenVouchersGetsANewNumber()
 {
     VoucherShop shop;
     postThreeVouchers(shop, salesBook());
-    settleVoucher(shop.db.store(), salesBook(), {"3", "C"});
+    settleVoucher(shop.db.store(), {salesBook(), "3", "C"});
     // Another party's voucher 2 was on the screen: none of it comes along.
-    const PartyVoucher found = partyVoucher(shop.db.store(), salesBook(), "MOHAN", {"2", "C"}, PickKind::Click);
+    const PartyVoucher found = partyVoucher(shop.db.store(), "MOHAN", {salesBook(), "2", "C"}, PickKind::Click);
     QVERIFY(!found.open);
     QCOMPARE(found.number, QStringLiteral("4"));
     QVERIFY(!found.lines);
@@ -182,7 +179,7 @@ void VoucherActionsTest::settlingMarksEveryLineOnly()
     shop.post(book, VoucherShop::line("1", "D", "TEA", "1", "45"));
     shop.post(book, VoucherShop::line("1", "C", "TEA", "1", "45"));
     const QStringList others = tableRows(shop, "stock") + tableRows(shop, "ledger") + tableRows(shop, book.headerTable);
-    const QStringList shown = settleVoucher(shop.db.store(), book, {"1", "D"}).texts();
+    const QStringList shown = settleVoucher(shop.db.store(), {book, "1", "D"}).texts();
     QCOMPARE(shown, QStringList{purchase ? "Voucher Paid Successfully" : "Invoice Amount Received"});
     QCOMPARE(shop.db.rows(QStringLiteral("select prodname, trans, status from %1 order by rowid").arg(book.lineTable)),
              (QStringList{"SOAP|D|p", "TEA|D|p", "TEA|C|u"}));
@@ -215,18 +212,18 @@ void VoucherActionsTest::settlingOrCancellingNothingSaysSo()
     shop.post(book, VoucherShop::line("1", "C", "SOAP", "2", "12.5"));
     const QStringList before = tableRows(shop, "stock") + tableRows(shop, "ledger") + tableRows(shop, book.lineTable)
                                + tableRows(shop, book.headerTable);
-    const VoucherKey key{number, number == "1" ? "D" : "C"};
+    const VoucherKey key(book, number, number == "1" ? "D" : "C");
     try {
         if (cancel)
-            cancelVoucher(shop.db.store(), book, key, shop.dates);
+            cancelVoucher(shop.db.store(), key, shop.dates);
         else
-            settleVoucher(shop.db.store(), book, key);
+            settleVoucher(shop.db.store(), key);
         QFAIL("reported as done");
     } catch (const UserError& error) {
         QCOMPARE(error.text(), message);
     }
     if (cancel)
-        QVERIFY_THROWS_EXCEPTION(UserError, voucherToCancel(shop.db.store(), book, key));
+        QVERIFY_THROWS_EXCEPTION(UserError, voucherToCancel(shop.db.store(), key));
     QCOMPARE(tableRows(shop, "stock") + tableRows(shop, "ledger") + tableRows(shop, book.lineTable)
                  + tableRows(shop, book.headerTable),
              before);
@@ -239,7 +236,7 @@ void VoucherActionsTest::cancellingATwoLineSale()
     shop.post(salesBook(), VoucherShop::line("1", "D", "SOAP", "3", "12.5"));
     shop.post(salesBook(), VoucherShop::line("1", "D", "TEA", "2", "45"));
     shop.post(salesBook(), VoucherShop::line("1", "D", "SODA", "1", "10"));
-    const CancelView view = voucherToCancel(shop.db.store(), salesBook(), {"1", "D"});
+    const CancelView view = voucherToCancel(shop.db.store(), {salesBook(), "1", "D"});
     QVERIFY(view.lines);
     QCOMPARE(view.lines->headers, (QStringList{"cmpid", "code", "item", "qty", "rate", "amount"}));
     QCOMPARE(view.lines->rows.first(), (QStringList{"HUL", "S1", "SOAP", "3", "12.5", "37.5"}));
@@ -248,7 +245,7 @@ void VoucherActionsTest::cancellingATwoLineSale()
     QCOMPARE(ledger.size(), 3);
 
     // SODA, never bought, got its stock row from the sale and gets its quantity back like the others.
-    QCOMPARE(cancelVoucher(shop.db.store(), salesBook(), {"1", "D"}, shop.dates).texts(),
+    QCOMPARE(cancelVoucher(shop.db.store(), {salesBook(), "1", "D"}, shop.dates).texts(),
              (QStringList{"Stock Returned Successfully", "Stock Returned Successfully", "Stock Returned Successfully",
                           "Invoice Cancelled Successfully"}));
     QCOMPARE(shop.stockOf("SOAP"), QStringLiteral("10|0|10"));
@@ -262,7 +259,7 @@ void VoucherActionsTest::cancellingATwoLineSale()
     QCOMPARE(shop.db.rows(QStringLiteral("select refno, dat, ac, debit, type, balance from ledger where rowid=4")),
              QStringList{QStringLiteral("4|%1|RAVI|-137.5|payment|0").arg(shop.dates.today())});
     QCOMPARE(after.size(), 4);
-    QVERIFY_THROWS_EXCEPTION(UserError, voucherToCancel(shop.db.store(), salesBook(), {"1", "D"}));
+    QVERIFY_THROWS_EXCEPTION(UserError, voucherToCancel(shop.db.store(), {salesBook(), "1", "D"}));
 }
 
 void VoucherActionsTest::cancellingThePurchaseTakesItsStockBack()
@@ -270,7 +267,7 @@ void VoucherActionsTest::cancellingThePurchaseTakesItsStockBack()
     VoucherShop shop;
     shop.post(purchaseBook(), VoucherShop::line("1", "C", "TEA", "5", "40"));
     shop.post(purchaseBook(), VoucherShop::line("1", "C", "SOAP", "4", "12"));
-    QCOMPARE(cancelVoucher(shop.db.store(), purchaseBook(), {"1", "C"}, shop.dates).texts(),
+    QCOMPARE(cancelVoucher(shop.db.store(), {purchaseBook(), "1", "C"}, shop.dates).texts(),
              (QStringList{"Stock Returned Successfully", "Stock Returned Successfully", "Invoice Cancelled Successfully"}));
     // usedqty is the purchase's to leave alone: TEA never had one.
     QCOMPARE(shop.stockOf("TEA"), QStringLiteral("0|NULL|0"));
@@ -297,7 +294,7 @@ void VoucherActionsTest::cancellingReturnsExactly()
     shop.db.exec(QStringLiteral("update stock set stk=?"), {start});
     for (const QString& qty : quantities)
         shop.post(salesBook(), VoucherShop::line("1", "C", "SOAP", qty, "10"));
-    const QStringList shown = cancelVoucher(shop.db.store(), salesBook(), {"1", "C"}, shop.dates).texts();
+    const QStringList shown = cancelVoucher(shop.db.store(), {salesBook(), "1", "C"}, shop.dates).texts();
     QCOMPARE(shown.count(QStringLiteral("Stock Returned Successfully")), quantities.size());
     QCOMPARE(shop.stockOf("SOAP"), stock);
 }
@@ -307,7 +304,7 @@ void VoucherActionsTest::cancellingKeepsTheOtherType()
     VoucherShop shop;
     shop.post(salesBook(), VoucherShop::line("7", "C", "SOAP", "1", "12.5"));
     shop.post(salesBook(), VoucherShop::line("7", "D", "SOAP", "2", "12.5"));
-    cancelVoucher(shop.db.store(), salesBook(), {"7", "C"}, shop.dates);
+    cancelVoucher(shop.db.store(), {salesBook(), "7", "C"}, shop.dates);
     QCOMPARE(shop.db.rows("select invoice, trans, qty from sales"), QStringList{"7|D|2"});
     QCOMPARE(shop.db.rows("select invoice, trans from salesmain"), QStringList{"7|D"});
     QCOMPARE(shop.stockOf("SOAP"), QStringLiteral("10|2|8"));
@@ -322,7 +319,7 @@ void VoucherActionsTest::cancellingIsAllOrNothing()
     shop.db.exec(QStringLiteral("update stock set stk=NULL where prodname='TEA'"));
     const QStringList before = tableRows(shop, "stock") + tableRows(shop, "sales") + tableRows(shop, "salesmain");
     try {
-        cancelVoucher(shop.db.store(), salesBook(), {"1", "C"}, shop.dates);
+        cancelVoucher(shop.db.store(), {salesBook(), "1", "C"}, shop.dates);
         QFAIL("the invoice was cancelled");
     } catch (const InputError& error) {
         QCOMPARE(error.text(), QStringLiteral("The stock of TEA is not a number (stk); nothing was changed"));
@@ -331,7 +328,7 @@ void VoucherActionsTest::cancellingIsAllOrNothing()
     shop.db.exec(QStringLiteral("update stock set stk=4 where prodname='TEA'"));
     shop.db.failUpdates(QStringLiteral("stock"));
     const QStringList failed = tableRows(shop, "stock") + tableRows(shop, "sales") + tableRows(shop, "salesmain");
-    QVERIFY_THROWS_EXCEPTION(DbError, cancelVoucher(shop.db.store(), salesBook(), {"1", "C"}, shop.dates));
+    QVERIFY_THROWS_EXCEPTION(DbError, cancelVoucher(shop.db.store(), {salesBook(), "1", "C"}, shop.dates));
     QCOMPARE(tableRows(shop, "stock") + tableRows(shop, "sales") + tableRows(shop, "salesmain"), failed);
 }
 
@@ -361,12 +358,12 @@ void VoucherActionsTest::recall()
     VoucherShop shop;
     const VoucherBook& book = bookOf(purchase);
     postThreeVouchers(shop, book);
-    settleVoucher(shop.db.store(), book, {"1", "C"});
+    settleVoucher(shop.db.store(), {book, "1", "C"});
     shop.db.exec(QStringLiteral("update salesmain set dis='5%', disamt=3.5, gd=66.5 where invoice=1"));
     shop.db.exec(QStringLiteral("delete from %1 where %2=2").arg(book.headerTable, book.numberColumn));
     shop.db.exec(QStringLiteral("insert into %1 (%2, trans, netamt) values (8, 'C', 12)").arg(book.headerTable, book.numberColumn));
     const QStringList before = tableRows(shop, book.lineTable) + tableRows(shop, book.headerTable);
-    const RecalledVoucher recalled = recallVoucher(shop.db.store(), book, {number, trans});
+    const RecalledVoucher recalled = recallVoucher(shop.db.store(), {book, number, trans});
     QCOMPARE(recalled.lines ? int(recalled.lines->rows.size()) : 0, lines);
     if (recalled.lines)
         QCOMPARE(recalled.lines->headers, (QStringList{"prodname", "qty", "rate", "amount"}));

@@ -236,17 +236,17 @@ void perform(const Store& store, const DateFormat& dates, const CrashAction& act
         postLine(store, bookOf(action), action.line);
         return;
     case CrashAction::Kind::Cancel:
-        cancelVoucher(store, bookOf(action), {action.line.number, action.line.trans}, dates);
+        cancelVoucher(store, {bookOf(action), action.line.number, action.line.trans}, dates);
         return;
     case CrashAction::Kind::Settle:
-        settleVoucher(store, bookOf(action), {action.line.number, action.line.trans});
+        settleVoucher(store, {bookOf(action), action.line.number, action.line.trans});
         return;
     case CrashAction::Kind::Discount: {
         const QString total = numberText(
             store.scalar(QStringLiteral("select netamt from salesmain where invoice=? and trans=?"),
                          {action.line.number.toLongLong(), action.line.trans})
                 .toDouble());
-        applyDiscount(store, salesBook(), {action.line.number, action.line.trans, action.percent, total});
+        applyDiscount(store, {salesBook(), action.line.number, action.line.trans}, action.percent, total);
         return;
     }
     case CrashAction::Kind::Company:

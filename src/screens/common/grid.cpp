@@ -5,7 +5,6 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QSqlQuery>
 #include <algorithm>
 #include <limits>
 
@@ -124,12 +123,6 @@ Grid::Grid(QWidget* parent) : QTableView(parent)
 void Grid::setFixedColumn(bool fixed)
 {
     m_fixedColumn = fixed;
-}
-
-void Grid::bind(QSqlQuery& query)
-{
-    TextRows rows = readRows(query);
-    replaceRows(std::move(rows.headers), std::move(rows.rows));
 }
 
 void Grid::bindPaged(const Store& store, const PagedQuery& query)

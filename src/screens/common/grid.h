@@ -10,7 +10,6 @@
 #include <QVector>
 #include <functional>
 
-class QSqlQuery;
 
 namespace zelvor {
 
@@ -62,8 +61,6 @@ public:
     explicit Grid(QWidget* parent = nullptr);
 
     void setFixedColumn(bool fixed);
-    // Copies the query's column names and every row it returns; nulls become empty texts.
-    void bind(QSqlQuery& query);
     // The query's rows, fetched a page at a time as they are scrolled into view: for lists of
     // tens of thousands of rows.
     void bindPaged(const Store& store, const PagedQuery& query);

@@ -27,8 +27,6 @@ SuggestionList::SuggestionList(AppContext& context, SuggestionSetup setup, QObje
     Q_ASSERT(m_setup.searchBox && m_setup.list);
     if (!m_setup.shownPart)
         m_setup.shownPart = m_setup.list;
-    if (!m_setup.prefixValues)
-        m_setup.prefixValues = typedPrefix;
     connect(m_setup.list, &Grid::readFailed, this, [this](const QString& text) { m_context.messages.show(text); });
     connectSearchBox();
     if (m_setup.handlesPicks)
@@ -83,8 +81,7 @@ void SuggestionList::search(int releasedKey)
             m_setup.list->bindPaged(m_context.store, m_setup.pages(m_context.store, typed));
             return;
         }
-        QSqlQuery rows = m_context.store.query(m_setup.statement, m_setup.prefixValues(typed));
-        m_setup.list->bind(rows);
+        m_setup.list->setRows(m_setup.rows(m_context.store, typed));
     });
     if (!found)
         return;

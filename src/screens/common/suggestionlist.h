@@ -4,7 +4,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 #include <functional>
 
 class QWidget;
@@ -21,11 +20,10 @@ struct SuggestionSetup {
     Grid* list = nullptr;
     // What is shown and hidden: the list's container when it has one, else the list itself.
     QWidget* shownPart = nullptr;
-    // The typing step's query; its values come from prefixValues (by default the typed text followed by "%").
-    QString statement = {};
-    std::function<QVariantList(const QString& typed)> prefixValues = {};
-    // In place of the statement, for lists that can hold tens of thousands of rows: the query
-    // fetched a page at a time as the list is scrolled (Grid::bindPaged).
+    // The typing step's rows, for a short list read whole.
+    NameRows rows = {};
+    // In place of rows, for lists that can hold tens of thousands of rows: the query fetched a
+    // page at a time as the list is scrolled (Grid::bindPaged).
     TypeAhead pages = {};
     // The column a pick must be in; -1 accepts any column.
     int pickColumn = 0;

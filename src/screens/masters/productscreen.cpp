@@ -88,8 +88,7 @@ void ProductMasterScreen::makeLists()
         {.searchBox = m_controls.text(kCompanySearch),
          .list = m_controls.grid(kCompanyList),
          .shownPart = m_controls.widget(kCompanyPanel),
-         .statement = QStringLiteral("select cmpid, companyname from companymaster where %1")
-                          .arg(m_context.store.startsWith(QStringLiteral("companyname"))),
+         .rows = companyNames(),
          .handlesPicks = false,
          // The panel opens by Add and closes by a pick, not by the search box.
          .showOnClick = false,

@@ -26,6 +26,9 @@ struct VoucherVariant {
     // The lines grid's first column is widened when a party pick or a recall loads a voucher.
     bool loadWidensLines;
 
+    // A party pick by Enter also allows a cancellation (a pick by click always does).
+    bool enterPickEnablesCancel;
+
     // Settling: the boxes emptied by the reset after settling, in this order.
     QStringList settleEmpties;
     // The type put back into "C/D" after settling; empty for none.

@@ -12,7 +12,6 @@
 #include "shop/products.h"
 
 #include <QPushButton>
-#include <QSqlQuery>
 
 namespace zelvor {
 

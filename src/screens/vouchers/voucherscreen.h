@@ -10,7 +10,7 @@ struct BillSource;
 struct LineFields;
 enum class PickKind;
 struct TextRows;
-struct VoucherKey;
+class VoucherKey;
 class SuggestionList;
 class TextBox;
 struct VoucherVariant;

@@ -91,7 +91,7 @@ LineFields VoucherScreen::lineFields() const
 
 VoucherKey VoucherScreen::voucherKey() const
 {
-    return {m_controls.textOf(kNumber), m_controls.textOf(kType)};
+    return {m_variant.book, m_controls.textOf(kNumber), m_controls.textOf(kType)};
 }
 
 void VoucherScreen::showLines(const TextRows& rows) const
@@ -135,8 +135,7 @@ void VoucherScreen::pickParty(PickKind kind)
     m_controls.setTextOf(kParty, m_controls.grid(kPartyList)->currentText());
     m_parties->hide();
     guarded(m_context.messages, [&] {
-        const PartyVoucher found =
-            partyVoucher(m_context.store, m_variant.book, m_controls.textOf(kParty), voucherKey(), kind);
+        const PartyVoucher found = partyVoucher(m_context.store, m_controls.textOf(kParty), voucherKey(), kind);
         m_controls.setTextOf(kNumber, found.number);
         if (!found.open) {
             showNoVoucher();
@@ -146,7 +145,7 @@ void VoucherScreen::pickParty(PickKind kind)
             showLines(*found.lines);
         m_controls.setTextOf(kTotal, found.total);
         m_controls.enable({kEndInventory}, true);
-        if (found.enableCancel)
+        if (kind == PickKind::Click || m_variant.enterPickEnablesCancel)
             m_controls.enable({kCancel}, true);
         widenLoadedLines();
     });
@@ -155,9 +154,8 @@ void VoucherScreen::pickParty(PickKind kind)
 void VoucherScreen::applyDiscount()
 {
     guarded(m_context.messages, [&] {
-        const DiscountResult result = zelvor::applyDiscount(m_context.store, m_variant.book,
-                                                            {m_controls.textOf(kNumber), m_controls.textOf(kType),
-                                                             m_controls.textOf(kDiscount), m_controls.textOf(kTotal)});
+        const DiscountResult result = zelvor::applyDiscount(m_context.store, voucherKey(), m_controls.textOf(kDiscount),
+                                                            m_controls.textOf(kTotal));
         m_controls.setTextOf(kDiscountAmount, result.discountAmount);
         m_controls.setTextOf(kGrandTotal, result.grandTotal);
         m_context.messages.tell(result.outcome);
@@ -169,7 +167,7 @@ void VoucherScreen::settle()
     if (!m_context.messages.askDefaultNo(QStringLiteral("Are You Sure You Want To End Inventory")))
         return;
     guarded(m_context.messages, [&] {
-        m_context.messages.tell(settleVoucher(m_context.store, m_variant.book, voucherKey()));
+        m_context.messages.tell(settleVoucher(m_context.store, voucherKey()));
         m_controls.empty(m_variant.settleEmpties);
         m_controls.focus(kType);
         if (!m_variant.settleRestartType.isEmpty())
@@ -180,15 +178,16 @@ void VoucherScreen::settle()
 void VoucherScreen::showDetails()
 {
     guarded(m_context.messages, [&] {
-        if (const std::optional<TextRows> lines = detailedLines(m_context.store, m_variant.book, voucherKey()))
+        if (const std::optional<TextRows> lines = detailedLines(m_context.store, voucherKey()))
             showLines(*lines);
     });
 }
 
 void VoucherScreen::cancel()
 {
+    const VoucherKey key = voucherKey();
     const bool loaded = guarded(m_context.messages, [&] {
-        const CancelView view = voucherToCancel(m_context.store, m_variant.book, voucherKey());
+        const CancelView view = voucherToCancel(m_context.store, key);
         if (view.lines)
             showLines(*view.lines);
         if (view.total)
@@ -199,7 +198,7 @@ void VoucherScreen::cancel()
     if (!loaded || !m_context.messages.askDefaultNo(QStringLiteral("Are You Sure You Want To Cancel Invoice")))
         return;
     guarded(m_context.messages, [&] {
-        m_context.messages.tell(cancelVoucher(m_context.store, m_variant.book, voucherKey(), m_context.dates));
+        m_context.messages.tell(cancelVoucher(m_context.store, key, m_context.dates));
         if (m_variant.cancelClearsLines)
             m_controls.grid(kLines)->clear();
         m_controls.empty(m_variant.cancelEmpties);
@@ -209,8 +208,9 @@ void VoucherScreen::cancel()
 
 void VoucherScreen::recall()
 {
+    const VoucherKey key = voucherKey();
     guarded(m_context.messages, [&] {
-        const RecalledVoucher recalled = recallVoucher(m_context.store, m_variant.book, voucherKey());
+        const RecalledVoucher recalled = recallVoucher(m_context.store, key);
         for (const TotalBox& total : kTotalBoxes) {
             if (total.discount && !m_variant.book.hasDiscount)
                 continue;
@@ -220,7 +220,7 @@ void VoucherScreen::recall()
         if (!recalled.lines && !recalled.totals) {
             // No earlier voucher's lines may stay on view, or be printed, under this number.
             showNoVoucher();
-            m_context.messages.show(noVoucher(m_variant.book, m_controls.textOf(kNumber)));
+            m_context.messages.show(key.missingText());
             return;
         }
         if (recalled.lines)

@@ -172,7 +172,7 @@ void ControlsTest::gridCopiesHeaderAndRows()
     QCOMPARE(grid.row(), 0);
     {
         QSqlQuery q = db.store().query(QStringLiteral("select prodname, psrno as serial, rate from productmaster"));
-        grid.bind(q);
+        grid.setRows(readRows(q));
     }
     db.exec(QStringLiteral("DELETE FROM productmaster"));
     QCOMPARE(grid.columns(), 3);
@@ -184,7 +184,7 @@ void ControlsTest::gridCopiesHeaderAndRows()
     QCOMPARE(grid.row(), 1);
 
     QSqlQuery none = db.store().query(QStringLiteral("select prodname from productmaster"));
-    grid.bind(none);
+    grid.setRows(readRows(none));
     QCOMPARE(grid.text(0, 0), QStringLiteral("prodname"));
     QCOMPARE(grid.dataRows(), 0);
     QCOMPARE(grid.row(), 0);
@@ -214,7 +214,7 @@ void ControlsTest::pagedGridReadsAsTheWholeList()
     QSqlQuery all = db.store().query(
         QStringLiteral("select prodname, psrno from productmaster where prodname like ? order by prodname, rowid"),
         {QStringLiteral("p%")});
-    whole.bind(all);
+    whole.setRows(readRows(all));
     Grid paged;
     paged.bindPaged(db.store(), namesBeginning(db.store(), QStringLiteral("prodname, psrno"), QStringLiteral("from productmaster"),
                                                QStringLiteral("prodname"), QStringLiteral("rowid"),

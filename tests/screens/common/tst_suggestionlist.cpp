@@ -10,6 +10,7 @@
 #include "support/testcontext.h"
 
 #include <QApplication>
+#include <QSqlQuery>
 #include <QTest>
 
 using namespace zelvor;
@@ -25,6 +26,14 @@ const ControlSpec kLayout[] = {
     {.kind = ControlKind::Grid, .name = kProductList, .width = 7935, .height = 3135, .parent = kProductPanel},
 };
 
+// A short list, read whole: the name and box number of the products whose name begins with the typed text.
+TextRows productsBeginning(const Store& store, const QString& typed)
+{
+    QSqlQuery rows = store.query(QStringLiteral("select prodname, boxno from productmaster where prodname like ?"),
+                                 typedPrefix(typed));
+    return readRows(rows);
+}
+
 // A product list as the voucher screens have it: a container shown and hidden, pick column 0.
 struct ProductList {
     explicit ProductList(bool focusListOnLeave = false)
@@ -36,7 +45,7 @@ struct ProductList {
                                   {.searchBox = box(),
                                    .list = grid(),
                                    .shownPart = controls.widget(kProductPanel),
-                                   .statement = QStringLiteral("select prodname, boxno from productmaster where prodname like ?"),
+                                   .rows = productsBeginning,
                                    .focusListOnLeave = focusListOnLeave,
                                    .onPicked = [this](int row) { picked << row; }},
                                   &screen);
