@@ -55,12 +55,14 @@ PagedQuery namesBeginning(const Store& store, const QString& columns, const QStr
         if (above && (!bound || *above > *bound))
             bound = above;
     }
-    PagedQuery query{columns, from, {matches.join(QStringLiteral(" or ")), patterns}, {name, rowKey}};
-    if (bounded && bound) {
+    const QString key = store.nameKey(name);
+    PagedQuery query{columns, from, {matches.join(QStringLiteral(" or ")), patterns}, {key, rowKey}};
+    // The prefix bounds the index walk of every page where the engine joins it to the keys' bound.
+    if (bounded && bound && !store.joinsIndexBounds()) {
         QVariantList values{*bound};
         values << patterns;
         query.later = Condition{
-            QStringLiteral("%1 < ? and (%2)").arg(name, laterMatches.join(QStringLiteral(" or "))), values};
+            QStringLiteral("%1 < ? and (%2)").arg(key, laterMatches.join(QStringLiteral(" or "))), values};
     }
     return query;
 }

@@ -158,12 +158,14 @@ QStringList prefixIndexes(Engine engine)
 {
     if (engine == Engine::SQLite)
         return {};
-    // Neither LIKE on a case-blind column nor ILIKE can use a b-tree index for a prefix there;
-    // the folded text with pattern operators can.
+    // Neither LIKE on a case-blind column nor ILIKE can use a b-tree index for a prefix there; the
+    // folded text in byte order can, and gives the names in that order too, each name's rows in
+    // the order they were stored (nulls first, as every list has them): a page is read off it from
+    // where the typed letters start.
     QStringList statements;
     for (const auto& [table, column] : kPrefixSearched)
-        statements << QStringLiteral("CREATE INDEX %1_%2_prefix ON %1 (lower(%2::text) text_pattern_ops)")
-                          .arg(QLatin1String(table), QLatin1String(column));
+        statements << QStringLiteral("CREATE INDEX %1_%2_prefix ON %1 (%3 NULLS FIRST, rowid NULLS FIRST)")
+                          .arg(QLatin1String(table), QLatin1String(column), nameKey(engine, QLatin1String(column)));
     return statements;
 }
 
@@ -223,12 +225,26 @@ QString tableColumns(Engine engine)
                           " FROM information_schema.columns WHERE table_schema = current_schema()");
 }
 
+QString nameKey(Engine engine, const QString& column)
+{
+    // The file's case-blind order folds the ASCII capitals and compares the rest as they are;
+    // the folded text compared byte by byte orders ASCII names alike, whatever the server's collation.
+    if (engine == Engine::SQLite)
+        return column;
+    return QStringLiteral("(lower(%1::text) COLLATE \"C\")").arg(column);
+}
+
 QString startsWith(Engine engine, const QString& column)
 {
     if (engine == Engine::SQLite)
         return QStringLiteral("%1 like ?").arg(column);
     // No escape character, as in the file: a typed backslash is a backslash.
-    return QStringLiteral("lower(%1::text) like lower(?) escape ''").arg(column);
+    return QStringLiteral("%1 like lower(?) escape ''").arg(nameKey(engine, column));
+}
+
+bool joinsIndexBounds(Engine engine)
+{
+    return engine == Engine::Server;
 }
 
 QString startsWithUnindexed(Engine engine, const QString& column)

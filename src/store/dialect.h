@@ -53,6 +53,12 @@ QStringList recordVersion(Engine engine, int version);
 // One row per column of every table: tablename, columnname (both lower case).
 QString tableColumns(Engine engine);
 
+// What a name column is ordered by when it is listed by the letters typed: the column on the file,
+// its folded text in byte order on the server, which the prefix index holds in that order.
+QString nameKey(Engine engine, const QString& column);
+// Whether the engine narrows its walk of an index by every bound a statement puts on the key (the
+// server), rather than walking it from one lower bound only (the file).
+bool joinsIndexBounds(Engine engine);
 // A condition true for the rows whose column begins with the bound text (a LIKE pattern ending
 // in %), without regard to case, served by an index.
 QString startsWith(Engine engine, const QString& column);

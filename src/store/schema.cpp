@@ -105,10 +105,23 @@ QStringList shopSettingsStep(Engine engine)
     };
 }
 
+// 6 -> 7: on a server, the prefix indexes also give the names in order, so that a page of a long
+// list of names that begin alike is read off the index instead of sorting all of them.
+QStringList orderedPrefixStep(Engine engine)
+{
+    const QStringList create = dialect::prefixIndexes(engine);
+    if (create.isEmpty())
+        return {};
+    return QStringList{QStringLiteral("DROP INDEX productmaster_prodname_prefix"),
+                       QStringLiteral("DROP INDEX suppliermaster_suppname_prefix"),
+                       QStringLiteral("DROP INDEX companymaster_companyname_prefix")}
+        + create;
+}
+
 // Each step brings the schema from its position in this list to the next version.
 using UpgradeStep = QStringList (*)(Engine engine);
-const std::vector<UpgradeStep> kUpgrades = {ledgerTotalsStep, dateKeysStep, receiptIndexesStep, uniqueNumbersStep,
-                                           shopSettingsStep};
+const std::vector<UpgradeStep> kUpgrades = {ledgerTotalsStep, dateKeysStep,     receiptIndexesStep,
+                                           uniqueNumbersStep, shopSettingsStep, orderedPrefixStep};
 
 void runAll(const Store& store, const QStringList& statements)
 {

@@ -85,6 +85,16 @@ QString Store::startsWith(const QString& column) const
     return dialect::startsWith(m_engine, column);
 }
 
+QString Store::nameKey(const QString& column) const
+{
+    return dialect::nameKey(m_engine, column);
+}
+
+bool Store::joinsIndexBounds() const
+{
+    return dialect::joinsIndexBounds(m_engine);
+}
+
 QString Store::startsWithUnindexed(const QString& column) const
 {
     return dialect::startsWithUnindexed(m_engine, column);

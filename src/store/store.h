@@ -39,6 +39,12 @@ public:
     // A condition (one bound LIKE pattern such as "SO%") true for the rows whose column begins
     // with the text, without regard to case; an index serves it on both engines.
     QString startsWith(const QString& column) const;
+    // What a list of names found by startsWith is ordered by, so that the index that finds its
+    // rows also gives them in order.
+    QString nameKey(const QString& column) const;
+    // Whether the engine narrows its walk of an index by every bound a statement puts on the key,
+    // rather than walking it from one lower bound only.
+    bool joinsIndexBounds() const;
     // The same condition written so that the engine does not pick an index for it (one that
     // serves another condition of the query better).
     QString startsWithUnindexed(const QString& column) const;

@@ -3,6 +3,7 @@
 #include "shop/products.h"
 #include "support/testdb.h"
 
+#include <QSqlQuery>
 #include <QTest>
 
 using namespace zelvor;
@@ -53,16 +54,18 @@ private Q_SLOTS:
     void pagesReadAsTheWholeList();
     void rowsAddedWhileScrollingAreNeitherRepeatedNorSkipped();
     void nullKeysArePagedThrough();
+    void aPageComesOffAnIndexInItsOrder_data();
+    void aPageComesOffAnIndexInItsOrder();
 };
 
 void PagesTest::pagesReadAsTheWholeList_data()
 {
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QStringList>("expected");
-    const QStringList sorted = {"SALT", "SALT", "SALT", "soap", "SOAP", "SUGAR", "SÜSS"};
+    const QStringList sorted = {"SALT", "SALT", "SALT", "soap", "SOAP", "SUGAR", "SÜD", "SÜSS"};
     QTest::newRow("one letter, any case") << "s%" << sorted;
     QTest::newRow("a tie across pages") << "SALT%" << QStringList{"SALT", "SALT", "SALT"};
-    QTest::newRow("a letter beyond ASCII") << "SÜ%" << QStringList{"SÜSS"};
+    QTest::newRow("a letter beyond ASCII") << "SÜ%" << QStringList{"SÜD", "SÜSS"};
     QTest::newRow("a wildcard typed") << "S_G%" << QStringList{"SUGAR"};
     QTest::newRow("a wildcard first") << "%A%" << QStringList{"SALT", "SALT", "SALT", "soap", "SOAP", "SUGAR", "TEA"};
     QTest::newRow("the last letter") << "z%" << QStringList{"ZINC", "zip"};
@@ -74,7 +77,7 @@ void PagesTest::pagesReadAsTheWholeList()
     QFETCH(QString, pattern);
     QFETCH(QStringList, expected);
     TestDb db;
-    addProducts(db, {"SUGAR", "SALT", "soap", "TEA", "SALT", "zip", "SÜSS", "SOAP", "RICE", "SALT", "ZINC", "{BOX}"});
+    addProducts(db, {"SUGAR", "SALT", "soap", "TEA", "SALT", "zip", "SÜSS", "SOAP", "RICE", "SALT", "ZINC", "{BOX}", "SÜD"});
     for (const int size : {1, 2, 64})
         QCOMPARE(everyPage(db, productNamesBeginning(db.store(), pattern), size), expected);
 }
@@ -105,5 +108,38 @@ void PagesTest::nullKeysArePagedThrough()
         QCOMPARE(everyPage(db, productRefill(), size), expected);
 }
 
-QTEST_MAIN(PagesTest)
+void PagesTest::aPageComesOffAnIndexInItsOrder_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<TypeAhead>("list");
+    QTest::newRow("the voucher screens' products") << "productmaster" << "prodname" << productNames();
+    QTest::newRow("the Product Master's names") << "productmaster" << "prodname" << productMasterNames();
+    QTest::newRow("the parties") << "suppliermaster" << "suppname" << partyNames();
+    QTest::newRow("the Party Master's names") << "suppliermaster" << "suppname" << partyMasterNames();
+}
+
+// A list of thousands of names that begin alike: its first page, and the one after it, are read off
+// an index from where they start, not found whole and sorted for a page.
+void PagesTest::aPageComesOffAnIndexInItsOrder()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, column);
+    QFETCH(TypeAhead, list);
+    TestDb db;
+    db.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000)"
+                           " INSERT INTO %1 (%2) SELECT CASE WHEN i % 3 = 0 THEN 'ANCHOR ' ELSE 'SWITCH ' END || i FROM n")
+                .arg(table, column));
+    const PagedQuery query = list(db.store(), QStringLiteral("s"));
+    const auto [first, firstValues] = pageStatement(query, {}, kFirstPageRows);
+    QVERIFY(!db.sortsRows(first, firstValues));
+    QSqlQuery page = db.store().query(first, firstValues);
+    QVERIFY(page.last());
+    const QVariantList after{page.value(QStringLiteral("page_key1")), page.value(QStringLiteral("page_key2"))};
+    QVERIFY(page.value(0).toString().startsWith(QLatin1String("SWITCH ")));
+    const auto [next, nextValues] = pageStatement(query, after, kFirstPageRows);
+    QVERIFY(!db.sortsRows(next, nextValues));
+}
+
+QTEST_GUILESS_MAIN(PagesTest)
 #include "tst_pages.moc"

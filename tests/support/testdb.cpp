@@ -126,6 +126,40 @@ QStringList TestDb::tables() const
     return rows(sql);
 }
 
+QString TestDb::serverPlan(const QString& sql, const QVariantList& values) const
+{
+    // The test tables are small: without this the planner would read them whole whatever indexes
+    // there are. It still reads a table whole when no index can answer.
+    // The driver prepares a statement and executes it with its values, so that is what is explained.
+    QString prepared = sql;
+    QStringList literals;
+    for (int n = 1; prepared.contains(QLatin1Char('?')); ++n)
+        prepared.replace(prepared.indexOf(QLatin1Char('?')), 1, QStringLiteral("$%1").arg(n));
+    for (const QVariant& value : values)
+        literals << QLatin1Char('\'') + value.toString().replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+    // As the server's own upkeep would have it in a shop.
+    exec(QStringLiteral("ANALYZE"));
+    exec(QStringLiteral("SET enable_seqscan = off"));
+    exec(QStringLiteral("PREPARE explained AS ") + prepared);
+    const QString execute = literals.isEmpty() ? QStringLiteral("explained") : QStringLiteral("explained (%1)").arg(literals.join(QLatin1Char(',')));
+    const QString plan = rows(QStringLiteral("EXPLAIN EXECUTE ") + execute).join(QLatin1Char('\n'));
+    exec(QStringLiteral("DEALLOCATE explained"));
+    exec(QStringLiteral("SET enable_seqscan = on"));
+    return plan;
+}
+
+bool TestDb::sortsRows(const QString& sql, const QVariantList& values) const
+{
+    const QString plan = engine() == Engine::SQLite
+        ? rows(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, values).join(QLatin1Char('\n'))
+        : serverPlan(sql, values);
+    static const QRegularExpression sorting(QStringLiteral("USE TEMP B-TREE|\\bSort\\b"));
+    const bool sorts = sorting.match(plan).hasMatch();
+    if (sorts)
+        qWarning("%s: %s", qPrintable(sql), qPrintable(plan));
+    return sorts;
+}
+
 bool TestDb::usesIndex(const QString& sql, const QVariantList& values, const QString& column) const
 {
     if (engine() == Engine::SQLite) {
@@ -148,23 +182,7 @@ bool TestDb::usesIndex(const QString& sql, const QVariantList& values, const QSt
             qWarning("%s: %s", qPrintable(sql), qPrintable(plan.join(QLatin1Char('\n'))));
         return searched;
     }
-    // The test tables are small: without this the planner would read them whole whatever indexes
-    // there are. It still reads a table whole when no index can answer.
-    // The driver prepares a statement and executes it with its values, so that is what is explained.
-    QString prepared = sql;
-    QStringList literals;
-    for (int n = 1; prepared.contains(QLatin1Char('?')); ++n)
-        prepared.replace(prepared.indexOf(QLatin1Char('?')), 1, QStringLiteral("$%1").arg(n));
-    for (const QVariant& value : values)
-        literals << QLatin1Char('\'') + value.toString().replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
-    // As the server's own upkeep would have it in a shop.
-    exec(QStringLiteral("ANALYZE"));
-    exec(QStringLiteral("SET enable_seqscan = off"));
-    exec(QStringLiteral("PREPARE explained AS ") + prepared);
-    const QString execute = literals.isEmpty() ? QStringLiteral("explained") : QStringLiteral("explained (%1)").arg(literals.join(QLatin1Char(',')));
-    const QString plan = rows(QStringLiteral("EXPLAIN EXECUTE ") + execute).join(QLatin1Char('\n'));
-    exec(QStringLiteral("DEALLOCATE explained"));
-    exec(QStringLiteral("SET enable_seqscan = on"));
+    const QString plan = serverPlan(sql, values);
     // An index read whole in place of the table does not count: it has to be searched, or be a
     // partial index, which holds only the rows asked for.
     bool partial = false;

@@ -47,6 +47,10 @@ public:
     // column, whether every index search is by that column too.
     bool usesIndex(const QString& sql, const QVariantList& values = {}, const QString& column = {}) const;
 
+    // Whether the engine sorts the rows sql finds to give them in its order, instead of reading
+    // them off an index in that order.
+    bool sortsRows(const QString& sql, const QVariantList& values = {}) const;
+
     // Runs a statement of the test's own (a fixture row, say); fails the test when the engine refuses it.
     void exec(const QString& sql, const QVariantList& values = {}) const;
     int count(const QString& table) const;
@@ -57,6 +61,9 @@ public:
     void failUpdates(const QString& table) const;
 
 private:
+    // How the server runs sql with values, as a shop's upkeep would have its statistics.
+    QString serverPlan(const QString& sql, const QVariantList& values) const;
+
     QTemporaryDir m_dir;
     ServerAddress m_server;
     std::unique_ptr<Store> m_store;
