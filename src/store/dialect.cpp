@@ -169,6 +169,23 @@ QStringList prefixIndexes(Engine engine)
     return statements;
 }
 
+QStringList orderedListIndexes(Engine engine)
+{
+    if (engine == Engine::SQLite)
+        return {};
+    // The product list after an Add, and the registers by date and by party and date.
+    QStringList statements{QStringLiteral("CREATE INDEX productmaster_listed ON productmaster"
+                                          " (cmpid NULLS FIRST, psrno NULLS FIRST, rowid NULLS FIRST)")};
+    for (const char* table : {"salesmain", "purchasemain"}) {
+        statements << QStringLiteral("DROP INDEX %1_datkey").arg(QLatin1String(table))
+                   << QStringLiteral("CREATE INDEX %1_datkey ON %1 (datkey NULLS FIRST, rowid NULLS FIRST)").arg(QLatin1String(table))
+                   << QStringLiteral("DROP INDEX %1_party").arg(QLatin1String(table))
+                   << QStringLiteral("CREATE INDEX %1_party ON %1 (party, datkey NULLS FIRST, rowid NULLS FIRST)")
+                          .arg(QLatin1String(table));
+    }
+    return statements;
+}
+
 QStringList ledgerTotals(Engine engine)
 {
     return engine == Engine::SQLite ? sqliteLedgerTotals() : serverLedgerTotals();

@@ -118,10 +118,17 @@ QStringList orderedPrefixStep(Engine engine)
         + create;
 }
 
+// 7 -> 8: on a server, the indexes of the lists in stored order (the product list after an Add, the
+// registers) give their rows in that order, a missing key first, as the file's do.
+QStringList orderedListsStep(Engine engine)
+{
+    return dialect::orderedListIndexes(engine);
+}
+
 // Each step brings the schema from its position in this list to the next version.
 using UpgradeStep = QStringList (*)(Engine engine);
-const std::vector<UpgradeStep> kUpgrades = {ledgerTotalsStep, dateKeysStep,     receiptIndexesStep,
-                                           uniqueNumbersStep, shopSettingsStep, orderedPrefixStep};
+const std::vector<UpgradeStep> kUpgrades = {ledgerTotalsStep,  dateKeysStep,     receiptIndexesStep, uniqueNumbersStep,
+                                           shopSettingsStep, orderedPrefixStep, orderedListsStep};
 
 void runAll(const Store& store, const QStringList& statements)
 {

@@ -1,6 +1,9 @@
 #include "shop/lookups.h"
 #include "shop/pages.h"
+#include "shop/dates.h"
 #include "shop/products.h"
+#include "shop/register.h"
+#include "shop/voucherbook.h"
 #include "support/testdb.h"
 
 #include <QSqlQuery>
@@ -56,6 +59,8 @@ private Q_SLOTS:
     void nullKeysArePagedThrough();
     void aPageComesOffAnIndexInItsOrder_data();
     void aPageComesOffAnIndexInItsOrder();
+    void aListInStoredOrderComesOffAnIndex_data();
+    void aListInStoredOrderComesOffAnIndex();
 };
 
 void PagesTest::pagesReadAsTheWholeList_data()
@@ -137,6 +142,43 @@ void PagesTest::aPageComesOffAnIndexInItsOrder()
     QVERIFY(page.last());
     const QVariantList after{page.value(QStringLiteral("page_key1")), page.value(QStringLiteral("page_key2"))};
     QVERIFY(page.value(0).toString().startsWith(QLatin1String("SWITCH ")));
+    const auto [next, nextValues] = pageStatement(query, after, kFirstPageRows);
+    QVERIFY(!db.sortsRows(next, nextValues));
+}
+
+void PagesTest::aListInStoredOrderComesOffAnIndex_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::newRow("the product list after an Add") << "refill";
+    QTest::newRow("a month's date-wise register") << "date-wise";
+    QTest::newRow("a month's party-wise register") << "party-wise";
+}
+
+// Lists in the order of their keys, a missing key first: a page is read off an index in that
+// order, not found whole and sorted, however many rows the list has.
+void PagesTest::aListInStoredOrderComesOffAnIndex()
+{
+    QFETCH(QString, list);
+    TestDb db;
+    db.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000)"
+                           " INSERT INTO productmaster (cmpid, psrno, prodname) SELECT 'C' || (i % 7), i, 'P ' || i FROM n"));
+    db.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000)"
+                           " INSERT INTO salesmain (invoice, dat, datkey, party, trans, netamt)"
+                           " SELECT i, '', 20261100 + 1 + i % 30, 'PARTY ' || (i % 3), 'C', i FROM n"));
+    const DateFormat dates(QStringLiteral("dd/MM/yyyy"));
+    std::optional<QString> party;
+    if (list == QLatin1String("party-wise"))
+        party = QStringLiteral("PARTY 1");
+    const PagedQuery query = list == QLatin1String("refill")
+        ? productRefill()
+        : listRegister(db.store(), dates, salesBook(), {QDate(2026, 11, 1), QDate(2026, 11, 30), party}).vouchers;
+    const auto [first, firstValues] = pageStatement(query, {}, kFirstPageRows);
+    QVERIFY(!db.sortsRows(first, firstValues));
+    QSqlQuery page = db.store().query(first, firstValues);
+    QVERIFY(page.last());
+    QVariantList after;
+    for (qsizetype k = 0; k < query.keys.size(); ++k)
+        after << page.value(QStringLiteral("page_key%1").arg(k + 1));
     const auto [next, nextValues] = pageStatement(query, after, kFirstPageRows);
     QVERIFY(!db.sortsRows(next, nextValues));
 }
