@@ -80,8 +80,9 @@ std::vector<Measurement> measurements()
          [](Shop& shop) {
              const Store& store = *shop.store;
              return bareQuery(shop, QStringLiteral("select prodname, shortname from productmaster where %1"
-                                                   " order by prodname, %2")
+                                                   " order by %2, %3")
                                         .arg(store.startsWith(QStringLiteral("prodname")),
+                                             store.nameKey(QStringLiteral("prodname")),
                                              store.rowKey(QStringLiteral("productmaster"))),
                               {productPrefix(shop, 1) + QLatin1Char('%')});
          }},
