@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <algorithm>
 
 namespace zelvor {
 
@@ -25,6 +26,18 @@ std::optional<QString> aboveEveryMatch(const QString& pattern)
         return std::nullopt;
     fixed.back() = QChar(fixed.back().unicode() + 1);
     return fixed;
+}
+
+// Letters typed and the one wildcard after them, all ASCII: every name that begins with them lies
+// between them and their bound, whichever way the engine folds the other letters' case.
+bool isPlainAsciiPrefix(const QString& pattern)
+{
+    if (!pattern.endsWith(QLatin1Char('%')))
+        return false;
+    const QString letters = pattern.chopped(1);
+    return !letters.isEmpty() && std::all_of(letters.begin(), letters.end(), [](QChar c) {
+        return c.unicode() < 128 && c != QLatin1Char('%') && c != QLatin1Char('_');
+    });
 }
 
 } // namespace
@@ -57,12 +70,17 @@ PagedQuery namesBeginning(const Store& store, const QString& columns, const QStr
     }
     const QString key = store.nameKey(name);
     PagedQuery query{columns, from, {matches.join(QStringLiteral(" or ")), patterns}, {key, rowKey}};
-    // The prefix bounds the index walk of every page where the engine joins it to the keys' bound.
-    if (bounded && bound && !store.joinsIndexBounds()) {
+    if (!bounded || !bound)
+        return query;
+    if (!store.joinsIndexBounds()) {
         QVariantList values{*bound};
         values << patterns;
         query.later = Condition{
             QStringLiteral("%1 < ? and (%2)").arg(key, laterMatches.join(QStringLiteral(" or "))), values};
+    } else if (std::all_of(patterns.begin(), patterns.end(), [](const QVariant& p) { return isPlainAsciiPrefix(p.toString()); })) {
+        // The pages after the first are the names between the last one read and the bound: a range
+        // the server reckons with, so that it walks the index in order instead of sorting the rest.
+        query.later = Condition{QStringLiteral("%1 < ?").arg(key), {*bound}};
     }
     return query;
 }
