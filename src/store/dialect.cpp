@@ -169,6 +169,16 @@ QStringList prefixIndexes(Engine engine)
     return statements;
 }
 
+QStringList dropPrefixIndexes(Engine engine)
+{
+    if (engine == Engine::SQLite)
+        return {};
+    QStringList statements;
+    for (const auto& [table, column] : kPrefixSearched)
+        statements << QStringLiteral("DROP INDEX %1_%2_prefix").arg(QLatin1String(table), QLatin1String(column));
+    return statements;
+}
+
 QStringList orderedListIndexes(Engine engine)
 {
     if (engine == Engine::SQLite)

@@ -34,6 +34,8 @@ QString columnType(Engine engine, const QString& kind);
 // whose ordinary index on a case-blind column serves it.
 QStringList prefixIndexes(Engine engine);
 
+// The statements that remove the prefix indexes prefixIndexes made, to make them anew.
+QStringList dropPrefixIndexes(Engine engine);
 // Indexes that give the lists read a page at a time in the order of their keys, a missing key
 // first: none on the file, whose indexes end with the rowid and sort a missing key first anyway.
 QStringList orderedListIndexes(Engine engine);

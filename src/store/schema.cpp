@@ -109,13 +109,7 @@ QStringList shopSettingsStep(Engine engine)
 // list of names that begin alike is read off the index instead of sorting all of them.
 QStringList orderedPrefixStep(Engine engine)
 {
-    const QStringList create = dialect::prefixIndexes(engine);
-    if (create.isEmpty())
-        return {};
-    return QStringList{QStringLiteral("DROP INDEX productmaster_prodname_prefix"),
-                       QStringLiteral("DROP INDEX suppliermaster_suppname_prefix"),
-                       QStringLiteral("DROP INDEX companymaster_companyname_prefix")}
-        + create;
+    return dialect::dropPrefixIndexes(engine) + dialect::prefixIndexes(engine);
 }
 
 // 7 -> 8: on a server, the indexes of the lists in stored order (the product list after an Add, the
