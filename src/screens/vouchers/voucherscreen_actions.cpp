@@ -12,6 +12,8 @@
 #include "shop/cancelling.h"
 #include "shop/discount.h"
 #include "shop/posting.h"
+#include "shop/printcount.h"
+#include "shop/receiptbill.h"
 #include "shop/recall.h"
 #include "shop/settling.h"
 
@@ -270,14 +272,22 @@ BillSource VoucherScreen::billSource() const
     return source;
 }
 
+// A receipt counts its prints, so that a reprint after a paper jam says it is one.
 void VoucherScreen::print()
 {
-    m_context.printer.print(billPrintout(m_variant.book, billSource()), this);
+    const BillSource source = billSource();
+    const ReceiptBill receipt = receiptBill(m_variant.book, source, m_controls.textOf(kType));
+    guarded(m_context.messages, [&] {
+        const bool reprint = m_context.printer.onReceipts() && countPrint(m_context.store, voucherKey()) > 1;
+        m_context.printer.printBill(billPrintout(m_variant.book, source), receipt, reprint, this);
+    });
 }
 
 void VoucherScreen::previewBill()
 {
-    m_context.printer.preview(billPrintout(m_variant.book, billSource()), this);
+    const BillSource source = billSource();
+    m_context.printer.previewBill(billPrintout(m_variant.book, source),
+                                  receiptBill(m_variant.book, source, m_controls.textOf(kType)), this);
 }
 
 } // namespace zelvor
