@@ -1,3 +1,4 @@
+#include "dayfixture.h"
 #include "fixture.h"
 
 #include "shop/cancelling.h"
@@ -14,41 +15,6 @@ using namespace zelvor;
 using namespace zelvor::test;
 
 namespace {
-
-const QDate kDay(2026, 3, 14);
-
-// A day worked out by hand (03/14/2026):
-//   cash sales   100 and 225.45 (250.5 less 10 %)                  2   325.45
-//   credit sales 400, and 60 whose date has no key                 2   460
-//   receipts     70 and 30.25 (a payment and another day's aside)  2   100.25
-//   purchases    80 in cash, 1000 on credit                        2   1080
-//   cancelled    a cash sale of 03/10 (45, handed back), one of the day (20), a purchase (33)
-//                                                                   3   98
-//   cash expected 325.45 + 100.25 - 80 - 45 = 300.7
-void dayOfTrade(const TestDb& db)
-{
-    db.exec(QStringLiteral(
-        "insert into salesmain (invoice, dat, datkey, party, trans, netamt, dis, disamt, gd) values "
-        "(1, '03/14/2026', 20260314, 'CASH', 'C', 100, null, null, null), "
-        "(2, '03/14/2026', 20260314, 'CASH', 'C', 250.5, '10', 25.05, 225.45), "
-        "(1, '03/14/2026', 20260314, 'RAVI', 'D', 400, null, null, null), "
-        "(3, '03/13/2026', 20260313, 'CASH', 'C', 999, null, null, null), "
-        "(2, '03/14/2026', null, 'RAVI', 'D', 60, null, null, null)"));
-    db.exec(QStringLiteral("insert into ledger (refno, dat, datkey, ac, credit, debit, accnm, type) values "
-                           "(1, '03/14/2026', 20260314, 'RAVI', 70, null, 'Cash', 'Receipt'), "
-                           "(2, '03/14/2026', 20260314, 'ASHA', 30.25, null, 'Cash', 'Receipt'), "
-                           "(1, '03/14/2026', 20260314, 'RAVI', null, 400, null, 'payment'), "
-                           "(3, '03/13/2026', 20260313, 'RAVI', 500, null, 'Cash', 'Receipt')"));
-    db.exec(QStringLiteral("insert into purchasemain (pono, dat, datkey, party, trans, netamt) values "
-                           "(1, '03/14/2026', 20260314, 'ACME', 'C', 80), "
-                           "(2, '03/14/2026', 20260314, 'ACME', 'D', 1000), "
-                           "(3, '03/15/2026', 20260315, 'ACME', 'C', 50)"));
-    db.exec(QStringLiteral("insert into cancelled (dat, datkey, book, trans, number, voucherdat, amount) values "
-                           "('03/14/2026', 20260314, 'salesmain', 'C', '7', '03/10/2026', 45), "
-                           "('03/14/2026', 20260314, 'salesmain', 'C', '8', '03/14/2026', 20), "
-                           "('03/14/2026', 20260314, 'purchasemain', 'C', '4', '03/12/2026', 33), "
-                           "('03/15/2026', 20260315, 'salesmain', 'C', '9', '03/10/2026', 12)"));
-}
 
 QString tallyText(const Tally& tally)
 {
@@ -73,7 +39,7 @@ void DayCloseTest::figuresOfTheDayAreTheHandWorkedOnes()
 {
     TestShop shop;
     dayOfTrade(shop.db);
-    const DayFigures figures = dayFigures(shop.db.store(), shop.dates, kDay);
+    const DayFigures figures = dayFigures(shop.db.store(), shop.dates, kTradeDay);
     QCOMPARE(tallyText(figures.cashSales), QStringLiteral("2 325.45"));
     QCOMPARE(tallyText(figures.creditSales), QStringLiteral("2 460"));
     QCOMPARE(tallyText(figures.receipts), QStringLiteral("2 100.25"));
@@ -88,19 +54,19 @@ void DayCloseTest::closingStoresEveryCloseAndTheNewestStands()
 {
     TestShop shop;
     dayOfTrade(shop.db);
-    const DayClose first = closeDay(shop.db.store(), shop.dates, kDay, QStringLiteral("290.5"), QStringLiteral("asha"),
+    const DayClose first = closeDay(shop.db.store(), shop.dates, kTradeDay, QStringLiteral("290.5"), QStringLiteral("asha"),
                                     QStringLiteral("2026-03-14T20:05:00"));
     QCOMPARE(first.difference().text(), QStringLiteral("-10.2"));
-    closeDay(shop.db.store(), shop.dates, kDay, QStringLiteral(" 300.70 "), QStringLiteral("ravi"),
+    closeDay(shop.db.store(), shop.dates, kTradeDay, QStringLiteral(" 300.70 "), QStringLiteral("ravi"),
              QStringLiteral("2026-03-14T20:30:00"));
     QCOMPARE(shop.db.rows(QStringLiteral("select dat, datkey, closedby, closedat, expected, counted from dayclose "
                                          "order by closedat")),
              (QStringList{"03/14/2026|20260314|asha|2026-03-14T20:05:00|300.7|290.5",
                           "03/14/2026|20260314|ravi|2026-03-14T20:30:00|300.7|300.7"}));
-    QCOMPARE(dayCloseRows(dayCloses(shop.db.store(), kDay)).rows,
+    QCOMPARE(dayCloseRows(dayCloses(shop.db.store(), kTradeDay)).rows,
              (QVector<QStringList>{{"2026-03-14T20:30:00", "ravi", "300.7", "300.7", "0"},
                                    {"2026-03-14T20:05:00", "asha", "300.7", "290.5", "-10.2"}}));
-    QVERIFY(dayCloses(shop.db.store(), kDay.addDays(1)).isEmpty());
+    QVERIFY(dayCloses(shop.db.store(), kTradeDay.addDays(1)).isEmpty());
 }
 
 void DayCloseTest::countedCashMustBeANumber_data()
@@ -118,7 +84,7 @@ void DayCloseTest::countedCashMustBeANumber()
     QFETCH(QString, message);
     TestShop shop;
     try {
-        closeDay(shop.db.store(), shop.dates, kDay, counted, QStringLiteral("asha"), QStringLiteral("now"));
+        closeDay(shop.db.store(), shop.dates, kTradeDay, counted, QStringLiteral("asha"), QStringLiteral("now"));
         QFAIL("the close was stored");
     } catch (const InputError& error) {
         QCOMPARE(error.text(), message);
@@ -166,12 +132,12 @@ void DayCloseTest::printoutCarriesTheFiguresAndTheStandingClose()
 {
     TestShop shop;
     dayOfTrade(shop.db);
-    closeDay(shop.db.store(), shop.dates, kDay, QStringLiteral("290.5"), QStringLiteral("asha"),
+    closeDay(shop.db.store(), shop.dates, kTradeDay, QStringLiteral("290.5"), QStringLiteral("asha"),
              QStringLiteral("2026-03-14T20:05"));
-    closeDay(shop.db.store(), shop.dates, kDay, QStringLiteral("300.7"), QStringLiteral("ravi"),
+    closeDay(shop.db.store(), shop.dates, kTradeDay, QStringLiteral("300.7"), QStringLiteral("ravi"),
              QStringLiteral("2026-03-14T20:30"));
     const ReceiptDocument printout =
-        dayClosePrintout(dayFigures(shop.db.store(), shop.dates, kDay), dayCloses(shop.db.store(), kDay),
+        dayClosePrintout(dayFigures(shop.db.store(), shop.dates, kTradeDay), dayCloses(shop.db.store(), kTradeDay),
                          {.name = QStringLiteral("SHARMA ELECTRICALS"), .address = QStringLiteral("12 MG ROAD")},
                          shop.dates, 32);
     QCOMPARE(printout.title, QStringLiteral("Day close 03/14/2026"));
