@@ -96,16 +96,17 @@ int run(const StartOptions& options)
     EndRequests endRequests;
     QObject::connect(&endRequests, &EndRequests::requested, qApp, &QCoreApplication::quit);
     BoxMessages boxes;
+    GivingWayMessages givingWay(boxes, endRequests);
     ProgramFiles files;
     try {
         files = chooseProgramFiles(thisProgramPlace());
     } catch (const UserError& error) {
-        boxes.show(error.text());
+        givingWay.show(error.text());
         return 1;
     }
     LogFile log(files.log());
     log.hide(loadSettings(files.settings()).password);
-    LoggedMessages messages(boxes);
+    LoggedMessages messages(givingWay);
     qCInfo(logStart).noquote() << programVersion() << QStringLiteral("starting in") << files.folder;
     auto started = Program::start(files, messages, options);
     if (!started.program)

@@ -55,10 +55,14 @@ QString textSetting(const QSettings& ini, const QString& key, const QString& shi
 
 } // namespace
 
-Settings loadSettings(const QString& path)
+void keepShippedSettings(const QString& path)
 {
     if (!QFile::exists(path))
         writeShippedSettings(path);
+}
+
+Settings loadSettings(const QString& path)
+{
     const QSettings ini(path, QSettings::IniFormat);
     // A settings file from before a key was known gets the key's shipped value.
     Settings settings{.password = ini.value(kPasswordKey, kShippedPassword).toString(),

@@ -30,8 +30,11 @@ struct Settings {
     bool onServer() const { return !server.host.trimmed().isEmpty(); }
 };
 
-// Reads the settings file, first creating it with the shipped values when it is missing.
-// A created file is readable by its owner only.
+// Reads the settings file; a missing file reads as the shipped values, and is not created.
 Settings loadSettings(const QString& path);
+
+// Creates the settings file with the shipped values when it is missing, readable by its owner
+// only: once the start has a database to work on, so that a refused start leaves no file.
+void keepShippedSettings(const QString& path);
 
 } // namespace zelvor
