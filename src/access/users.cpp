@@ -100,8 +100,8 @@ void addUser(const Store& store, const QString& name, Role role, const QString& 
     inTransaction(store, [&] {
         if (role == Role::Clerk && !hasOwner(store))
             throw UserError(QStringLiteral("The shop's owner comes first: add the owner, then the clerks."));
-        if (storedUser(store, trimmed))
-            throw UserError(QStringLiteral("There is already a user %1.").arg(trimmed));
+        if (const auto taken = storedUser(store, trimmed))
+            throw UserError(QStringLiteral("There is already a user %1.").arg(taken->name));
         store.exec(QStringLiteral("insert into users (name, role, hash) values (?, ?, ?)"),
                    {trimmed, roleName(role), hash});
         appendJournal(store, {QStringLiteral("user add"), userKey(trimmed), {}, {{"role", roleName(role)}}});

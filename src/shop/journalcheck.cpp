@@ -19,7 +19,8 @@ const QStringList kVoucherFigures = {QStringLiteral("total"), QStringLiteral("di
 
 struct JournalState {
     QHash<QString, QJsonObject> lastFigures; // each voucher's figures after its last journalled action
-    QJsonObject opening;
+    // The highest voucher numbers when the journal began; none before its first row.
+    std::optional<QJsonObject> opening;
 };
 
 JournalState readJournal(const Store& store)
@@ -69,10 +70,11 @@ std::optional<QString> bookFault(const Store& store, const VoucherBook& book, Jo
         const QJsonObject stored = voucherFigures(store, voucher);
         const auto journalled = state.lastFigures.constFind(key);
         if (journalled == state.lastFigures.constEnd()) {
-            const QJsonValue high = state.opening.value(QStringLiteral("%1 %2").arg(book.lineTable, trans));
-            const bool beforeTheJournal = !state.opening.isEmpty() && !high.isUndefined() &&
-                                          number.toLongLong() <= high.toString().toLongLong();
-            if (!state.opening.isEmpty() && !beforeTheJournal)
+            // Without a journal yet, every voucher is from before it.
+            if (!state.opening)
+                continue;
+            const QJsonValue high = state.opening->value(QStringLiteral("%1 %2").arg(book.lineTable, trans));
+            if (high.isUndefined() || number.toLongLong() > high.toString().toLongLong())
                 return QStringLiteral("%1 is stored, but no journal row names it").arg(key);
             continue;
         }
