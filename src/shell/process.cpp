@@ -84,14 +84,9 @@ void GivingWayMessages::show(const QString& text, Icon icon)
         m_shown.show(text, icon);
 }
 
-bool GivingWayMessages::ask(const QString& question)
+bool GivingWayMessages::ask(const QString& question, Default defaultButton)
 {
-    return !m_ends.received() && m_shown.ask(question);
-}
-
-bool GivingWayMessages::askDefaultNo(const QString& question)
-{
-    return !m_ends.received() && m_shown.askDefaultNo(question);
+    return !m_ends.received() && m_shown.ask(question, defaultButton);
 }
 
 } // namespace zelvor

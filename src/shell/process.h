@@ -42,8 +42,7 @@ public:
     GivingWayMessages(Messages& shown, EndRequests& ends);
 
     void show(const QString& text, Icon icon = Icon::None) override;
-    bool ask(const QString& question) override;
-    bool askDefaultNo(const QString& question) override;
+    bool ask(const QString& question, Default defaultButton) override;
 
 private:
     Messages& m_shown;

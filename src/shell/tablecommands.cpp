@@ -26,17 +26,6 @@ QString usage()
         .arg(exportableTables().join(QStringLiteral(", ")));
 }
 
-// The shop the program itself would open: on the server its settings name, else the file.
-std::unique_ptr<Store> openShop(const ProgramFiles& files)
-{
-    const Settings settings = loadSettings(files.settings());
-    if (settings.onServer())
-        return openServer(settings.server);
-    if (!QFile::exists(files.database()))
-        throw UserError(QStringLiteral("There is no database %1.").arg(files.database()));
-    return openDatabase(files.database(), files.backups());
-}
-
 CommandOutcome exportTable(const ProgramFiles& files, const QString& table, const QString& path)
 {
     const QByteArray csv = tableCsv(*openShop(files), table);
@@ -66,6 +55,16 @@ CommandOutcome importMasterFile(const ProgramFiles& files, const QString& name, 
 }
 
 } // namespace
+
+std::unique_ptr<Store> openShop(const ProgramFiles& files)
+{
+    const Settings settings = loadSettings(files.settings());
+    if (settings.onServer())
+        return openServer(settings.server);
+    if (!QFile::exists(files.database()))
+        throw UserError(QStringLiteral("There is no database %1.").arg(files.database()));
+    return openDatabase(files.database(), files.backups());
+}
 
 bool asksForTableCommand(const QStringList& arguments)
 {
