@@ -18,15 +18,16 @@ bool isDigit(QChar c)
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
-int skipDigits(const QString& s, int i)
+int skipDigits(QStringView s, int i)
 {
     while (i < s.size() && isDigit(s.at(i)))
         ++i;
     return i;
 }
 
-// Length of the longest leading decimal number of s (sign, digits, ".", digits, exponent).
-int leadingNumberLength(const QString& s)
+} // namespace
+
+int leadingNumberLength(QStringView s)
 {
     int i = 0;
     if (i < s.size() && (s.at(i) == QLatin1Char('+') || s.at(i) == QLatin1Char('-')))
@@ -53,6 +54,19 @@ int leadingNumberLength(const QString& s)
     return i;
 }
 
+QString withoutSkippedBlanks(const QString& text)
+{
+    QString packed;
+    packed.reserve(text.size());
+    for (QChar c : text) {
+        if (!isSkipped(c))
+            packed += c;
+    }
+    return packed;
+}
+
+namespace {
+
 std::optional<double> finiteValue(const QString& number)
 {
     bool ok = false;
@@ -66,12 +80,7 @@ std::optional<double> finiteValue(const QString& number)
 
 double leadingNumber(const QString& text)
 {
-    QString packed;
-    packed.reserve(text.size());
-    for (QChar c : text) {
-        if (!isSkipped(c))
-            packed += c;
-    }
+    const QString packed = withoutSkippedBlanks(text);
     const int length = leadingNumberLength(packed);
     if (length == 0)
         return 0;

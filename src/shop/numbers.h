@@ -5,6 +5,11 @@
 
 namespace zelvor {
 
+// The text with the blanks, tabs and line feeds the forgiving reading skips taken out.
+QString withoutSkippedBlanks(const QString& text);
+// Length of the longest leading decimal number of s (sign, digits, ".", digits, exponent); 0 for none.
+int leadingNumberLength(QStringView s);
+
 // The forgiving reading of a field: blanks, tabs and line feeds skipped, then the longest
 // leading decimal number; 0 when there is none (or it is out of range). "12kg" gives 12.
 double leadingNumber(const QString& text);
