@@ -30,17 +30,6 @@ QString usage()
         .arg(exportableTables().join(QStringLiteral(", ")));
 }
 
-// The shop the program itself would open: on the server its settings name, else the file.
-std::unique_ptr<Store> openShop(const ProgramFiles& files)
-{
-    const Settings settings = loadSettings(files.settings());
-    if (settings.onServer())
-        return openServer(settings.server);
-    if (!QFile::exists(files.database()))
-        throw UserError(QStringLiteral("There is no database %1.").arg(files.database()));
-    return openDatabase(files.database(), files.backups());
-}
-
 CommandOutcome exportTable(const ProgramFiles& files, const QString& table, const QString& path)
 {
     const QByteArray csv = tableCsv(*openShop(files), table);
@@ -75,6 +64,16 @@ CommandOutcome importMasterFile(const ProgramFiles& files, const QString& name, 
 
 } // namespace
 
+std::unique_ptr<Store> openShop(const ProgramFiles& files)
+{
+    const Settings settings = loadSettings(files.settings());
+    if (settings.onServer())
+        return openServer(settings.server);
+    if (!QFile::exists(files.database()))
+        throw UserError(QStringLiteral("There is no database %1.").arg(files.database()));
+    return openDatabase(files.database(), files.backups());
+}
+
 bool asksForTableCommand(const QStringList& arguments)
 {
     return arguments.contains(kExport) || arguments.contains(kImport) || arguments.contains(kCopyToServer)
@@ -85,7 +84,7 @@ CommandOutcome runTableCommand(const QStringList& arguments, const ProgramFiles&
                                const std::function<void(const QString&)>& say)
 {
     if (arguments.contains(kSetServerPassword))
-        return arguments.size() == 2 ? setServerPassword(files) : CommandOutcome{2, {}, usage()};
+        return arguments.size() == 2 ? setServerPassword(files, terminalPrompter()) : CommandOutcome{2, {}, usage()};
     if (arguments.contains(kCopyToServer))
         return arguments.size() == 2 ? copyToServer(files, say) : CommandOutcome{2, {}, usage()};
     const qsizetype at = std::max(arguments.indexOf(kExport), arguments.indexOf(kImport));
