@@ -35,7 +35,8 @@ bool userTakesOver(const QString& lockPath, const QString& database, const Holde
                        "answer No and close it there first: two copies working at once would spoil the shop's data. "
                        "If it is not running any more (the folder was copied from there, or that computer stopped), "
                        "answer Yes.\n\nTake the lock over?")
-            .arg(database, where, lockPath));
+            .arg(database, where, lockPath),
+        Messages::Default::No);
 }
 
 [[noreturn]] void cannotCreate(const QString& lockPath)

@@ -189,7 +189,7 @@ void PartyMasterScreen::remove()
     const QString id = m_controls.textOf(kId);
     guarded(m_context.messages, [&] {
         requirePartyId(id);
-        if (m_context.messages.askDefaultNo(QStringLiteral("Are You Sure")))
+        if (m_context.messages.ask(QStringLiteral("Are You Sure"), Messages::Default::No))
             result = deleteParty(m_context.store, id);
     });
     m_context.messages.tell(result);
