@@ -25,7 +25,8 @@ namespace {
 bool wantsSampleShop(Messages& messages)
 {
     return messages.ask(QStringLiteral("Fill the new database with a sample shop, with companies, products, parties "
-                                       "and a week of purchases and sales, to try ZELVOR out?"));
+                                       "and a week of purchases and sales, to try ZELVOR out?"),
+                        Messages::Default::Yes);
 }
 
 PrintSetup printSetup(const Settings& settings)

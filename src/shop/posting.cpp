@@ -41,6 +41,9 @@ QString overflowingField(double qty, double rate)
 
 CheckedLine checkLine(const VoucherKey& key, const LineFields& fields)
 {
+    // A line of no type, or another one, would stand in neither the cash nor the credit books.
+    if (fields.trans != QLatin1String("C") && fields.trans != QLatin1String("D"))
+        throw InputError(QStringLiteral("Enter C/D only"));
     if (fields.product.trimmed().isEmpty() || (fields.cmpid.isEmpty() && fields.psrno.isEmpty()))
         throw InputError(QStringLiteral("Choose a product from the list or by its item code"));
     CheckedLine line;

@@ -192,7 +192,8 @@ void PartyMasterScreen::remove()
     const QString id = m_controls.textOf(kId);
     guarded(m_context.messages, [&] {
         requirePartyId(id);
-        if (ownerAllows(m_context, OwnerDeed::ChangeMaster) && m_context.messages.askDefaultNo(QStringLiteral("Are You Sure")))
+        if (ownerAllows(m_context, OwnerDeed::ChangeMaster) &&
+            m_context.messages.ask(QStringLiteral("Are You Sure"), Messages::Default::No))
             result = deleteParty(m_context.store, id);
     });
     m_context.messages.tell(result);

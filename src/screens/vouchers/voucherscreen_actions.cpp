@@ -16,8 +16,8 @@
 #include "shop/posting.h"
 #include "shop/recall.h"
 #include "shop/settling.h"
+#include "store/errors.h"
 
-#include <QLabel>
 #include <QPushButton>
 
 namespace zelvor {
@@ -28,7 +28,6 @@ namespace {
 
 constexpr int kPostedNameTwips = 2800;
 constexpr int kLoadedNameTwips = 3000;
-constexpr int kBillColumns = 4;
 
 // The header's totals and the boxes that show them.
 struct TotalBox {
@@ -124,7 +123,8 @@ void VoucherScreen::addLine()
         emptyDiscount();
     }
     m_controls.empty({kProduct, kQty, kRate, kItemCode, kAmount});
-    m_controls.enable({kCancel, kEndInventory, kPrint}, true);
+    m_controls.enable({kCancel, kEndInventory}, true);
+    showStored(VoucherKey(m_variant.book, posted.number, m_controls.textOf(kType)));
     m_controls.focus(kProduct);
     if (posted.refillProducts) {
         fillProductList();
@@ -147,6 +147,7 @@ void VoucherScreen::pickParty(PickKind kind)
             showLines(*found.lines);
         m_controls.setTextOf(kTotal, found.total);
         m_controls.enable({kEndInventory}, true);
+        showStored(voucherKey());
         if (kind == PickKind::Click || m_variant.enterPickEnablesCancel)
             m_controls.enable({kCancel}, true);
         widenLoadedLines();
@@ -173,7 +174,7 @@ void VoucherScreen::applyDiscount()
 
 void VoucherScreen::settle()
 {
-    if (!m_context.messages.askDefaultNo(QStringLiteral("Are You Sure You Want To End Inventory")))
+    if (!m_context.messages.ask(QStringLiteral("Are You Sure You Want To End Inventory"), Messages::Default::No))
         return;
     guarded(m_context.messages, [&] {
         m_context.messages.tell(settleVoucher(m_context.store, voucherKey()));
@@ -187,8 +188,10 @@ void VoucherScreen::settle()
 void VoucherScreen::showDetails()
 {
     guarded(m_context.messages, [&] {
-        if (const std::optional<TextRows> lines = detailedLines(m_context.store, voucherKey()))
+        if (const std::optional<TextRows> lines = detailedLines(m_context.store, voucherKey())) {
             showLines(*lines);
+            showStored(voucherKey());
+        }
     });
 }
 
@@ -197,6 +200,7 @@ void VoucherScreen::cancel()
     const VoucherKey key = voucherKey();
     const bool loaded = guarded(m_context.messages, [&] {
         const CancelView view = voucherToCancel(m_context.store, key);
+        showStored(key);
         if (view.lines)
             showLines(*view.lines);
         if (view.total)
@@ -205,7 +209,7 @@ void VoucherScreen::cancel()
             m_controls.empty({kTotal});
     });
     if (!loaded || !ownerAllows(m_context, OwnerDeed::CancelVoucher) ||
-        !m_context.messages.askDefaultNo(QStringLiteral("Are You Sure You Want To Cancel Invoice")))
+        !m_context.messages.ask(QStringLiteral("Are You Sure You Want To Cancel Invoice"), Messages::Default::No))
         return;
     guarded(m_context.messages, [&] {
         m_context.messages.tell(cancelVoucher(m_context.store, key, m_context.dates));
@@ -213,6 +217,7 @@ void VoucherScreen::cancel()
             m_controls.grid(kLines)->clear();
         m_controls.empty(m_variant.cancelEmpties);
         m_controls.enable(m_variant.cancelDisables, false);
+        showStored(std::nullopt);
     });
 }
 
@@ -236,6 +241,7 @@ void VoucherScreen::recall()
         if (recalled.lines)
             showLines(*recalled.lines);
         m_controls.enable({kEndInventory, kCancel}, true);
+        showStored(key);
         widenLoadedLines();
     });
 }
@@ -245,49 +251,40 @@ void VoucherScreen::showNoVoucher()
     m_controls.grid(kLines)->clear();
     m_controls.empty({kTotal});
     emptyDiscount();
-    m_controls.enable({kEndInventory, kPrint, kCancel}, false);
+    m_controls.enable({kEndInventory, kCancel}, false);
+    showStored(std::nullopt);
 }
 
-BillSource VoucherScreen::billSource() const
+void VoucherScreen::showStored(std::optional<VoucherKey> key)
 {
-    const Grid* lines = m_controls.grid(kLines);
-    BillSource source{.numberCaption = m_controls.label(kNumberLabel)->text(),
-                      .number = m_controls.textOf(kNumber),
-                      .dateCaption = m_controls.label(kDateLabel)->text(),
-                      .date = m_controls.textOf(kDate),
-                      .partyCaption = m_controls.label(kPartyLabel)->text(),
-                      .party = m_controls.textOf(kParty),
-                      .headings = {},
-                      .rows = {},
-                      .total = m_controls.textOf(kTotal),
-                      .shop = m_context.printer.shop()};
-    if (m_variant.book.hasDiscount) {
-        source.discountCaption = m_controls.label(kDiscountLabel)->text();
-        source.percent = m_controls.textOf(kDiscount);
-        source.percentCaption = m_controls.label(kPercentLabel)->text();
-        source.discountAmount = m_controls.textOf(kDiscountAmount);
-        source.grandTotalCaption = m_controls.label(kGrandTotalLabel)->text();
-        source.grandTotal = m_controls.textOf(kGrandTotal);
-    }
-    for (int column = 0; column < kBillColumns; ++column)
-        source.headings << lines->text(0, column);
-    for (int row = 1; row <= lines->dataRows(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < kBillColumns; ++column)
-            cells << lines->text(row, column);
-        source.rows << cells;
-    }
-    return source;
+    m_shown = std::move(key);
+    m_controls.enable({kPrint}, m_shown.has_value());
 }
 
 void VoucherScreen::print()
 {
-    m_context.printer.print(billPrintout(m_variant.book, billSource()), this);
+    printShown(false);
 }
 
 void VoucherScreen::previewBill()
 {
-    m_context.printer.preview(billPrintout(m_variant.book, billSource()), this);
+    printShown(true);
+}
+
+void VoucherScreen::printShown(bool preview)
+{
+    guarded(m_context.messages, [&] {
+        if (!m_shown)
+            throw UserError(QStringLiteral("No %1 is shown to print").arg(m_variant.book.voucherName));
+        const std::optional<StoredBill> bill = storedBill(m_context.store, *m_shown);
+        if (!bill)
+            m_shown->refuseMissing();
+        const Printout printout = billPrintout(*bill, m_context.printer.shop());
+        if (preview)
+            m_context.printer.preview(printout, this);
+        else
+            m_context.printer.print(printout, this);
+    });
 }
 
 } // namespace zelvor
