@@ -53,6 +53,10 @@ std::vector<ProgramOption> programOptions()
                             QStringLiteral("Copy the shop's file into the new, empty database on the server that "
                                            "zelvor.ini's [server] section names, without a display.")),
          [](StartOptions&, const QString&) {}},
+        {QCommandLineOption(QStringLiteral("set-server-password"),
+                            QStringLiteral("Store the database server's password in zelvor.ini, read from the terminal "
+                                           "(not shown) or from standard input, never from the command line.")),
+         [](StartOptions&, const QString&) {}},
     };
 }
 

@@ -108,7 +108,11 @@ int run(const StartOptions& options)
         return 1;
     }
     LogFile log(files.log());
-    log.hide(loadSettings(files.settings()).password);
+    // A settings file that cannot be used is named by the start below, which ends on it.
+    try {
+        log.hide(loadSettings(files.settings()).password);
+    } catch (const UserError&) {
+    }
     LoggedMessages messages(boxes);
     qCInfo(logStart).noquote() << programVersion() << QStringLiteral("starting in") << files.folder;
     auto started = Program::start(files, messages, options);
