@@ -53,7 +53,7 @@ bool userTakesOver(const QString& lockPath, const QString& database, const Holde
 class CommandMessages final : public Messages {
 public:
     void show(const QString& text, Icon) override { m_said = text; }
-    bool ask(const QString& question) override
+    bool ask(const QString& question, Default) override
     {
         m_said = question;
         return false;
