@@ -4,6 +4,7 @@
 #include "shop/dates.h"
 #include "shop/period.h"
 #include "shop/voucherbook.h"
+#include "store/journal.h"
 #include "store/store.h"
 
 #include <QSqlQuery>
@@ -98,6 +99,9 @@ DayClose closeDay(const Store& store, const DateFormat& dates, QDate day, const 
                                   "values (?, ?, ?, ?, ?, ?)"),
                    {dates.text(day), dateKey(day), closedBy, closedAt, storedValue(close.expected, kCountedField),
                     storedValue(cash, kCountedField)});
+        appendJournal(store, {QStringLiteral("day close"), QStringLiteral("dayclose %1").arg(dateKey(day)), {},
+                              {{QStringLiteral("expected"), close.expected.text()},
+                               {QStringLiteral("counted"), cash.text()}}});
         return close;
     });
 }

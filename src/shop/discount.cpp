@@ -1,5 +1,6 @@
 #include "shop/discount.h"
 
+#include "shop/journalfigures.h"
 #include "shop/numbers.h"
 #include "shop/voucherbook.h"
 #include "shop/voucherkey.h"
@@ -39,7 +40,9 @@ DiscountResult applyDiscount(const Store& store, const VoucherKey& key, const QS
                                          {key.headerNumber(), key.trans()});
     if (stored.toInt() == 0)
         return result;
+    const QJsonObject before = voucherFigures(store, key);
     storeDiscount(store, key, percent, result);
+    journalVoucher(store, QStringLiteral("discount"), key, before);
     transaction.commit();
     result.outcome << QStringLiteral("Discount Calculated on invoice");
     return result;

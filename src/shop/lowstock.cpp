@@ -4,6 +4,7 @@
 #include "shop/dates.h"
 #include "shop/decimal.h"
 #include "store/errors.h"
+#include "store/journal.h"
 #include "store/store.h"
 
 #include <QSqlQuery>
@@ -34,10 +35,15 @@ void setReorderLevel(const Store& store, const QString& product, const QString& 
         if (!found.next())
             throw UserError(QStringLiteral("No product %1").arg(product.trimmed()));
         const QVariantList key{found.value(QStringLiteral("cmpid")), found.value(QStringLiteral("psrno"))};
+        const QString condition = QStringLiteral("cmpid = ? and psrno = ?");
+        const QJsonObject before = rowFigures(store, QStringLiteral("reorderlevel"), condition, key);
         store.exec(QStringLiteral("delete from reorderlevel where cmpid = ? and psrno = ?"), key);
         if (!removing)
             store.exec(QStringLiteral("insert into reorderlevel (cmpid, psrno, level) values (?, ?, ?)"),
                        key + QVariantList{storedValue(figure, kLevelField)});
+        appendJournal(store, {QStringLiteral("reorder level"),
+                              QStringLiteral("reorderlevel %1 %2").arg(key[0].toString(), key[1].toString()), before,
+                              rowFigures(store, QStringLiteral("reorderlevel"), condition, key)});
     });
 }
 

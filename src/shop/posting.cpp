@@ -2,6 +2,7 @@
 
 #include "shop/numbers.h"
 #include "shop/discount.h"
+#include "shop/journalfigures.h"
 #include "shop/payments.h"
 #include "shop/products.h"
 #include "shop/stockrows.h"
@@ -40,6 +41,9 @@ QString overflowingField(double qty, double rate)
 
 CheckedLine checkLine(const VoucherKey& key, const LineFields& fields)
 {
+    // A line of no type, or another one, would stand in neither the cash nor the credit books.
+    if (fields.trans != QLatin1String("C") && fields.trans != QLatin1String("D"))
+        throw InputError(QStringLiteral("Enter C/D only"));
     if (fields.product.trimmed().isEmpty() || (fields.cmpid.isEmpty() && fields.psrno.isEmpty()))
         throw InputError(QStringLiteral("Choose a product from the list or by its item code"));
     CheckedLine line;
@@ -181,6 +185,7 @@ PostResult postLine(const Store& store, const VoucherBook& book, const LineField
             claimNumber(store, book, fields.trans, line, result);
         // Two counters adding to one recalled voucher add in turn, so that its total holds both.
         store.lock(QStringLiteral("%1 %2 %3").arg(book.headerTable, fields.trans, line.number));
+        const QJsonObject before = voucherFigures(store, VoucherKey(book, line.number, fields.trans));
         insertLine(store, book, fields, line);
         bool firstStock = false;
         if (book.stock == StockMove::Out) {
@@ -197,6 +202,8 @@ PostResult postLine(const Store& store, const VoucherBook& book, const LineField
         const double total = numberText(requireFinite(linesTotal(result.lines), line.amountField)).toDouble();
         result.total = numberText(total);
         writeHeader(store, posted, fields, line, total, result);
+        journalVoucher(store, QStringLiteral("post"), posted, before,
+                       {{"product", fields.product}, {"qty", numberText(line.qty)}, {"amount", numberText(line.amount)}});
         result.refillProducts = book.refillAfterEveryAdd || firstStock;
         result.number = line.number;
         return result;

@@ -2,6 +2,7 @@
 
 #include "shop/voucherbook.h"
 #include "shop/voucherkey.h"
+#include "store/journal.h"
 #include "store/store.h"
 
 namespace zelvor {
@@ -21,6 +22,11 @@ int countPrint(const Store& store, const VoucherKey& key)
         else
             store.exec(QStringLiteral("update printcount set prints=? where book=? and trans=? and number=?"),
                        QVariantList{prints} + voucher);
+        appendJournal(store, {QStringLiteral("print"),
+                              QStringLiteral("printcount %1 %2 %3")
+                                  .arg(key.book().lineTable, voucher[1].toString(), voucher[2].toString()),
+                              {},
+                              {{QStringLiteral("prints"), prints}}});
         return prints;
     });
 }

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "print/printout.h"
 #include "print/receiptlayout.h"
 
 namespace zelvor {
 
-struct BillSource;
-struct VoucherBook;
+struct StoredBill;
 
-// The bill's content for a receipt printer: the same texts the line printer's bill carries.
-// A sale of type "C" is a cash sale.
-ReceiptBill receiptBill(const VoucherBook& book, const BillSource& source, const QString& trans);
+// The stored voucher's bill for a receipt printer: the same content the line printer's bill
+// carries. A sale of type "C" is a cash sale.
+ReceiptBill receiptBill(const StoredBill& bill, const ShopHeader& shop, const QString& trans);
 
 } // namespace zelvor

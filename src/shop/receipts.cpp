@@ -4,6 +4,7 @@
 #include "shop/numbers.h"
 #include "shop/textrows.h"
 #include "store/errors.h"
+#include "store/journal.h"
 #include "store/ledger.h"
 #include "store/store.h"
 
@@ -68,6 +69,8 @@ ReceiptAdded addReceipt(const Store& store, const DateFormat& dates, const Recei
                    {number, today, dates.key(today), entry.nameOfAccount, amount, entry.account, kReceiptType});
         store.exec(QStringLiteral("update ledger set balance = ? where refno = ? and type = 'receipt'"),
                    {ledgerBalance(store), number});
+        appendJournal(store, {QStringLiteral("receipt"), QStringLiteral("receipt %1").arg(number), {},
+                              {{"account", entry.account}, {"amount", numberText(amount)}}});
         return number;
     });
 
