@@ -3,6 +3,7 @@
 #include "screens/common/context.h"
 #include "screens/common/grid.h"
 #include "screens/common/guard.h"
+#include "screens/common/ownergate.h"
 #include "screens/common/previewkey.h"
 #include "screens/common/suggestionlist.h"
 #include "screens/common/textbox.h"
@@ -11,6 +12,7 @@
 #include "shop/bill.h"
 #include "shop/cancelling.h"
 #include "shop/discount.h"
+#include "shop/journalfigures.h"
 #include "shop/posting.h"
 #include "shop/recall.h"
 #include "shop/settling.h"
@@ -155,6 +157,13 @@ void VoucherScreen::pickParty(PickKind kind)
 void VoucherScreen::applyDiscount()
 {
     guarded(m_context.messages, [&] {
+        // A discount once stored is the owner's to change.
+        const QJsonValue stored = voucherFigures(m_context.store, voucherKey()).value(QStringLiteral("discount"));
+        if (!stored.isUndefined() && stored.toString() != m_controls.textOf(kDiscount) &&
+            !ownerAllows(m_context, OwnerDeed::ChangeDiscount)) {
+            m_controls.setTextOf(kDiscount, stored.toString());
+            return;
+        }
         const DiscountResult result = zelvor::applyDiscount(m_context.store, voucherKey(), m_controls.textOf(kDiscount),
                                                             m_controls.textOf(kTotal));
         m_controls.setTextOf(kDiscountAmount, result.discountAmount);
@@ -199,7 +208,8 @@ void VoucherScreen::cancel()
         else if (!m_variant.cancelKeepsTotalWithoutHeader)
             m_controls.empty({kTotal});
     });
-    if (!loaded || !m_context.messages.ask(QStringLiteral("Are You Sure You Want To Cancel Invoice"), Messages::Default::No))
+    if (!loaded || !ownerAllows(m_context, OwnerDeed::CancelVoucher) ||
+        !m_context.messages.ask(QStringLiteral("Are You Sure You Want To Cancel Invoice"), Messages::Default::No))
         return;
     guarded(m_context.messages, [&] {
         m_context.messages.tell(cancelVoucher(m_context.store, key, m_context.dates));
