@@ -4,14 +4,27 @@
 #include "print/pages.h"
 #include "screens/common/messages.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QProgressDialog>
+#include <QTimer>
+#include <memory>
 
 namespace zelvor {
 
 namespace {
 
 const QString kLatin1 = QStringLiteral("ISO-8859-1");
+constexpr int kMomentMs = 400;
+constexpr int kPollMs = 100;
+
+QString stillPrinting(int count)
+{
+    return count == 1 ? QStringLiteral("1 printout is still on its way to the printer…")
+                      : QStringLiteral("%1 printouts are still on their way to the printer…").arg(count);
+}
 
 bool isPdfFile(const QString& target)
 {
@@ -59,13 +72,17 @@ void PrintDesk::printLines(const Printout& printout)
     } else {
         document.bytes = printerLines(printout.lines(), nullptr);
     }
-    m_jobs.start(printout.title, [destination = m_destination, document] { return destination.send(document); });
+    m_jobs.start(printout.title, [destination = m_destination, document](const PrintJobs::Stopped& stopped) {
+        return destination.send(document, stopped);
+    });
 }
 
 void PrintDesk::printPages(const Printout& printout)
 {
     const Document document{.bytes = pdfDocument(printout), .title = printout.title, .raw = false, .whole = true};
-    m_jobs.start(printout.title, [destination = m_destination, document] { return destination.send(document); });
+    m_jobs.start(printout.title, [destination = m_destination, document](const PrintJobs::Stopped& stopped) {
+        return destination.send(document, stopped);
+    });
 }
 
 QPrintPreviewDialog* PrintDesk::preview(const Printout& printout, QWidget* window)
@@ -100,6 +117,44 @@ void PrintDesk::aimAtConfiguredPrinter(QPrinter& printer) const
 void PrintDesk::waitForPrintouts()
 {
     m_jobs.waitForDone();
+}
+
+void PrintDesk::finishPrintouts()
+{
+    QEventLoop wait;
+    std::unique_ptr<QProgressDialog> progress;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &wait, [&] {
+        const qsizetype count = m_jobs.pending().size();
+        if (count == 0) {
+            wait.quit();
+            return;
+        }
+        if (!progress && elapsed.elapsed() >= kMomentMs) {
+            progress = std::make_unique<QProgressDialog>(stillPrinting(int(count)), QStringLiteral("Cancel"), 0, 0);
+            progress->setWindowTitle(QStringLiteral("ZELVOR"));
+            progress->setWindowModality(Qt::ApplicationModal);
+            progress->setMinimumDuration(0);
+            QObject::connect(progress.get(), &QProgressDialog::canceled, &wait, [&] {
+                m_jobs.stop();
+                wait.quit();
+            });
+            progress->show();
+        }
+        if (progress)
+            progress->setLabelText(stillPrinting(int(count)));
+    });
+    poll.start(kPollMs);
+    if (!m_jobs.pending().isEmpty())
+        wait.exec();
+    poll.stop();
+    progress.reset();
+    m_jobs.waitForDone();
+    const QStringList dropped = m_jobs.takeDropped();
+    if (!dropped.isEmpty())
+        m_messages.show(QStringLiteral("Not printed: %1.").arg(dropped.join(QStringLiteral(", "))));
 }
 
 } // namespace zelvor

@@ -45,6 +45,9 @@ public:
     QPrintPreviewDialog* preview(const Printout& printout, QWidget* window);
     // Waits until every printout given so far is handed over and its failure shown.
     void waitForPrintouts();
+    // On closing: waits the same, showing after a moment how many printouts are still on their
+    // way, with a Cancel that gives them up; then names those that were not printed.
+    void finishPrintouts();
 
 private:
     void printLines(const Printout& printout);
