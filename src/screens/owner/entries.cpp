@@ -2,6 +2,7 @@
 
 #include "screens/common/forms.h"
 #include "screens/owner/dayclosescreen.h"
+#include "screens/owner/saleschartscreen.h"
 
 namespace zelvor {
 
@@ -9,6 +10,8 @@ std::vector<ScreenEntry> ownerScreens()
 {
     return {
         {kDayCloseForm, QStringLiteral("Day Close"), [](AppContext& context) { return new DayCloseScreen(context); }},
+        {kSalesChartForm, QStringLiteral("Sales Chart"),
+         [](AppContext& context) { return new SalesChartScreen(context); }},
     };
 }
 
