@@ -24,7 +24,7 @@ const std::vector<Menu>& mainMenu()
          {{"pdb", "&Day Book", kPurchaseDayBookForm},
           {"dtprpt", "Date&Wise Purchase Report", kPurchaseDatewiseForm},
           {"prpur", "&Partywise Purchase Report", kPurchasePartywiseForm}}},
-        {"stk", "St&ock", {{"stksum", "Stock &Summary", kStockForm}}},
+        {"stk", "St&ock", {{"stksum", "Stock &Summary", kStockForm}, {"lowstk", "&Low Stock", kLowStockForm}}},
     };
     return menus;
 }
