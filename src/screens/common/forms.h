@@ -18,5 +18,7 @@ inline constexpr char kStockForm[] = "Form13";
 inline constexpr char kProductMasterForm[] = "Form14";
 inline constexpr char kPartyMasterForm[] = "Form15";
 inline constexpr char kCompanyMasterForm[] = "Form17";
+inline constexpr char kUsersForm[] = "Users";
+inline constexpr char kJournalForm[] = "Journal";
 
 } // namespace zelvor
