@@ -254,10 +254,14 @@ QString textSetting(const QSettings& ini, const QString& key, const QString& shi
 
 } // namespace
 
-Settings loadSettings(const QString& path)
+void keepShippedSettings(const QString& path)
 {
     if (!QFile::exists(path))
         writeShippedSettings(path);
+}
+
+Settings loadSettings(const QString& path)
+{
     const QSettings ini(path, QSettings::IniFormat);
     checkServerSettings(path, scanIni(path), ini);
     // A settings file from before a key was known gets the key's shipped value.

@@ -31,14 +31,17 @@ struct Settings {
     bool onServer() const { return !server.host.trimmed().isEmpty(); }
 };
 
-// Reads the settings file, first creating it with the shipped values when it is missing.
-// A created file is readable by its owner only.
+// Reads the settings file; a missing file reads as the shipped values, and is not created.
 // A file that names a server, or has a section that looks like [server], is read strictly, so that
 // it never leads to the SQLite file by a misreading: a [server] header spelt otherwise, a line of
 // that section that is no key=value, a value the settings reader would take apart (a ", a comma, a
 // semicolon or a backslash outside the writer's form: double quotes with \" and \\), or a missing
 // database, user or password is named (never a password's value) and throws UserError.
 Settings loadSettings(const QString& path);
+
+// Creates the settings file with the shipped values when it is missing, readable by its owner
+// only: once the start has a database to work on, so that a refused start leaves no file.
+void keepShippedSettings(const QString& path);
 
 // Writes one key of the settings file (an "a/b" key lands in section [a]), leaving the others as they
 // are, and leaves the file readable and writable by its owner only, whatever it was before. A file

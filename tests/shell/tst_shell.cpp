@@ -168,6 +168,9 @@ void ShellTest::settingsAreCreatedWithShippedValues()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("zelvor.ini"));
+    QCOMPARE(loadSettings(path).shopName, QStringLiteral("COMPANY NAME"));
+    QVERIFY(!QFile::exists(path));
+    keepShippedSettings(path);
     const Settings settings = loadSettings(path);
     QCOMPARE(settings.password, QStringLiteral("quvexmo7254"));
     QCOMPARE(settings.printer, QString());
