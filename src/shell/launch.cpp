@@ -127,6 +127,7 @@ int run(const StartOptions& options)
     }
     QObject::connect(&endRequests, &EndRequests::requested, &started.program->mainWindow(), &QWidget::close);
     const int exitCode = endRequests.received() ? 0 : QApplication::exec();
+    started.program->finishPrintouts();
     started.program->backUp();
     qCInfo(logStart) << "Closed";
     return exitCode;

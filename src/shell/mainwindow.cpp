@@ -5,6 +5,7 @@
 #include "screens/common/forms.h"
 #include "screens/common/gridexport.h"
 #include "screens/masters/entries.h"
+#include "screens/owner/entries.h"
 #include "screens/reports/entries.h"
 #include "screens/stock/entries.h"
 #include "screens/users/entries.h"
@@ -27,8 +28,8 @@ namespace zelvor {
 std::vector<ScreenEntry> allScreens()
 {
     std::vector<ScreenEntry> entries;
-    for (auto&& area :
-         {voucherScreens(), stockScreens(), masterScreens(), accountScreens(), reportScreens(), ownerScreens()})
+    for (auto&& area : {voucherScreens(), stockScreens(), masterScreens(), accountScreens(), reportScreens(),
+                        ownerScreens(), userScreens()})
         entries.insert(entries.end(), area.begin(), area.end());
     return entries;
 }

@@ -36,6 +36,8 @@ PrintSetup printSetup(const Settings& settings)
     PrintSetup setup(settings.printer);
     setup.mode = settings.printMode;
     setup.codepage = settings.codePage;
+    setup.profile = settings.printProfile;
+    setup.cashDrawer = settings.cashDrawer;
     setup.shop = {.name = settings.shopName, .address = settings.shopAddress};
     return setup;
 }

@@ -52,6 +52,8 @@ public:
     static Started start(const ProgramFiles& files, Messages& messages, StartOptions options = {});
     ~Program();
 
+    // On closing: waits for the printouts still on their way, or names those the user gave up.
+    void finishPrintouts() { m_printer.finishPrintouts(); }
     // On closing: keeps a copy of the database in the backups folder unless the newest copy already
     // holds it; tells the user when it cannot.
     void backUp();

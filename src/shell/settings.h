@@ -19,6 +19,10 @@ struct Settings {
     QString printMode;
     // The character set of a raw device or queue; empty: Latin-1 for a device, UTF-8 for a queue.
     QString codePage;
+    // lineprinter, receipt80 or receipt58.
+    QString printProfile;
+    // A cash sale's receipt opens the drawer of the receipt printer.
+    bool cashDrawer = false;
     // The head of the bill and registers.
     QString shopName;
     QString shopAddress;

@@ -7,7 +7,7 @@
 
 namespace zelvor {
 
-std::vector<ScreenEntry> ownerScreens()
+std::vector<ScreenEntry> userScreens()
 {
     return {
         {kUsersForm, QStringLiteral("Users"),

@@ -7,6 +7,6 @@
 namespace zelvor {
 
 // The owner's screens, opened only for the owner (or with the owner's password).
-std::vector<ScreenEntry> ownerScreens();
+std::vector<ScreenEntry> userScreens();
 
 } // namespace zelvor

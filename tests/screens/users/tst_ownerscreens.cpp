@@ -188,8 +188,8 @@ void OwnerScreensTest::theOwnersScreensAskTheGate()
     TestContext fixture;
     AnsweringGate refusing(false);
     fixture.context.gate = &refusing;
-    QVERIFY(!makeScreen(fixture.context, ownerScreens(), kUsersForm));
-    QVERIFY(!makeScreen(fixture.context, ownerScreens(), kJournalForm));
+    QVERIFY(!makeScreen(fixture.context, userScreens(), kUsersForm));
+    QVERIFY(!makeScreen(fixture.context, userScreens(), kJournalForm));
     QCOMPARE(refusing.asked, QList<OwnerDeed>({OwnerDeed::ManageUsers, OwnerDeed::ReadJournal}));
 }
 
