@@ -29,9 +29,10 @@ const ControlSpec kLayout[] = {
     {.kind = K::Label, .name = kActionLabel, .left = 8040, .top = 300, .caption = "Action"},
     {.kind = K::Text, .name = kAction, .left = 8760, .top = 240, .width = 1695, .height = 375},
     {.kind = K::Button, .name = kShow, .left = 10680, .top = 240, .width = 1095, .height = 375, .caption = "&Show"},
-    {.kind = K::Grid, .name = kJournal, .left = 240, .top = 840, .width = 11535, .height = 4815},
+    {.kind = K::Grid, .name = kJournal, .left = 240, .top = 840, .width = 11535, .height = 4815, .purpose = "journal rows"},
     {.kind = K::Label, .name = kGapsLabel, .left = 240, .top = 5880, .caption = "Numbering gaps"},
-    {.kind = K::Grid, .name = kGaps, .left = 240, .top = 6180, .width = 11535, .height = 1935},
+    {.kind = K::Grid, .name = kGaps, .left = 240, .top = 6180, .width = 11535, .height = 1935,
+     .purpose = "numbering gaps"},
     {.kind = K::Button, .name = kClose, .left = 240, .top = 8280, .width = 1335, .height = 375, .caption = "&Close"},
 };
 

@@ -30,7 +30,7 @@ const ControlSpec kLayout[] = {
     {.kind = K::Button, .name = kRemove, .left = 1800, .top = 1800, .width = 1335, .height = 375, .caption = "&Remove"},
     {.kind = K::Button, .name = kReset, .left = 3240, .top = 1800, .width = 1935, .height = 375,
      .caption = "Reset &Password"},
-    {.kind = K::Grid, .name = kUsers, .left = 360, .top = 2400, .width = 4815, .height = 3135},
+    {.kind = K::Grid, .name = kUsers, .left = 360, .top = 2400, .width = 4815, .height = 3135, .purpose = "users"},
     {.kind = K::Button, .name = kClose, .left = 360, .top = 5760, .width = 1335, .height = 375, .caption = "&Close"},
 };
 
