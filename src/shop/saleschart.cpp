@@ -7,6 +7,8 @@
 
 #include <QSqlQuery>
 
+#include <algorithm>
+
 namespace zelvor {
 
 namespace {
@@ -55,20 +57,24 @@ void keylessDays(const Store& store, const DateFormat& dates, SalesChart& chart,
     }
 }
 
+// Every product's sum, the ten largest picked here: the engine would sort all of them to give ten.
 QVector<ProductSales> topProducts(const Store& store, QDate from, QDate to)
 {
     QSqlQuery products = store.query(
         QStringLiteral("select l.prodname as product, %1 as units from salesmain h join sales l on l.invoice = %2 "
-                       "and l.trans = h.trans where h.datkey between ? and ? group by l.prodname "
-                       "order by units desc, l.prodname limit %3")
-            .arg(unitsOf(QStringLiteral("l.amount")), store.asLineNumber(QStringLiteral("h.invoice")))
-            .arg(kTopProducts),
+                       "and l.trans = h.trans where h.datkey between ? and ? group by l.prodname")
+            .arg(unitsOf(QStringLiteral("l.amount")), store.asLineNumber(QStringLiteral("h.invoice"))),
         {dateKey(from), dateKey(to)});
-    QVector<ProductSales> top;
+    QVector<ProductSales> all;
     while (products.next())
-        top.append({products.value(QStringLiteral("product")).toString(),
-                    unitsSum(products.value(QStringLiteral("units")))});
-    return top;
+        all.append({products.value(0).toString(), unitsSum(products.value(1))});
+    const auto most = [](const ProductSales& a, const ProductSales& b) {
+        return a.amount != b.amount ? a.amount > b.amount : a.product < b.product;
+    };
+    const qsizetype shown = std::min<qsizetype>(kTopProducts, all.size());
+    std::partial_sort(all.begin(), all.begin() + shown, all.end(), most);
+    all.resize(shown);
+    return all;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "screens/common/context.h"
 #include "screens/common/forms.h"
 #include "screens/common/grid.h"
+#include "screens/common/gridexport.h"
 #include "screens/common/guard.h"
 #include "screens/common/previewkey.h"
 #include "screens/common/suggestionlist.h"
@@ -12,8 +13,8 @@
 #include "shop/lookups.h"
 #include "shop/lowstock.h"
 
-#include <QAction>
 #include <QPushButton>
+#include <QSaveFile>
 
 namespace zelvor {
 
@@ -43,9 +44,9 @@ constexpr int kNameColumnTwips = 3000;
 
 } // namespace
 
-LowStockScreen::LowStockScreen(AppContext& context)
+LowStockScreen::LowStockScreen(AppContext& context, SaveFileAsker ask)
     : Screen(kLowStockForm, QStringLiteral("Low Stock"), nullptr), m_context(context),
-      m_controls(this, context.dates, kLayout)
+      m_controls(this, context.dates, kLayout), m_ask(std::move(ask))
 {
     m_controls.setTabOrder({kProduct, kProductList, kLevel, kSetLevel, kProducts, kPrint, kExport, kClose});
     upperCaseTyping(this);
@@ -100,13 +101,20 @@ void LowStockScreen::previewList()
     });
 }
 
-// The list's own export, which every list of the program offers on its menu and Ctrl+E.
 void LowStockScreen::exportList()
 {
+    m_ask(this, QStringLiteral("Export to CSV"), QStringLiteral("CSV files (*.csv);;All files (*)"),
+          [this](const QString& path) { exportTo(path); });
+}
+
+// The list as read now, in the CSV every list of the program exports.
+void LowStockScreen::exportTo(const QString& path)
+{
     listProducts();
-    const QList<QAction*> actions = m_controls.grid(kProducts)->actions();
-    if (!actions.isEmpty())
-        actions.first()->trigger();
+    const QByteArray csv = gridCsv(*m_controls.grid(kProducts));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.commit())
+        m_context.messages.show(QStringLiteral("The list could not be written to %1: %2").arg(path, file.errorString()));
 }
 
 } // namespace zelvor

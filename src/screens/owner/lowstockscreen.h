@@ -2,6 +2,7 @@
 
 #include "screens/common/controls.h"
 #include "screens/common/screen.h"
+#include "screens/owner/savefile.h"
 
 namespace zelvor {
 
@@ -12,7 +13,7 @@ class SuggestionList;
 class LowStockScreen : public Screen {
     Q_OBJECT
 public:
-    explicit LowStockScreen(AppContext& context);
+    explicit LowStockScreen(AppContext& context, SaveFileAsker ask = askWhereToSave);
 
 protected:
     void onActivated() override;
@@ -23,9 +24,11 @@ private:
     void printList();
     void previewList();
     void exportList();
+    void exportTo(const QString& path);
 
     AppContext& m_context;
     Controls m_controls;
+    SaveFileAsker m_ask;
     SuggestionList* m_names = nullptr;
 };
 

@@ -11,7 +11,6 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
-#include <QFileDialog>
 #include <QHorizontalBarSeries>
 #include <QPainter>
 #include <QPushButton>
@@ -86,15 +85,9 @@ void showOn(QChartView* view, const QString& title, QAbstractBarSeries* series, 
 
 } // namespace
 
-QString askForPngFile(QWidget* parent)
-{
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("Save the chart"), QString(),
-                                        QStringLiteral("PNG pictures (*.png)"));
-}
-
-SalesChartScreen::SalesChartScreen(AppContext& context, PickPngFile pick)
+SalesChartScreen::SalesChartScreen(AppContext& context, SaveFileAsker ask)
     : Screen(kSalesChartForm, QStringLiteral("Sales Chart"), nullptr), m_context(context),
-      m_controls(this, context.dates, kLayout), m_pick(std::move(pick))
+      m_controls(this, context.dates, kLayout), m_ask(std::move(ask))
 {
     m_controls.setTabOrder({kFrom, kTo, kOk, kSave, kClose});
     m_daily = chartIn(m_controls.widget(kDailyBox), kDailyChart);
@@ -141,9 +134,12 @@ void SalesChartScreen::showPeriod()
 
 void SalesChartScreen::saveAsPng()
 {
-    const QString path = m_pick(this);
-    if (path.isEmpty())
-        return;
+    m_ask(this, QStringLiteral("Save the chart"), QStringLiteral("PNG pictures (*.png)"),
+          [this](const QString& path) { savePicture(path); });
+}
+
+void SalesChartScreen::savePicture(const QString& path)
+{
     // Both charts, as they stand on the screen.
     QWidget* daily = m_controls.widget(kDailyBox);
     QWidget* products = m_controls.widget(kProductsBox);

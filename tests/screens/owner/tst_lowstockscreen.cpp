@@ -1,7 +1,6 @@
 #include "shop/fixture.h"
 
 #include "screens/common/grid.h"
-#include "screens/common/gridexport.h"
 #include "screens/common/textbox.h"
 #include "screens/owner/lowstockcontrols.h"
 #include "screens/owner/lowstockscreen.h"
@@ -26,9 +25,13 @@ QByteArray readFile(const QString& path)
 }
 
 struct LowStockOnScreen {
-    LowStockOnScreen()
+    explicit LowStockOnScreen(QString exportTo = {})
     {
-        screen = std::make_unique<LowStockScreen>(shop.context);
+        screen = std::make_unique<LowStockScreen>(
+            shop.context, [exportTo](QWidget*, const QString&, const QString&, std::function<void(const QString&)> save) {
+                if (!exportTo.isEmpty())
+                    save(exportTo);
+            });
         screen->resize(screen->sizeHint());
         showActive(screen.get());
         screen->activate();
@@ -93,16 +96,15 @@ void LowStockScreenTest::aBadLevelIsRefusedAndKeptInItsField()
 
 void LowStockScreenTest::printsAndExportsTheList()
 {
-    LowStockOnScreen low;
+    QTemporaryDir dir;
+    const QString csv = dir.filePath(QStringLiteral("low.csv"));
+    LowStockOnScreen low(csv);
     low.setLevel(QStringLiteral("SOAP"), QStringLiteral("12"));
     control<QPushButton>(low.screen.get(), kPrint)->click();
     const QByteArray printed = low.shop.printed();
     QVERIFY2(printed.contains("LOW STOCK\r\n"), printed.constData());
     QVERIFY(printed.contains("SOAP                             10 / 12\r\n"));
 
-    QTemporaryDir dir;
-    const QString csv = dir.filePath(QStringLiteral("low.csv"));
-    offerCsvExport(low.screen.get(), low.shop.messages, [csv](QWidget*, const QString&) { return csv; });
     control<QPushButton>(low.screen.get(), kExport)->click();
     QCOMPARE(low.shop.messages.shown, QStringList());
     const QByteArray exported = readFile(csv);

@@ -48,7 +48,7 @@ QStringList categories(const QWidget* screen, const char* chart)
 }
 
 struct ChartOnScreen {
-    explicit ChartOnScreen(PickPngFile pick = {})
+    explicit ChartOnScreen(QString saveTo = {})
     {
         dayOfTrade(shop.db);
         for (const auto& [invoice, trans, product, amount] :
@@ -56,7 +56,11 @@ struct ChartOnScreen {
               {"3", "C", "SODA", 999.0}})
             shop.db.exec(QStringLiteral("insert into sales (invoice, trans, prodname, amount) values (?, ?, ?, ?)"),
                          {invoice, trans, product, amount});
-        screen = std::make_unique<SalesChartScreen>(shop.context, pick ? pick : [](QWidget*) { return QString(); });
+        screen = std::make_unique<SalesChartScreen>(
+            shop.context, [saveTo](QWidget*, const QString&, const QString&, std::function<void(const QString&)> save) {
+                if (!saveTo.isEmpty())
+                    save(saveTo);
+            });
         screen->resize(screen->sizeHint());
         showActive(screen.get());
         screen->activate();
@@ -98,7 +102,7 @@ void SalesChartScreenTest::savesBothChartsAsAPngPicture()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("sales.png"));
-    ChartOnScreen chart([path](QWidget*) { return path; });
+    ChartOnScreen chart(path);
     control<QPushButton>(chart.screen.get(), kSave)->click();
     QCOMPARE(chart.shop.messages.shown, QStringList());
     const QImage picture(path, "PNG");
