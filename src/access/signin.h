@@ -28,6 +28,7 @@ public:
     void signOut();
 
     const std::optional<User>& signedIn() const { return m_user; }
+    int pauseSeconds() const { return m_pauseSeconds; }
 
 private:
     Store& m_store;

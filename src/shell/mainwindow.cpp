@@ -4,6 +4,7 @@
 #include "screens/common/context.h"
 #include "screens/common/gridexport.h"
 #include "screens/masters/entries.h"
+#include "screens/owner/entries.h"
 #include "screens/reports/entries.h"
 #include "screens/stock/entries.h"
 #include "screens/vouchers/entries.h"
@@ -24,7 +25,7 @@ namespace zelvor {
 std::vector<ScreenEntry> allScreens()
 {
     std::vector<ScreenEntry> entries;
-    for (auto&& area : {voucherScreens(), stockScreens(), masterScreens(), accountScreens(), reportScreens()})
+    for (auto&& area : {voucherScreens(), stockScreens(), masterScreens(), accountScreens(), reportScreens(), ownerScreens()})
         entries.insert(entries.end(), area.begin(), area.end());
     return entries;
 }
@@ -60,6 +61,17 @@ void MainWindow::buildMenus()
         m_menuKeys << accessKey(top->title());
     }
     m_menuKeys << accessKey(addWindowMenu(*menuBar(), *m_area)->title());
+}
+
+void MainWindow::offerSignOut(const std::function<void()>& signOut)
+{
+    if (m_signOut)
+        return;
+    auto* file = menuBar()->findChild<QMenu*>(QStringLiteral("bill"));
+    m_signOut = file->addAction(QStringLiteral("Sign &Out"));
+    m_signOut->setObjectName(QStringLiteral("signOut"));
+    // Queued: the sign-out closes the screens, the menu's among them, once the menu has closed.
+    connect(m_signOut, &QAction::triggered, this, signOut, Qt::QueuedConnection);
 }
 
 void MainWindow::addQuit()

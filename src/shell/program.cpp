@@ -1,5 +1,7 @@
 #include "shell/program.h"
 
+#include "access/users.h"
+#include "log/log.h"
 #include "sample/sampleshop.h"
 #include "screens/common/forms.h"
 #include "screens/common/guard.h"
@@ -9,12 +11,14 @@
 #include "shell/mainwindow.h"
 #include "shell/opening.h"
 #include "shell/placement.h"
+#include "shell/soundness.h"
 #include "store/database.h"
 #include "store/datekeys.h"
 #include "store/errors.h"
 #include "store/shopsettings.h"
 
 #include <QFile>
+#include <QMdiArea>
 
 namespace zelvor {
 
@@ -32,6 +36,8 @@ PrintSetup printSetup(const Settings& settings)
     PrintSetup setup(settings.printer);
     setup.mode = settings.printMode;
     setup.codepage = settings.codePage;
+    setup.profile = settings.printProfile;
+    setup.cashDrawer = settings.cashDrawer;
     setup.shop = {.name = settings.shopName, .address = settings.shopAddress};
     return setup;
 }
@@ -42,30 +48,82 @@ Program::Program(ProgramFiles files, Settings settings, DatabaseLock lock, Opene
     : m_files(std::move(files)), m_settings(std::move(settings)), m_lock(std::move(lock.lock)),
       m_store(std::move(opened.store)), m_backupCurrent(opened.backupCurrent),
       m_dates(m_settings.dateFormat), m_printer(printSetup(m_settings), messages),
+      m_signIn(std::make_unique<SignIn>(*m_store)), m_permissions(*m_store),
       m_context{*m_store, messages, m_dates, m_printer, nullptr},
       m_mainWindow(std::make_unique<MainWindow>(m_context, allScreens()))
 {
     m_context.host = m_mainWindow.get();
+    m_gate = std::make_unique<CounterGate>(m_permissions, messages, m_mainWindow.get());
+    m_context.gate = m_gate.get();
+}
+
+bool Program::signIn()
+{
+    if (!signInAtCounter(*m_signIn, m_mainWindow->isVisible() ? m_mainWindow.get() : nullptr))
+        return false;
+    m_permissions.setSignedIn(m_signIn->signedIn());
+    m_mainWindow->setWindowTitle(signedInTitle(m_signIn->signedIn()));
+    m_mainWindow->offerSignOut([this] { signOut(); });
+    return true;
+}
+
+void Program::signOut()
+{
+    m_mainWindow->area()->closeAllSubWindows();
+    m_signIn->signOut();
+    m_permissions.setSignedIn(std::nullopt);
+    m_mainWindow->setWindowTitle(signedInTitle(std::nullopt));
+    if (!signIn()) {
+        m_mainWindow->close();
+        return;
+    }
+    m_mainWindow->showScreen(kSalesForm);
 }
 
 // The lock goes last: until the database is closed, no other copy may open it.
 Program::~Program()
 {
+    m_laterCheck.reset();
     m_mainWindow.reset();
     m_store.reset();
-    if (m_backupCurrent)
+    if (m_replacement) {
+        try {
+            putInPlace(m_files.database(), *m_replacement);
+            m_context.messages.show(QStringLiteral("The backup %1 is now in the place of %2. Start ZELVOR again to work on it.")
+                                        .arg(m_replacement->copy, m_files.database()));
+        } catch (const UserError& error) {
+            m_context.messages.show(error.text());
+        }
+    } else if (m_backupCurrent) {
         markBackupCurrent(m_files.backups());
+    }
+}
+
+void Program::onLaterCheck(const QString& damage)
+{
+    if (damage.isEmpty()) {
+        qCInfo(logStart).noquote() << QStringLiteral("The database %1 passed its full check").arg(m_files.database());
+        return;
+    }
+    m_damaged = true;
+    const UnusableDatabase unusable(m_files.database(),
+                                    QStringLiteral("The database file %1 is damaged: %2.").arg(m_files.database(), damage));
+    qCWarning(logStart).noquote() << unusable.text();
+    m_replacement = agreedReplacement(unusable, m_files.backups(), m_context.messages);
+    if (m_replacement)
+        m_mainWindow->close();
 }
 
 void Program::backUp()
 {
     // A server shop is backed up on the server, with its own tools.
-    if (m_settings.onServer())
+    if (m_settings.onServer() || m_damaged)
         return;
     if (m_backupCurrent && changesMade(*m_store) == m_changesBackedUp)
         return;
     try {
-        backUpShowingProgress(m_files.database(), m_files.backups(), QStringLiteral("Backing up the database…"));
+        backUpShowingProgress(m_files.database(), m_files.backups(), QStringLiteral("Backing up the database…"),
+                              m_context.messages);
         m_backupCurrent = true;
         m_changesBackedUp = changesMade(*m_store);
     } catch (const UserError& error) {
@@ -96,19 +154,30 @@ Program::Started Program::start(const ProgramFiles& files, Messages& messages, S
             lock = lockDatabase(files.lock(), files.database(), messages);
             if (!lock.lock)
                 return {nullptr, 0};
-            opened = openShopDatabase(files.database(), files.backups(), lock.uncleanEnd, messages);
+            opened = openShopDatabase(files.database(), files.backups(), lock.uncleanEnd, messages,
+                                      options.checkedWithinStartBytes);
             if (!opened.store)
                 return {nullptr, opened.exitCode};
         }
+        keepShippedSettings(files.settings());
         const bool created = opened.created;
+        const bool checkAfterStart = opened.checkAfterStart;
         const DateFormat dates(settings.dateFormat);
         fillDateKeys(*opened.store, [&dates](const QString& text) { return dates.key(text); });
         std::unique_ptr<Program> program(
             new Program(files, std::move(settings), std::move(lock), std::move(opened), messages));
         if (options.sampleShop || (created && wantsSampleShop(messages)))
             program->addSampleShop();
+        if (hasOwner(*program->m_store) && !program->signIn())
+            return {nullptr, 0};
         showAtLastPlace(*program->m_mainWindow, files.settings());
         program->m_mainWindow->showScreen(kSalesForm);
+        if (checkAfterStart) {
+            Program* started = program.get();
+            started->m_laterCheck = std::make_unique<LaterCheck>(files.database());
+            QObject::connect(started->m_laterCheck.get(), &LaterCheck::done, started->m_mainWindow.get(),
+                             [started](const QString& damage) { started->onLaterCheck(damage); });
+        }
         return {std::move(program), 0};
     } catch (const UserError& error) {
         messages.show(error.text());

@@ -35,7 +35,9 @@ struct Claim {
 // outcome is unknown); the claims are taken again. Waits for another counter are bounded.
 class Store {
 public:
-    enum class Access { ReadWrite, ReadOnly };
+    // LookOnly reads a file that nothing writes meanwhile (it is checked before anyone works on it,
+    // or it is a finished copy) and leaves nothing beside it: no journal files appear.
+    enum class Access { ReadWrite, ReadOnly, LookOnly };
 
     // Opens the SQLite file at path on a connection of its own; a read-only one never changes the file.
     explicit Store(const QString& path, Access access = Access::ReadWrite);
@@ -93,6 +95,8 @@ public:
     void setBounds(int lockMs, int reconnectMs);
     // Made again after a lost connection, since the store was opened: for the program's log and the tests.
     int reconnections() const { return m_reconnections; }
+    // How long the last one took, from the first try to the connection made, in milliseconds.
+    qint64 lastReconnectMs() const { return m_lastReconnectMs; }
     // Makes the connection again after it was lost; throws UserError when the server stays away.
     void reconnect() const;
     // Appended to a query whose rows the action goes on to change from what it read.
@@ -139,6 +143,7 @@ private:
     // While the server stays away, since when it was last tried.
     mutable QElapsedTimer m_awaySince;
     mutable int m_reconnections = 0;
+    mutable qint64 m_lastReconnectMs = 0;
     mutable QHash<QString, Claim> m_claims;
 };
 

@@ -4,6 +4,7 @@
 #include "screens/common/forms.h"
 #include "screens/common/grid.h"
 #include "screens/common/guard.h"
+#include "screens/common/ownergate.h"
 #include "screens/common/suggestionlist.h"
 #include "screens/common/textbox.h"
 #include "screens/common/uppercase.h"
@@ -46,7 +47,7 @@ const ControlSpec kLayout[] = {
     {.kind = K::Text, .name = kPhone, .left = 2340, .top = 1800, .width = 1995, .height = 405, .parent = kDetailsFrame},
     {.kind = K::Label, .name = kAccTypeLabel, .left = 4560, .top = 1920, .caption = "Acc Type", .parent = kDetailsFrame},
     {.kind = K::Combo, .name = kAccType, .left = 5640, .top = 1920, .width = 2535, .height = 315, .parent = kDetailsFrame},
-    {.kind = K::Grid, .name = kPartyList, .left = 3600, .top = 2040, .width = 4815, .height = 2415, .hidden = true},
+    {.kind = K::Grid, .name = kPartyList, .left = 3600, .top = 2040, .width = 4815, .height = 2415, .hidden = true, .purpose = "party list"},
     {.kind = K::Button, .name = kDelete, .left = 1560, .top = 5640, .width = 1095, .height = 465, .caption = "&Delete"},
     {.kind = K::Button, .name = kSave, .left = 2760, .top = 5640, .width = 1095, .height = 465, .caption = "&Save"},
     {.kind = K::Button, .name = kUpdate, .left = 3960, .top = 5640, .width = 1095, .height = 465, .caption = "&Update"},
@@ -177,6 +178,8 @@ void PartyMasterScreen::update()
     if (!m_updating)
         return;
     Outcome result;
+    if (!ownerAllows(m_context, OwnerDeed::ChangeMaster))
+        return;
     if (!guarded(m_context.messages, [&] { result = updateParty(m_context.store, fields()); }))
         return;
     m_context.messages.tell(result);
@@ -189,7 +192,8 @@ void PartyMasterScreen::remove()
     const QString id = m_controls.textOf(kId);
     guarded(m_context.messages, [&] {
         requirePartyId(id);
-        if (m_context.messages.ask(QStringLiteral("Are You Sure"), Messages::Default::No))
+        if (ownerAllows(m_context, OwnerDeed::ChangeMaster) &&
+            m_context.messages.ask(QStringLiteral("Are You Sure"), Messages::Default::No))
             result = deleteParty(m_context.store, id);
     });
     m_context.messages.tell(result);

@@ -4,6 +4,7 @@
 #include "screens/common/forms.h"
 #include "screens/common/grid.h"
 #include "screens/common/guard.h"
+#include "screens/common/ownergate.h"
 #include "screens/common/suggestionlist.h"
 #include "screens/common/textbox.h"
 #include "screens/common/uppercase.h"
@@ -43,11 +44,11 @@ const ControlSpec kLayout[] = {
     {.kind = K::Text, .name = kSalesRate, .left = 3120, .top = 5400, .width = 4335, .height = 450},
     {.kind = K::Text, .name = kBoxNo, .left = 3120, .top = 6000, .width = 1335, .height = 420},
     // Made after the fields it covers while shown.
-    {.kind = K::Grid, .name = kProductList, .left = 3120, .top = 600, .width = 5775, .height = 2655, .hidden = true},
-    {.kind = K::Box, .name = kCompanyPanel, .left = 9120, .top = 1680, .width = 5175, .height = 3615, .hidden = true},
+    {.kind = K::Grid, .name = kProductList, .left = 3120, .top = 600, .width = 5775, .height = 2655, .hidden = true, .purpose = "product list"},
+    {.kind = K::Box, .name = kCompanyPanel, .left = 9120, .top = 1680, .width = 5175, .height = 3615, .hidden = true, .purpose = "company search"},
     {.kind = K::Label, .name = kCompanySearchLabel, .left = 120, .top = 120, .width = 855, .height = 255, .caption = "search", .parent = kCompanyPanel},
     {.kind = K::Text, .name = kCompanySearch, .left = 1560, .top = 120, .width = 3375, .height = 375, .parent = kCompanyPanel},
-    {.kind = K::Grid, .name = kCompanyList, .left = 120, .top = 720, .width = 5055, .height = 2655, .parent = kCompanyPanel},
+    {.kind = K::Grid, .name = kCompanyList, .left = 120, .top = 720, .width = 5055, .height = 2655, .parent = kCompanyPanel, .purpose = "company list"},
     {.kind = K::Button, .name = kAdd, .left = 720, .top = 6720, .width = 975, .height = 495, .caption = "&Add"},
     {.kind = K::Button, .name = kSave, .left = 1920, .top = 6720, .width = 855, .height = 495, .caption = "&Save"},
     {.kind = K::Button, .name = kUpdate, .left = 3000, .top = 6720, .width = 1095, .height = 495, .caption = "&Update"},
@@ -188,6 +189,8 @@ void ProductMasterScreen::save()
 void ProductMasterScreen::update()
 {
     Outcome result;
+    if (!ownerAllows(m_context, OwnerDeed::ChangeMaster))
+        return;
     if (!guarded(m_context.messages, [&] { result = updateProduct(m_context.store, fields()); }))
         return;
     m_controls.enable({kUpdate}, false);

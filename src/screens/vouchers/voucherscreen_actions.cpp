@@ -3,6 +3,7 @@
 #include "screens/common/context.h"
 #include "screens/common/grid.h"
 #include "screens/common/guard.h"
+#include "screens/common/ownergate.h"
 #include "screens/common/previewkey.h"
 #include "screens/common/suggestionlist.h"
 #include "screens/common/textbox.h"
@@ -11,7 +12,10 @@
 #include "shop/bill.h"
 #include "shop/cancelling.h"
 #include "shop/discount.h"
+#include "shop/journalfigures.h"
 #include "shop/posting.h"
+#include "shop/printcount.h"
+#include "shop/receiptbill.h"
 #include "shop/recall.h"
 #include "shop/settling.h"
 #include "shop/voucherclaims.h"
@@ -158,6 +162,13 @@ void VoucherScreen::pickParty(PickKind kind)
 void VoucherScreen::applyDiscount()
 {
     changeGuarded([&] {
+        // A discount once stored is the owner's to change.
+        const QJsonValue stored = voucherFigures(m_context.store, voucherKey()).value(QStringLiteral("discount"));
+        if (!stored.isUndefined() && stored.toString() != m_controls.textOf(kDiscount) &&
+            !ownerAllows(m_context, OwnerDeed::ChangeDiscount)) {
+            m_controls.setTextOf(kDiscount, stored.toString());
+            return;
+        }
         const DiscountResult result = zelvor::applyDiscount(m_context.store, voucherKey(), m_controls.textOf(kDiscount),
                                                             m_controls.textOf(kTotal));
         m_controls.setTextOf(kDiscountAmount, result.discountAmount);
@@ -202,7 +213,8 @@ void VoucherScreen::cancel()
         else if (!m_variant.cancelKeepsTotalWithoutHeader)
             m_controls.empty({kTotal});
     });
-    if (!loaded || !m_context.messages.ask(QStringLiteral("Are You Sure You Want To Cancel Invoice"), Messages::Default::No))
+    if (!loaded || !ownerAllows(m_context, OwnerDeed::CancelVoucher) ||
+        !m_context.messages.ask(QStringLiteral("Are You Sure You Want To Cancel Invoice"), Messages::Default::No))
         return;
     changeGuarded([&] {
         m_context.messages.tell(cancelVoucher(m_context.store, key, m_context.dates));
@@ -295,10 +307,14 @@ void VoucherScreen::printShown(bool preview)
         if (!bill)
             m_shown->refuseMissing();
         const Printout printout = billPrintout(*bill, m_context.printer.shop());
-        if (preview)
-            m_context.printer.preview(printout, this);
-        else
-            m_context.printer.print(printout, this);
+        const ReceiptBill receipt = receiptBill(*bill, m_context.printer.shop(), m_shown->trans());
+        if (preview) {
+            m_context.printer.previewBill(printout, receipt, this);
+            return;
+        }
+        // A receipt counts its prints, so that a reprint after a paper jam says it is one.
+        const bool reprint = m_context.printer.onReceipts() && countPrint(m_context.store, *m_shown) > 1;
+        m_context.printer.printBill(printout, receipt, reprint, this);
     });
 }
 
