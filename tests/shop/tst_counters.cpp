@@ -72,7 +72,7 @@ void CountersTest::secondCounterNeverChangesTheFirstsVoucher()
     postLine(*counters.a, book, first);
 
     // B picks the same party: its open invoice is A's, so B gets a new one and is told why.
-    const PartyVoucher found = partyVoucher(*counters.b, kParty, VoucherKey(book, "", "C"), PickKind::Click);
+    const PartyVoucher found = partyVoucher(*counters.b, kParty, VoucherKey(book, "", "C"), PickedLines::BookColumns);
     QVERIFY(!found.open);
     QCOMPARE(found.number, QStringLiteral("2"));
     QCOMPARE(found.notice, QStringLiteral("Invoice 1 is open at another counter; this is a new invoice, number 2."));
