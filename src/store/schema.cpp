@@ -160,11 +160,20 @@ QStringList countersDayStep(Engine engine)
     };
 }
 
+// 10 -> 11: each voucher header counts the changes made to it, so that a counter changes only the
+// voucher as it showed it: one changed meanwhile at another counter is shown again instead.
+QStringList changeCountStep(Engine engine)
+{
+    const QString integer = dialect::columnType(engine, QStringLiteral("integer"));
+    return {QStringLiteral("ALTER TABLE salesmain ADD COLUMN changes %1").arg(integer),
+            QStringLiteral("ALTER TABLE purchasemain ADD COLUMN changes %1").arg(integer)};
+}
+
 // Each step brings the schema from its position in this list to the next version.
 using UpgradeStep = QStringList (*)(Engine engine);
 const std::vector<UpgradeStep> kUpgrades = {ledgerTotalsStep,  dateKeysStep,     receiptIndexesStep, uniqueNumbersStep,
                                            shopSettingsStep, orderedPrefixStep, orderedListsStep, usersAndJournalStep,
-                                           countersDayStep};
+                                           countersDayStep, changeCountStep};
 
 void runAll(const Store& store, const QStringList& statements)
 {

@@ -114,26 +114,26 @@ void VoucherActionsTest::discount()
 void VoucherActionsTest::partyPickBringsUpTheFirstUnsettledVoucher_data()
 {
     QTest::addColumn<bool>("purchase");
-    QTest::addColumn<bool>("click");
+    QTest::addColumn<bool>("bookColumns");
     QTest::addColumn<QStringList>("headers");
     const QStringList plain{"prodname", "qty", "rate", "amount"};
-    QTest::newRow("sales click") << false << true << plain;
-    QTest::newRow("sales enter") << false << false << plain;
-    QTest::newRow("purchase click") << true << true
-                                    << QStringList{"cmpid", "prodname", "model", "qty", "rate", "amount"};
-    QTest::newRow("purchase enter") << true << false << plain;
+    QTest::newRow("sales, its book's columns") << false << true << plain;
+    QTest::newRow("sales, plain columns") << false << false << plain;
+    QTest::newRow("purchase, its book's columns") << true << true
+                                                 << QStringList{"cmpid", "prodname", "model", "qty", "rate", "amount"};
+    QTest::newRow("purchase, plain columns") << true << false << plain;
 }
 
 void VoucherActionsTest::partyPickBringsUpTheFirstUnsettledVoucher()
 {
     QFETCH(bool, purchase);
-    QFETCH(bool, click);
+    QFETCH(bool, bookColumns);
     QFETCH(QStringList, headers);
     VoucherShop shop;
     const VoucherBook& book = bookOf(purchase);
     postThreeVouchers(shop, book);
-    const PickKind kind = click ? PickKind::Click : PickKind::Enter;
-    PartyVoucher found = partyVoucher(shop.db.store(), "RAVI", {book, "9", "C"}, kind);
+    const PickedLines shownAs = bookColumns ? PickedLines::BookColumns : PickedLines::PlainColumns;
+    PartyVoucher found = partyVoucher(shop.db.store(), "RAVI", {book, "9", "C"}, shownAs);
     QCOMPARE(found.number, QStringLiteral("1"));
     QVERIFY(found.lines);
     QCOMPARE(found.lines->headers, headers);
@@ -141,11 +141,11 @@ void VoucherActionsTest::partyPickBringsUpTheFirstUnsettledVoucher()
     QCOMPARE(found.total, QStringLiteral("70"));
 
     QCOMPARE(settleVoucher(shop.db.store(), {book, "1", "C"}).texts(), QStringList{book.settledMessage});
-    found = partyVoucher(shop.db.store(), "RAVI", {book, "1", "C"}, kind);
+    found = partyVoucher(shop.db.store(), "RAVI", {book, "1", "C"}, shownAs);
     QCOMPARE(found.number, QStringLiteral("2"));
     QCOMPARE(found.total, QStringLiteral("30"));
     // The party's vouchers of the other type are others.
-    found = partyVoucher(shop.db.store(), "RAVI", {book, "", "D"}, kind);
+    found = partyVoucher(shop.db.store(), "RAVI", {book, "", "D"}, shownAs);
     QVERIFY(!found.open);
     QCOMPARE(found.number, QStringLiteral("1"));
     QVERIFY(!found.lines);
@@ -158,7 +158,7 @@ void VoucherActionsTest::partyWithoutOpenVouchersGetsANewNumber()
     postThreeVouchers(shop, salesBook());
     settleVoucher(shop.db.store(), {salesBook(), "3", "C"});
     // Another party's voucher 2 was on the screen: none of it comes along.
-    const PartyVoucher found = partyVoucher(shop.db.store(), "MOHAN", {salesBook(), "2", "C"}, PickKind::Click);
+    const PartyVoucher found = partyVoucher(shop.db.store(), "MOHAN", {salesBook(), "2", "C"}, PickedLines::BookColumns);
     QVERIFY(!found.open);
     QCOMPARE(found.number, QStringLiteral("4"));
     QVERIFY(!found.lines);
@@ -180,12 +180,20 @@ void VoucherActionsTest::settlingMarksEveryLineOnly()
     shop.post(book, VoucherShop::line("1", "D", "SOAP", "2", "12.5"));
     shop.post(book, VoucherShop::line("1", "D", "TEA", "1", "45"));
     shop.post(book, VoucherShop::line("1", "C", "TEA", "1", "45"));
-    const QStringList others = tableRows(shop, "stock") + tableRows(shop, "ledger") + tableRows(shop, book.headerTable);
+    const auto figures = [&] {
+        return tableRows(shop, "stock") + tableRows(shop, "ledger")
+            + shop.db.rows(QStringLiteral("select %1, dat, party, trans, netamt from %2 order by rowid")
+                               .arg(book.numberColumn, book.headerTable));
+    };
+    const QStringList others = figures();
     const QStringList shown = settleVoucher(shop.db.store(), {book, "1", "D"}).texts();
     QCOMPARE(shown, QStringList{purchase ? "Voucher Paid Successfully" : "Invoice Amount Received"});
     QCOMPARE(shop.db.rows(QStringLiteral("select prodname, trans, status from %1 order by rowid").arg(book.lineTable)),
              (QStringList{"SOAP|D|p", "TEA|D|p", "TEA|C|u"}));
-    QCOMPARE(tableRows(shop, "stock") + tableRows(shop, "ledger") + tableRows(shop, book.headerTable), others);
+    QCOMPARE(figures(), others);
+    // The settled voucher counts one change more, so that a counter that showed it before does not add to it.
+    QCOMPARE(shop.db.rows(QStringLiteral("select trans, changes from %1 order by rowid").arg(book.headerTable)),
+             (QStringList{"D|3", "C|1"}));
 }
 
 void VoucherActionsTest::settlingOrCancellingNothingSaysSo_data()

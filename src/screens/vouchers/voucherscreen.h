@@ -2,6 +2,8 @@
 
 #include "screens/common/controls.h"
 #include "screens/common/screen.h"
+
+#include <functional>
 #include "shop/voucherkey.h"
 
 #include <optional>
@@ -10,11 +12,13 @@ namespace zelvor {
 
 struct AppContext;
 struct LineFields;
-enum class PickKind;
 struct TextRows;
 class SuggestionList;
 class TextBox;
 struct VoucherVariant;
+
+// How a party was picked from the party list: a click leaves the focus where it is.
+enum class PickKind { Click, Enter };
 
 // The Sales and the Purchase screen: one screen, told apart by its variant.
 class VoucherScreen : public Screen, public VoucherTaker {
@@ -60,6 +64,9 @@ private:
     LineFields lineFields() const;
     void emptyDiscount() const;
     void showNoVoucher();
+    // Runs a change; one refused because another counter changed the voucher since it was shown
+    // leaves the screen showing the voucher as stored. Returns whether the change ran to its end.
+    bool changeGuarded(const std::function<void()>& change);
     // The stored voucher now on view, which Print prints; none disables Print.
     void showStored(std::optional<VoucherKey> key);
 
