@@ -1,6 +1,6 @@
 #include "shop/discount.h"
 
-#include "shop/numbers.h"
+#include "shop/decimal.h"
 #include "shop/voucherbook.h"
 #include "shop/voucherkey.h"
 #include "store/store.h"
@@ -11,41 +11,57 @@ namespace zelvor {
 
 namespace {
 
-// The discount amount of percent on total, and the grand total computed from that amount as written.
-DiscountResult discountOn(double total, const QString& percent, const QString& field)
+const QString kDiscountField = QStringLiteral("Discount");
+
+// The discount amount and grand total of percent on total, both as written.
+struct DiscountFigures {
+    Decimal discountAmount;
+    Decimal grandTotal;
+};
+
+DiscountFigures discountOn(Decimal total, const QString& percent, const QString& field)
+{
+    const Decimal amount = percentOf(total, requireLeadingDecimal(percent, kDiscountField), field);
+    return {amount, difference(total, amount, field)};
+}
+
+DiscountResult shown(const DiscountFigures& figures)
 {
     DiscountResult result;
-    result.discountAmount = numberText(requireFinite(total * leadingNumber(percent) / 100, field));
-    result.grandTotal = numberText(requireFinite(total - leadingNumber(result.discountAmount), field));
+    result.discountAmount = figures.discountAmount.text();
+    result.grandTotal = figures.grandTotal.text();
     return result;
 }
 
-void storeDiscount(const Store& store, const VoucherKey& key, const QString& percent, const DiscountResult& figures)
+void storeDiscount(const Store& store, const VoucherKey& key, const QString& percent, const DiscountFigures& figures,
+                   const QString& field)
 {
     store.exec(QStringLiteral("update %1 set dis=?, disamt=?, gd=? where %2=? and trans=?")
                    .arg(key.book().headerTable, key.book().numberColumn),
-               {percent, leadingNumber(figures.discountAmount), leadingNumber(figures.grandTotal), key.headerNumber(),
-                key.trans()});
+               {percent, storedValue(figures.discountAmount, field), storedValue(figures.grandTotal, field),
+                key.headerNumber(), key.trans()});
 }
 
 } // namespace
 
 DiscountResult applyDiscount(const Store& store, const VoucherKey& key, const QString& percent, const QString& total)
 {
-    DiscountResult result = discountOn(leadingNumber(total), percent, QStringLiteral("Discount"));
+    const DiscountFigures figures = discountOn(requireLeadingDecimal(total, QStringLiteral("Total Amount")), percent,
+                                               kDiscountField);
+    DiscountResult result = shown(figures);
     Transaction transaction(store);
     const QVariant stored = store.scalar(QStringLiteral("select count(*) from %1 where %2=? and trans=?")
                                              .arg(key.book().headerTable, key.book().numberColumn),
                                          {key.headerNumber(), key.trans()});
     if (stored.toInt() == 0)
         return result;
-    storeDiscount(store, key, percent, result);
+    storeDiscount(store, key, percent, figures, kDiscountField);
     transaction.commit();
     result.outcome << QStringLiteral("Discount Calculated on invoice");
     return result;
 }
 
-std::optional<DiscountResult> refreshStoredDiscount(const Store& store, const VoucherKey& key, double total,
+std::optional<DiscountResult> refreshStoredDiscount(const Store& store, const VoucherKey& key, Decimal total,
                                                     const QString& field)
 {
     const VoucherBook& book = key.book();
@@ -58,9 +74,9 @@ std::optional<DiscountResult> refreshStoredDiscount(const Store& store, const Vo
     if (!header.next() || header.value(QStringLiteral("dis")).isNull())
         return std::nullopt;
     const QString percent = header.value(QStringLiteral("dis")).toString();
-    const DiscountResult figures = discountOn(total, percent, field);
-    storeDiscount(store, key, percent, figures);
-    return figures;
+    const DiscountFigures figures = discountOn(total, percent, field);
+    storeDiscount(store, key, percent, figures, field);
+    return shown(figures);
 }
 
 } // namespace zelvor

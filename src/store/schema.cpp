@@ -119,10 +119,16 @@ QStringList orderedListsStep(Engine engine)
     return dialect::orderedListIndexes(engine);
 }
 
+// 8 -> 9: the ledger's totals in whole units, which add up exactly where sums of doubles drift.
+QStringList exactLedgerTotalsStep(Engine engine)
+{
+    return dialect::dropLedgerTotals(engine) + dialect::ledgerTotals(engine);
+}
+
 // Each step brings the schema from its position in this list to the next version.
 using UpgradeStep = QStringList (*)(Engine engine);
 const std::vector<UpgradeStep> kUpgrades = {ledgerTotalsStep,  dateKeysStep,     receiptIndexesStep, uniqueNumbersStep,
-                                           shopSettingsStep, orderedPrefixStep, orderedListsStep};
+                                           shopSettingsStep, orderedPrefixStep, orderedListsStep, exactLedgerTotalsStep};
 
 void runAll(const Store& store, const QStringList& statements)
 {
