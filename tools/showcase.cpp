@@ -17,7 +17,7 @@ namespace {
 class ConsoleMessages final : public zelvor::Messages {
 public:
     void show(const QString& text, Icon) override { QTextStream(stderr) << text << '\n'; }
-    bool ask(const QString& question) override
+    bool ask(const QString& question, Default) override
     {
         const bool yes = m_asked++ == 0;
         QTextStream(stderr) << question << (yes ? " Yes\n" : " No\n");

@@ -32,7 +32,7 @@ namespace {
 class KeptMessages final : public Messages {
 public:
     void show(const QString& text, Icon) override { seen << text; }
-    bool ask(const QString& question) override
+    bool ask(const QString& question, Default) override
     {
         seen << question;
         return true;

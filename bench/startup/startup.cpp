@@ -27,7 +27,7 @@ namespace {
 class QuietMessages final : public Messages {
 public:
     void show(const QString& text, Icon) override { m_seen << text; }
-    bool ask(const QString& question) override
+    bool ask(const QString& question, Default) override
     {
         m_seen << question;
         return true;

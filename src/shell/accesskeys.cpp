@@ -12,13 +12,17 @@ QKeySequence altWith(QChar letter)
     return QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(letter.toUpper().unicode())));
 }
 
-QKeySequence freeKey(const QString& caption, const QList<QKeySequence>& used)
+// The caption with its first letter that no key in used takes underlined instead; the caption
+// without any underline when every letter is taken.
+QString captionWithFreeKey(const QString& caption, const QList<QKeySequence>& used)
 {
-    for (const QChar c : caption) {
+    const QString plain = QString(caption).remove(QLatin1Char('&'));
+    for (qsizetype i = 0; i < plain.size(); ++i) {
+        const QChar c = plain.at(i);
         if (c.isLetterOrNumber() && c.unicode() < 128 && !used.contains(altWith(c)))
-            return altWith(c);
+            return QString(plain).insert(i, QLatin1Char('&'));
     }
-    return {};
+    return plain;
 }
 
 } // namespace
@@ -45,7 +49,10 @@ void separateAccessKeys(QWidget& screen, const QList<QKeySequence>& taken)
             kept << key;
             continue;
         }
-        const QKeySequence other = freeKey(QString(button->text()).remove(QLatin1Char('&')), used);
+        // The caption underlines the letter that presses the button, so that a clerk who follows it
+        // presses this button and not the one that kept the letter.
+        button->setText(captionWithFreeKey(button->text(), used));
+        const QKeySequence other = accessKey(button->text());
         button->setShortcut(other);
         if (!other.isEmpty()) {
             used << other;

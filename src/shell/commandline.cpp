@@ -32,9 +32,30 @@ std::vector<ProgramOption> programOptions()
                                            "without a display."),
                             QStringLiteral("MASTER FILE")),
          [](StartOptions&, const QString&) {}},
+        {QCommandLineOption(QStringLiteral("add-user"),
+                            QStringLiteral("Add a user NAME with --role owner or clerk; the password is asked."),
+                            QStringLiteral("NAME")),
+         [](StartOptions&, const QString&) {}},
+        {QCommandLineOption(QStringLiteral("role"), QStringLiteral("The new user's role: owner or clerk."),
+                            QStringLiteral("ROLE")),
+         [](StartOptions&, const QString&) {}},
+        {QCommandLineOption(QStringLiteral("remove-user"), QStringLiteral("Remove the user NAME."), QStringLiteral("NAME")),
+         [](StartOptions&, const QString&) {}},
+        {QCommandLineOption(QStringLiteral("reset-password"),
+                            QStringLiteral("Give the user NAME a new password, asked on the terminal."),
+                            QStringLiteral("NAME")),
+         [](StartOptions&, const QString&) {}},
+        {QCommandLineOption(QStringLiteral("verify-journal"),
+                            QStringLiteral("Check the journal's chain and every voucher against it; print the first "
+                                           "mismatch and end with 1.")),
+         [](StartOptions&, const QString&) {}},
         {QCommandLineOption(QStringLiteral("copy-to-server"),
                             QStringLiteral("Copy the shop's file into the new, empty database on the server that "
                                            "zelvor.ini's [server] section names, without a display.")),
+         [](StartOptions&, const QString&) {}},
+        {QCommandLineOption(QStringLiteral("set-server-password"),
+                            QStringLiteral("Store the database server's password in zelvor.ini, read from the terminal "
+                                           "(not shown) or from standard input, never from the command line.")),
          [](StartOptions&, const QString&) {}},
     };
 }

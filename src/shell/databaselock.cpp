@@ -35,7 +35,8 @@ bool userTakesOver(const QString& lockPath, const QString& database, const Holde
                        "answer No and close it there first: two copies working at once would spoil the shop's data. "
                        "If it is not running any more (the folder was copied from there, or that computer stopped), "
                        "answer Yes.\n\nTake the lock over?")
-            .arg(database, where, lockPath));
+            .arg(database, where, lockPath),
+        Messages::Default::No);
 }
 
 [[noreturn]] void cannotCreate(const QString& lockPath)
@@ -48,7 +49,50 @@ bool userTakesOver(const QString& lockPath, const QString& database, const Holde
                         .arg(lockPath, folder));
 }
 
+// Answers No to taking a lock over, and keeps the question to tell it.
+class CommandMessages final : public Messages {
+public:
+    void show(const QString& text, Icon) override { m_said = text; }
+    bool ask(const QString& question, Default) override
+    {
+        m_said = question;
+        return false;
+    }
+    QString said() const { return m_said; }
+
+private:
+    QString m_said;
+};
+
 } // namespace
+
+std::unique_ptr<QLockFile> lockForCommand(const QString& lockPath, const QString& database, const QString& command)
+{
+    const QString nothingDone = QStringLiteral("%1 did nothing: close ZELVOR there first, then run it again.").arg(command);
+    CommandMessages messages;
+    DatabaseLock taken;
+    try {
+        taken = lockDatabase(lockPath, database, messages);
+    } catch (const UserError& error) {
+        throw UserError(error.text() + QLatin1Char(' ') + nothingDone);
+    }
+    if (!taken.lock) {
+        // The start's question, without asking it: a command cannot be told the other computer stopped.
+        QString question = messages.said();
+        question.truncate(question.indexOf(QStringLiteral("\n\n")));
+        throw UserError(question + QStringLiteral(". ") + nothingDone);
+    }
+    if (taken.uncleanEnd) {
+        // The lock file stays, now with this process's number, so that the next start still finds
+        // that the last run did not close.
+        (void)taken.lock.release();
+        throw UserError(QStringLiteral("The last run of ZELVOR on the database %1 did not close (it was killed or lost "
+                                       "power). Start ZELVOR once, so that it checks the database first, then run %2 "
+                                       "again; it did nothing.")
+                            .arg(database, command));
+    }
+    return std::move(taken.lock);
+}
 
 DatabaseLock lockDatabase(const QString& lockPath, const QString& database, Messages& messages)
 {

@@ -21,4 +21,10 @@ struct DatabaseLock {
 // UserError, saying what is wrong, when the lock is held here or the file cannot be made.
 DatabaseLock lockDatabase(const QString& lockPath, const QString& database, Messages& messages);
 
+// The lock for a command run without a display (--copy-to-server, --import), held while it runs.
+// Throws UserError, with the start's own message and that the command did nothing, while another
+// copy of the program holds the lock (here or on another computer), and after a run that did not
+// close, which the next start checks first.
+std::unique_ptr<QLockFile> lockForCommand(const QString& lockPath, const QString& database, const QString& command);
+
 } // namespace zelvor

@@ -12,6 +12,7 @@
 #include "shell/program.h"
 #include "shell/settings.h"
 #include "shell/tablecommands.h"
+#include "shell/usercommands.h"
 #include "store/errors.h"
 #include "store/schema.h"
 #include "store/store.h"
@@ -48,20 +49,23 @@ std::optional<int> answered(const CommandLine& line)
     return 1;
 }
 
-// --export, --import and --copy-to-server need no display either, so they are answered before one is reached.
+// The commands on the shop's tables and users need no display either, so they are answered before one is reached.
 std::optional<int> tableCommandWithoutDisplay(int argc, char* argv[])
 {
     const QCoreApplication early(argc, argv);
     nameTheProgram();
-    if (!asksForTableCommand(QCoreApplication::arguments()))
+    const QStringList arguments = QCoreApplication::arguments();
+    if (!asksForTableCommand(arguments) && !asksForUserCommand(arguments))
         return std::nullopt;
     try {
         const auto say = [](const QString& text) {
             std::fputs(text.toLocal8Bit().constData(), stdout);
             std::fflush(stdout);
         };
-        const CommandOutcome outcome =
-            runTableCommand(QCoreApplication::arguments(), chooseProgramFiles(thisProgramPlace()), say);
+        const ProgramFiles files = chooseProgramFiles(thisProgramPlace());
+        const CommandOutcome outcome = asksForUserCommand(arguments)
+                                           ? runUserCommand(arguments, files, terminalPrompter())
+                                           : runTableCommand(arguments, files, say);
         std::fputs(outcome.output.toLocal8Bit().constData(), stdout);
         std::fputs(outcome.errors.toLocal8Bit().constData(), stderr);
         return outcome.exitCode;
@@ -104,7 +108,11 @@ int run(const StartOptions& options)
         return 1;
     }
     LogFile log(files.log());
-    log.hide(loadSettings(files.settings()).password);
+    // A settings file that cannot be used is named by the start below, which ends on it.
+    try {
+        log.hide(loadSettings(files.settings()).password);
+    } catch (const UserError&) {
+    }
     LoggedMessages messages(boxes);
     qCInfo(logStart).noquote() << programVersion() << QStringLiteral("starting in") << files.folder;
     auto started = Program::start(files, messages, options);

@@ -26,11 +26,11 @@ void LoggedMessages::show(const QString& text, Icon icon)
     m_shown.show(text, icon);
 }
 
-bool LoggedMessages::ask(const QString& question)
+bool LoggedMessages::ask(const QString& question, Default defaultButton)
 {
     // Logged before the answer too: a question left open when the program dies still shows.
     qCInfo(logMessage).noquote() << where() << QStringLiteral("asked:") << question;
-    const bool yes = m_shown.ask(question);
+    const bool yes = m_shown.ask(question, defaultButton);
     qCInfo(logMessage).noquote() << (yes ? QStringLiteral("Answered Yes") : QStringLiteral("Answered No"));
     return yes;
 }

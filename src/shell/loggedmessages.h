@@ -11,7 +11,7 @@ public:
     explicit LoggedMessages(Messages& shown) : m_shown(shown) {}
 
     void show(const QString& text, Icon icon = Icon::None) override;
-    bool ask(const QString& question) override;
+    bool ask(const QString& question, Default defaultButton) override;
 
 private:
     Messages& m_shown;

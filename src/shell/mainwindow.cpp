@@ -62,6 +62,17 @@ void MainWindow::buildMenus()
     m_menuKeys << accessKey(addWindowMenu(*menuBar(), *m_area)->title());
 }
 
+void MainWindow::offerSignOut(const std::function<void()>& signOut)
+{
+    if (m_signOut)
+        return;
+    auto* file = menuBar()->findChild<QMenu*>(QStringLiteral("bill"));
+    m_signOut = file->addAction(QStringLiteral("Sign &Out"));
+    m_signOut->setObjectName(QStringLiteral("signOut"));
+    // Queued: the sign-out closes the screens, the menu's among them, once the menu has closed.
+    connect(m_signOut, &QAction::triggered, this, signOut, Qt::QueuedConnection);
+}
+
 void MainWindow::addQuit()
 {
     // Ctrl+Q closes the main window as its close button does, so the program ends the usual way.

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
+#include <functional>
 #include <vector>
 
 class QMdiArea;
@@ -26,6 +27,8 @@ public:
     // The open screen of that form, or none.
     Screen* openScreen(const QString& formName) const;
     QMdiArea* area() const { return m_area; }
+    // File -> Sign Out, once someone has signed in.
+    void offerSignOut(const std::function<void()>& signOut);
 
 private:
     void buildMenus();
@@ -39,6 +42,7 @@ private:
     QPointer<Screen> m_lastActivated;
     // Alt and these open the menus, so no button of a screen takes them.
     QList<QKeySequence> m_menuKeys;
+    QAction* m_signOut = nullptr;
 };
 
 // Every screen of the program, by form name.

@@ -63,7 +63,8 @@ bool restoredFromBackup(const UnusableDatabase& unusable, const QString& backups
     const QString taken = QFileInfo(*copy).lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     if (!messages.ask(QStringLiteral("%1\n\nThe newest good backup is %2, of %3. Put it in the file's place? "
                                      "The file is first moved aside, unchanged, to %4.")
-                          .arg(unusable.text(), *copy, taken, aside)))
+                          .arg(unusable.text(), *copy, taken, aside),
+                      Messages::Default::No))
         return false;
     moveAside(database, aside);
     if (!QFile::copy(*copy, database))
@@ -96,7 +97,8 @@ bool backedUpAfterUncleanEnd(const QString& database, const QString& backups, Me
 OpenedDatabase createWhenWanted(const QString& database, Messages& messages)
 {
     OpenedDatabase opened;
-    if (messages.ask(QStringLiteral("There is no database %1 yet. Create a new, empty database there?").arg(database))) {
+    if (messages.ask(QStringLiteral("There is no database %1 yet. Create a new, empty database there?").arg(database),
+                     Messages::Default::Yes)) {
         opened.store = createDatabase(database);
         opened.created = true;
     }

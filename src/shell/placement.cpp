@@ -1,5 +1,8 @@
 #include "shell/placement.h"
 
+#include "shell/settings.h"
+#include "store/errors.h"
+
 #include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
@@ -34,13 +37,12 @@ protected:
 private:
     void keep() const
     {
-        // The settings file holds the password: it stays readable by its owner only.
-        const QFile::Permissions permissions = QFile::permissions(m_path);
-        QSettings ini(m_path, QSettings::IniFormat);
-        ini.setValue(kGeometryKey, m_window.saveGeometry());
-        ini.sync();
-        if (permissions)
-            QFile::setPermissions(m_path, permissions);
+        // The settings file holds the password: writeSetting leaves it readable by its owner only.
+        // A file it would not rewrite keeps the window's last place instead.
+        try {
+            writeSetting(m_path, kGeometryKey, m_window.saveGeometry());
+        } catch (const UserError&) {
+        }
     }
 
     QMainWindow& m_window;

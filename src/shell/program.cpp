@@ -1,5 +1,6 @@
 #include "shell/program.h"
 
+#include "access/users.h"
 #include "sample/sampleshop.h"
 #include "screens/common/forms.h"
 #include "screens/common/guard.h"
@@ -15,6 +16,7 @@
 #include "store/shopsettings.h"
 
 #include <QFile>
+#include <QMdiArea>
 
 namespace zelvor {
 
@@ -23,7 +25,8 @@ namespace {
 bool wantsSampleShop(Messages& messages)
 {
     return messages.ask(QStringLiteral("Fill the new database with a sample shop, with companies, products, parties "
-                                       "and a week of purchases and sales, to try ZELVOR out?"));
+                                       "and a week of purchases and sales, to try ZELVOR out?"),
+                        Messages::Default::Yes);
 }
 
 PrintSetup printSetup(const Settings& settings)
@@ -41,10 +44,36 @@ Program::Program(ProgramFiles files, Settings settings, DatabaseLock lock, Opene
     : m_files(std::move(files)), m_settings(std::move(settings)), m_lock(std::move(lock.lock)),
       m_store(std::move(opened.store)), m_backupCurrent(opened.backupCurrent),
       m_dates(m_settings.dateFormat), m_printer(printSetup(m_settings), messages),
+      m_signIn(std::make_unique<SignIn>(*m_store)), m_permissions(*m_store),
       m_context{*m_store, messages, m_dates, m_printer, nullptr},
       m_mainWindow(std::make_unique<MainWindow>(m_context, allScreens()))
 {
     m_context.host = m_mainWindow.get();
+    m_gate = std::make_unique<CounterGate>(m_permissions, messages, m_mainWindow.get());
+    m_context.gate = m_gate.get();
+}
+
+bool Program::signIn()
+{
+    if (!signInAtCounter(*m_signIn, m_mainWindow->isVisible() ? m_mainWindow.get() : nullptr))
+        return false;
+    m_permissions.setSignedIn(m_signIn->signedIn());
+    m_mainWindow->setWindowTitle(signedInTitle(m_signIn->signedIn()));
+    m_mainWindow->offerSignOut([this] { signOut(); });
+    return true;
+}
+
+void Program::signOut()
+{
+    m_mainWindow->area()->closeAllSubWindows();
+    m_signIn->signOut();
+    m_permissions.setSignedIn(std::nullopt);
+    m_mainWindow->setWindowTitle(signedInTitle(std::nullopt));
+    if (!signIn()) {
+        m_mainWindow->close();
+        return;
+    }
+    m_mainWindow->showScreen(kSalesForm);
 }
 
 // The lock goes last: until the database is closed, no other copy may open it.
@@ -106,6 +135,8 @@ Program::Started Program::start(const ProgramFiles& files, Messages& messages, S
             new Program(files, std::move(settings), std::move(lock), std::move(opened), messages));
         if (options.sampleShop || (created && wantsSampleShop(messages)))
             program->addSampleShop();
+        if (hasOwner(*program->m_store) && !program->signIn())
+            return {nullptr, 0};
         showAtLastPlace(*program->m_mainWindow, files.settings());
         program->m_mainWindow->showScreen(kSalesForm);
         return {std::move(program), 0};

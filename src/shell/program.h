@@ -3,6 +3,7 @@
 #include "screens/common/context.h"
 #include "screens/common/printdesk.h"
 #include "shell/settings.h"
+#include "shell/signingin.h"
 #include "shop/dates.h"
 #include "store/store.h"
 
@@ -53,6 +54,11 @@ public:
     void addSampleShop();
 
     MainWindow& mainWindow() const { return *m_mainWindow; }
+    // Once the shop has an owner: asks who works at the counter (false when no one signed in),
+    // and names them in the title bar.
+    bool signIn();
+    // File -> Sign Out: the screens close, and the next user signs in (or the program ends).
+    void signOut();
     const Store& store() const { return *m_store; }
 
 private:
@@ -67,6 +73,9 @@ private:
     qint64 m_changesBackedUp = 0;
     DateFormat m_dates;
     PrintDesk m_printer;
+    std::unique_ptr<SignIn> m_signIn;
+    Permissions m_permissions;
+    std::unique_ptr<CounterGate> m_gate;
     AppContext m_context;
     std::unique_ptr<MainWindow> m_mainWindow;
 };

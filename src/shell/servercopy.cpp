@@ -1,5 +1,6 @@
 #include "shell/servercopy.h"
 
+#include "shell/databaselock.h"
 #include "shell/settings.h"
 #include "shop/dates.h"
 #include "store/database.h"
@@ -49,6 +50,8 @@ CommandOutcome copyToServer(const ProgramFiles& files, const std::function<void(
     if (!QFile::exists(files.database()))
         return {1, {}, QStringLiteral("There is no database %1 to copy.\n").arg(files.database())};
     try {
+        // No counter may go on keying into the file meanwhile: its sales would never reach the server.
+        const auto lock = lockForCommand(files.lock(), files.database(), QStringLiteral("zelvor --copy-to-server"));
         const auto file = openDatabase(files.database(), files.backups());
         const auto server = openServer(settings.server);
         say(QStringLiteral("Copying %1 to the server %2\n").arg(files.database(), server->path()));

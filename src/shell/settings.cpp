@@ -1,9 +1,11 @@
 #include "shell/settings.h"
 
 #include "print/printout.h"
+#include "store/errors.h"
 
 #include <QFile>
 #include <QSettings>
+#include <QStringDecoder>
 
 namespace zelvor {
 
@@ -18,11 +20,208 @@ const QString kShopNameKey = QStringLiteral("shopname");
 const QString kShopAddressKey = QStringLiteral("shopaddress");
 const QString kShippedPrintMode = QStringLiteral("raw");
 const QString kShippedPassword = QStringLiteral("quvexmo7254");
+const QString kServerSection = QStringLiteral("server");
 const QString kServerHostKey = QStringLiteral("server/host");
 const QString kServerPortKey = QStringLiteral("server/port");
 const QString kServerDatabaseKey = QStringLiteral("server/database");
 const QString kServerUserKey = QStringLiteral("server/user");
 const int kServerPort = 5432;
+const QString kHowToWrite = QStringLiteral("Write the value in double quotes, with \\\" for a double quote and \\\\ for a "
+                                           "backslash, as in password=\"a\\\"b\\\\c\"");
+const QString kSetPassword = QStringLiteral("or set the password with zelvor --set-server-password");
+
+// One line of the settings file as the settings reader splits it.
+struct IniLine {
+    int number = 0;
+    // The section the line stands in: empty for the lines before the first header and for [General].
+    QString section;
+    enum class Kind { Blank, Header, Value, Unreadable } kind = Kind::Blank;
+    QString header; // a header line's text
+    QString key;
+    QString value; // as written, between the = and the end of the line
+};
+
+// The file's lines; none when it cannot be read.
+QList<IniLine> scanIni(const QString& path)
+{
+    QList<IniLine> lines;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return lines;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(file.readAll());
+    QString section;
+    int number = 0;
+    for (const QString& raw : text.split(QLatin1Char('\n'))) {
+        IniLine line;
+        line.number = ++number;
+        const QString trimmed = raw.trimmed();
+        if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char(';')) || trimmed.startsWith(QLatin1Char('#'))) {
+            line.section = section;
+        } else if (trimmed.startsWith(QLatin1Char('['))) {
+            line.kind = IniLine::Kind::Header;
+            line.header = trimmed;
+            section = trimmed.endsWith(QLatin1Char(']')) ? trimmed.mid(1, trimmed.size() - 2) : trimmed.mid(1);
+            if (section == QLatin1String("General"))
+                section.clear();
+            line.section = section;
+        } else if (const qsizetype equals = raw.indexOf(QLatin1Char('=')); equals > 0) {
+            line.kind = IniLine::Kind::Value;
+            line.section = section;
+            line.key = raw.left(equals).trimmed();
+            line.value = raw.mid(equals + 1);
+        } else {
+            line.kind = IniLine::Kind::Unreadable;
+            line.section = section;
+        }
+        lines << line;
+    }
+    return lines;
+}
+
+bool isServerish(const QString& section)
+{
+    return section.trimmed().compare(kServerSection, Qt::CaseInsensitive) == 0;
+}
+
+// What the settings reader would misread in a value as written; empty when it reads it as meant.
+// The writer's form: plain text, or double quotes around it, with \" and \\ (and \n, \t, \xHH for
+// control characters); outside quotes no comma (a list) and no semicolon (a comment).
+// Not strict: only what would make the reader swallow the lines after it (an open double quote).
+QString valueProblem(const QString& written, bool strict = true)
+{
+    const QString value = written.trimmed();
+    const bool quoted = value.startsWith(QLatin1Char('"'));
+    for (qsizetype i = quoted ? 1 : 0; i < value.size(); ++i) {
+        const QChar c = value.at(i);
+        if (c == QLatin1Char('\\')) {
+            const QChar next = i + 1 < value.size() ? value.at(i + 1) : QChar();
+            if (next == QLatin1Char('x') && i + 2 < value.size() && isxdigit(value.at(i + 2).toLatin1())) {
+                ++i;
+                continue;
+            }
+            if (strict && (next.isNull() || !QStringLiteral("\"\\abfnrtv").contains(next)))
+                return QStringLiteral("holds a backslash that is neither \\\\ nor \\\"");
+            ++i;
+        } else if (c == QLatin1Char('"')) {
+            if (!quoted)
+                return QStringLiteral("holds a double quote outside double quotes");
+            if (!value.mid(i + 1).trimmed().isEmpty())
+                return QStringLiteral("goes on after its closing double quote");
+            return {};
+        } else if (strict && !quoted && c == QLatin1Char(',')) {
+            return QStringLiteral("holds a comma outside double quotes");
+        } else if (strict && !quoted && c == QLatin1Char(';')) {
+            return QStringLiteral("holds a semicolon outside double quotes");
+        }
+    }
+    return quoted ? QStringLiteral("has no closing double quote") : QString();
+}
+
+[[noreturn]] void refuse(const QString& path, const QString& problem)
+{
+    throw UserError(QStringLiteral("The settings file %1 cannot be used: %2 ZELVOR does not start on it, so that "
+                                   "no counter works on a file of its own while the others use the server.")
+                        .arg(path, problem));
+}
+
+const IniLine* lastValue(const QList<IniLine>& lines, const QString& section, const QString& key)
+{
+    const IniLine* found = nullptr;
+    for (const IniLine& line : lines) {
+        if (line.kind == IniLine::Kind::Value && line.section == section && line.key == key)
+            found = &line;
+    }
+    return found;
+}
+
+void checkValue(const QString& path, const IniLine& line, bool strict = true)
+{
+    const QString problem = valueProblem(line.value, strict);
+    if (problem.isEmpty())
+        return;
+    const bool password = line.key == kPasswordKey;
+    refuse(path, QStringLiteral("the value of %1%2 on line %3 %4. %5%6.")
+                     .arg(line.key,
+                          line.section.isEmpty() ? QString() : QStringLiteral(" in [%1]").arg(line.section))
+                     .arg(line.number)
+                     .arg(problem, kHowToWrite, password ? QStringLiteral(", ") + kSetPassword : QString()));
+}
+
+// A value as the settings reader gives it back, for a value valueProblem finds nothing in.
+QString unquoted(const QString& written)
+{
+    QString value = written.trimmed();
+    if (!value.startsWith(QLatin1Char('"')))
+        return value;
+    value = value.mid(1, value.lastIndexOf(QLatin1Char('"')) - 1);
+    QString plain;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value.at(i) == QLatin1Char('\\') && i + 1 < value.size())
+            ++i;
+        plain += value.at(i);
+    }
+    return plain;
+}
+
+// Whatever could lead a counter meant for the server to the SQLite file, named; see loadSettings.
+void checkServerSettings(const QString& path, const QList<IniLine>& lines, const QSettings& ini)
+{
+    bool mentionsServer = false;
+    for (const IniLine& line : lines) {
+        if (line.kind == IniLine::Kind::Header && isServerish(line.section)) {
+            mentionsServer = true;
+            if (line.header != QLatin1String("[server]"))
+                refuse(path, QStringLiteral("line %1 is the section header %2, which ZELVOR reads only as [server].")
+                                 .arg(line.number)
+                                 .arg(line.header));
+        }
+    }
+    if (!mentionsServer)
+        return;
+    for (const IniLine& line : lines) {
+        if (line.section == kServerSection && line.kind == IniLine::Kind::Unreadable)
+            refuse(path, QStringLiteral("line %1, in [server], is not of the form key=value.").arg(line.number));
+    }
+    const IniLine* host = lastValue(lines, kServerSection, QStringLiteral("host"));
+    if (!host)
+        return;
+    checkValue(path, *host);
+    const QString hostName = unquoted(host->value).trimmed();
+    if (hostName.isEmpty())
+        return;
+    // An open double quote in any value would make the reader swallow the lines after it, [server]
+    // and all; the values the server is reached with are read exactly as written.
+    for (const IniLine& line : lines) {
+        if (line.kind == IniLine::Kind::Value)
+            checkValue(path, line, line.key == kPasswordKey || line.section == kServerSection);
+    }
+    if (const IniLine* misplaced = lastValue(lines, kServerSection, kPasswordKey))
+        refuse(path, QStringLiteral("line %1 gives the password in [server], but ZELVOR reads it from [General] (the "
+                                    "lines before the first section header). Move it there, %2.")
+                         .arg(misplaced->number)
+                         .arg(kSetPassword));
+    for (const QString& key : {QStringLiteral("database"), QStringLiteral("user")}) {
+        const IniLine* line = lastValue(lines, kServerSection, key);
+        if (!line)
+            refuse(path, QStringLiteral("its [server] section names the host %1 but has no %2= line.").arg(hostName, key));
+        if (unquoted(line->value).isEmpty())
+            refuse(path, QStringLiteral("its [server] section names the host %1 but gives no %2.").arg(hostName, key));
+    }
+    if (const IniLine* port = lastValue(lines, kServerSection, QStringLiteral("port"))) {
+        bool whole = false;
+        const int number = unquoted(port->value).toInt(&whole);
+        if (!whole || number <= 0 || number > 65535)
+            refuse(path, QStringLiteral("the port on line %1, in [server], is not a port number (1 to 65535).")
+                             .arg(port->number));
+    }
+    if (!lastValue(lines, QString(), kPasswordKey))
+        refuse(path, QStringLiteral("it names the server %1 but gives no password in [General]. Add a password= line "
+                                    "before the first section header, %2.")
+                         .arg(hostName, kSetPassword));
+    if (ini.value(kServerHostKey).toString().trimmed() != hostName)
+        refuse(path, QStringLiteral("the settings reader does not read the host of its line %1 as written.").arg(host->number));
+}
 
 void writeShippedSettings(const QString& path)
 {
@@ -60,6 +259,7 @@ Settings loadSettings(const QString& path)
     if (!QFile::exists(path))
         writeShippedSettings(path);
     const QSettings ini(path, QSettings::IniFormat);
+    checkServerSettings(path, scanIni(path), ini);
     // A settings file from before a key was known gets the key's shipped value.
     Settings settings{.password = ini.value(kPasswordKey, kShippedPassword).toString(),
                       .printer = ini.value(kPrinterKey).toString(),
@@ -78,6 +278,40 @@ Settings loadSettings(const QString& path)
     settings.server.user = ini.value(kServerUserKey).toString().trimmed();
     settings.server.password = settings.password;
     return settings;
+}
+
+void writeSetting(const QString& path, const QString& key, const QVariant& value)
+{
+    for (const IniLine& line : scanIni(path)) {
+        if (line.kind == IniLine::Kind::Unreadable)
+            throw UserError(QStringLiteral("The settings file %1 was left as it is: its line %2 is neither a [section] "
+                                           "nor key=value, and rewriting the file would lose it. Mend or remove that "
+                                           "line first.")
+                                .arg(path)
+                                .arg(line.number));
+    }
+    {
+        QSettings ini(path, QSettings::IniFormat);
+        ini.setValue(key, value);
+        ini.sync();
+        if (ini.status() != QSettings::NoError)
+            throw UserError(QStringLiteral("The settings file %1 cannot be written.").arg(path));
+    }
+    // The file holds the password: readable by its owner only, also when it was made by hand.
+    if (!QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner))
+        throw UserError(QStringLiteral("The settings file %1 cannot be made readable by its owner only.").arg(path));
+}
+
+void storeServerPassword(const QString& path, const QString& password)
+{
+    if (!QFile::exists(path))
+        writeShippedSettings(path);
+    writeSetting(path, kPasswordKey, password);
+    const QSettings ini(path, QSettings::IniFormat);
+    const QList<IniLine> lines = scanIni(path);
+    const IniLine* written = lastValue(lines, QString(), kPasswordKey);
+    if (ini.value(kPasswordKey).toString() != password || !written || !valueProblem(written->value).isEmpty())
+        throw UserError(QStringLiteral("The password written to %1 does not read back as given.").arg(path));
 }
 
 } // namespace zelvor

@@ -3,6 +3,7 @@
 #include "store/engine.h"
 
 #include <QString>
+#include <QVariant>
 
 namespace zelvor {
 
@@ -32,6 +33,22 @@ struct Settings {
 
 // Reads the settings file, first creating it with the shipped values when it is missing.
 // A created file is readable by its owner only.
+// A file that names a server, or has a section that looks like [server], is read strictly, so that
+// it never leads to the SQLite file by a misreading: a [server] header spelt otherwise, a line of
+// that section that is no key=value, a value the settings reader would take apart (a ", a comma, a
+// semicolon or a backslash outside the writer's form: double quotes with \" and \\), or a missing
+// database, user or password is named (never a password's value) and throws UserError.
 Settings loadSettings(const QString& path);
+
+// Writes one key of the settings file (an "a/b" key lands in section [a]), leaving the others as they
+// are, and leaves the file readable and writable by its owner only, whatever it was before. A file
+// with lines the settings reader cannot read is left untouched (a rewrite would lose them): throws
+// UserError naming the line.
+void writeSetting(const QString& path, const QString& key, const QVariant& value);
+
+// Stores the server's password in the settings file, in the form the settings reader reads back
+// exactly, the file owner-only (writeSetting); creates the file with the shipped values first
+// when it is missing. Throws UserError when the file cannot be written or reads back otherwise.
+void storeServerPassword(const QString& path, const QString& password);
 
 } // namespace zelvor

@@ -1,5 +1,7 @@
 #include "shell/tablecommands.h"
 
+#include "shell/databaselock.h"
+#include "shell/passwordcommand.h"
 #include "shell/servercopy.h"
 #include "shell/settings.h"
 #include "shop/masterimport.h"
@@ -17,24 +19,15 @@ namespace {
 const QString kExport = QStringLiteral("--export");
 const QString kImport = QStringLiteral("--import");
 const QString kCopyToServer = QStringLiteral("--copy-to-server");
+const QString kSetServerPassword = QStringLiteral("--set-server-password");
 
 QString usage()
 {
     return QStringLiteral("usage: zelvor --export TABLE FILE  (TABLE one of %1)\n"
                           "       zelvor --import products|parties|companies FILE\n"
-                          "       zelvor --copy-to-server\n")
+                          "       zelvor --copy-to-server\n"
+                          "       zelvor --set-server-password   (the password from the terminal or standard input)\n")
         .arg(exportableTables().join(QStringLiteral(", ")));
-}
-
-// The shop the program itself would open: on the server its settings name, else the file.
-std::unique_ptr<Store> openShop(const ProgramFiles& files)
-{
-    const Settings settings = loadSettings(files.settings());
-    if (settings.onServer())
-        return openServer(settings.server);
-    if (!QFile::exists(files.database()))
-        throw UserError(QStringLiteral("There is no database %1.").arg(files.database()));
-    return openDatabase(files.database(), files.backups());
 }
 
 CommandOutcome exportTable(const ProgramFiles& files, const QString& table, const QString& path)
@@ -54,6 +47,10 @@ CommandOutcome importMasterFile(const ProgramFiles& files, const QString& name, 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw UserError(QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString()));
+    // The program's closing backup would miss rows added while it has the file open.
+    std::unique_ptr<QLockFile> lock;
+    if (!loadSettings(files.settings()).onServer() && QFile::exists(files.database()))
+        lock = lockForCommand(files.lock(), files.database(), QStringLiteral("zelvor --import"));
     const ImportReport report = importMaster(*openShop(files), *master, file.readAll(), true);
     if (report.written)
         return {0, QStringLiteral("%1 %2 added.\n").arg(report.added.size()).arg(name), {}};
@@ -67,14 +64,27 @@ CommandOutcome importMasterFile(const ProgramFiles& files, const QString& name, 
 
 } // namespace
 
+std::unique_ptr<Store> openShop(const ProgramFiles& files)
+{
+    const Settings settings = loadSettings(files.settings());
+    if (settings.onServer())
+        return openServer(settings.server);
+    if (!QFile::exists(files.database()))
+        throw UserError(QStringLiteral("There is no database %1.").arg(files.database()));
+    return openDatabase(files.database(), files.backups());
+}
+
 bool asksForTableCommand(const QStringList& arguments)
 {
-    return arguments.contains(kExport) || arguments.contains(kImport) || arguments.contains(kCopyToServer);
+    return arguments.contains(kExport) || arguments.contains(kImport) || arguments.contains(kCopyToServer)
+        || arguments.contains(kSetServerPassword);
 }
 
 CommandOutcome runTableCommand(const QStringList& arguments, const ProgramFiles& files,
                                const std::function<void(const QString&)>& say)
 {
+    if (arguments.contains(kSetServerPassword))
+        return arguments.size() == 2 ? setServerPassword(files, terminalPrompter()) : CommandOutcome{2, {}, usage()};
     if (arguments.contains(kCopyToServer))
         return arguments.size() == 2 ? copyToServer(files, say) : CommandOutcome{2, {}, usage()};
     const qsizetype at = std::max(arguments.indexOf(kExport), arguments.indexOf(kImport));

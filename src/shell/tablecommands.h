@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace zelvor {
@@ -15,6 +16,9 @@ struct CommandOutcome {
     QString output;
     QString errors;
 };
+
+// The shop the program itself would open: on the server its settings name, else the file.
+std::unique_ptr<Store> openShop(const ProgramFiles& files);
 
 // Whether the arguments (the program's own name first) ask for --export, --import or
 // --copy-to-server, which run without a display.

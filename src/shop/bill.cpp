@@ -2,21 +2,70 @@
 
 #include "print/pad.h"
 #include "shop/numbers.h"
+#include "shop/textrows.h"
 #include "shop/voucherbook.h"
+#include "shop/voucherkey.h"
+#include "store/store.h"
+
+#include <QSqlQuery>
 
 namespace zelvor {
 
 namespace {
 
-QString cell(const QStringList& cells, int column)
+const QString kDateCaption = QStringLiteral("Date :");
+const QString kPartyCaption = QStringLiteral("Party:");
+
+QVector<BillLine> storedLines(const Store& store, const VoucherKey& key)
 {
-    return cells.value(column);
+    const VoucherBook& book = key.book();
+    QSqlQuery query = store.query(QStringLiteral("select prodname, qty, rate, amount, party from %1 "
+                                                 "where %2=? and trans=? order by rowid")
+                                      .arg(book.lineTable, book.numberColumn),
+                                  {key.lineNumber(), key.trans()});
+    QVector<BillLine> lines;
+    while (query.next())
+        lines << BillLine{.product = cellText(query.value(QStringLiteral("prodname"))),
+                          .qty = cellText(query.value(QStringLiteral("qty"))),
+                          .rate = cellText(query.value(QStringLiteral("rate"))),
+                          .amount = cellText(query.value(QStringLiteral("amount")))};
+    return lines;
 }
 
-QString itemLine(const QStringList& row)
+QString firstLineParty(const Store& store, const VoucherKey& key)
 {
-    return PadRightNumber(cell(row, 0), 15) + QLatin1Char(' ') + PadRightNumber(cell(row, 1), 3) + QLatin1Char(' ')
-           + PadRightNumber(cell(row, 2), 4) + QStringLiteral("  ") + PadRightNumber(cell(row, 3), 7);
+    const VoucherBook& book = key.book();
+    QSqlQuery query = store.query(QStringLiteral("select party from %1 where %2=? and trans=? order by rowid")
+                                      .arg(book.lineTable, book.numberColumn),
+                                  {key.lineNumber(), key.trans()});
+    return query.next() ? cellText(query.value(QStringLiteral("party"))) : QString();
+}
+
+// Reads the header into bill; false when the voucher has none.
+bool readHeader(const Store& store, const VoucherKey& key, StoredBill& bill)
+{
+    const VoucherBook& book = key.book();
+    const QString discountColumns = book.hasDiscount ? QStringLiteral(", dis, disamt, gd") : QString();
+    QSqlQuery header = store.query(QStringLiteral("select dat, party, netamt%1 from %2 where %3=? and trans=?")
+                                       .arg(discountColumns, book.headerTable, book.numberColumn),
+                                   {key.headerNumber(), key.trans()});
+    if (!header.next())
+        return false;
+    bill.date = cellText(header.value(QStringLiteral("dat")));
+    bill.party = cellText(header.value(QStringLiteral("party")));
+    bill.total = cellText(header.value(QStringLiteral("netamt")));
+    if (book.hasDiscount && header.value(QStringLiteral("disamt")).toDouble() != 0)
+        bill.discount = BillDiscount{
+            .percent = numberText(leadingNumber(header.value(QStringLiteral("dis")).toString())),
+            .amount = cellText(header.value(QStringLiteral("disamt"))),
+            .grandTotal = cellText(header.value(QStringLiteral("gd")))};
+    return true;
+}
+
+QString itemLine(const BillLine& line)
+{
+    return PadRightNumber(line.product, 15) + QLatin1Char(' ') + PadRightNumber(line.qty, 3) + QLatin1Char(' ')
+           + PadRightNumber(line.rate, 4) + QStringLiteral("  ") + PadRightNumber(line.amount, 7);
 }
 
 // A line under the rule: its caption and, from the same column as the total's, its figure.
@@ -27,37 +76,49 @@ QString totalLine(const QString& caption, const QString& figure)
 
 } // namespace
 
-Printout billPrintout(const VoucherBook& book, const BillSource& source)
+std::optional<StoredBill> storedBill(const Store& store, const VoucherKey& key)
 {
+    return inTransaction(store, [&]() -> std::optional<StoredBill> {
+        StoredBill bill;
+        bill.book = &key.book();
+        bill.number = key.lineNumber();
+        bill.lines = storedLines(store, key);
+        const bool hasHeader = readHeader(store, key, bill);
+        if (!hasHeader && bill.lines.isEmpty())
+            return std::nullopt;
+        if (!hasHeader)
+            bill.party = firstLineParty(store, key);
+        return bill;
+    });
+}
+
+Printout billPrintout(const StoredBill& bill, const ShopHeader& shop)
+{
+    const VoucherBook& book = *bill.book;
     const QString equals(book.ruleWidth, QLatin1Char('='));
     const QString hyphens(book.ruleWidth, QLatin1Char('-'));
     const QString spaces10(10, QLatin1Char(' '));
-    Printout bill;
-    bill.title = source.numberCaption + QLatin1Char(' ') + source.number;
-    bill.heading = QStringList{
-        spaces10 + source.shop.name,
-        spaces10 + source.shop.address,
+    Printout printout;
+    printout.title = book.billNumberCaption + QLatin1Char(' ') + bill.number;
+    printout.heading = QStringList{
+        spaces10 + shop.name,
+        spaces10 + shop.address,
         equals,
-        source.numberCaption + QLatin1Char(' ') + source.number + QStringLiteral("   ") + source.dateCaption
-            + book.dateGap + source.date,
-        source.partyCaption + QStringLiteral("   ") + source.party,
+        printout.title + QStringLiteral("   ") + kDateCaption + book.dateGap + bill.date,
+        kPartyCaption + QStringLiteral("   ") + bill.party,
         equals,
-        cell(source.headings, 0) + QString(6, QLatin1Char(' ')) + cell(source.headings, 1) + QStringLiteral("   ")
-            + cell(source.headings, 2) + QLatin1Char(' ') + cell(source.headings, 3),
+        QStringLiteral("Item      qty   rate amount"),
         hyphens,
     };
-    for (const QStringList& row : source.rows)
-        bill.rows << itemLine(row);
-    bill.closing << hyphens << totalLine(QStringLiteral("Total Amount"), source.total);
-    if (leadingNumber(source.discountAmount) != 0) {
-        bill.closing << totalLine(QStringLiteral("%1 %2 %3").arg(source.discountCaption,
-                                                                numberText(leadingNumber(source.percent)),
-                                                                source.percentCaption),
-                                  source.discountAmount)
-                     << totalLine(source.grandTotalCaption, source.grandTotal);
+    for (const BillLine& line : bill.lines)
+        printout.rows << itemLine(line);
+    printout.closing << hyphens << totalLine(QStringLiteral("Total Amount"), bill.total);
+    if (bill.discount) {
+        printout.closing << totalLine(QStringLiteral("Discount %1 %").arg(bill.discount->percent), bill.discount->amount)
+                         << totalLine(QStringLiteral("GRAND TOTAL"), bill.discount->grandTotal);
     }
-    bill.closing << equals;
-    return bill;
+    printout.closing << equals;
+    return printout;
 }
 
 } // namespace zelvor

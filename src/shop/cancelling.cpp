@@ -2,6 +2,7 @@
 
 #include "shop/dates.h"
 #include "shop/decimal.h"
+#include "shop/journalfigures.h"
 #include "shop/payments.h"
 #include "shop/settling.h"
 #include "shop/stockrows.h"
@@ -80,6 +81,7 @@ Outcome cancelVoucher(const Store& store, const VoucherKey& key, const DateForma
         if (!isStored(store, key))
             key.refuseMissing();
         const QString party = voucherParty(store, key);
+        const QJsonObject before = voucherFigures(store, key);
         // A line gives its stock back to its product under the product's name today, so that a
         // product renamed since the sale or purchase still gets it back.
         QSqlQuery lines = store.query(
@@ -104,6 +106,7 @@ Outcome cancelVoucher(const Store& store, const VoucherKey& key, const DateForma
                    {number, key.trans()});
         store.exec(QStringLiteral("delete from %1 where %2=? and trans=?").arg(book.headerTable, book.numberColumn),
                    {key.headerNumber(), key.trans()});
+        journalVoucher(store, QStringLiteral("cancel"), key, before, {{"party", party}});
         outcome << QStringLiteral("Invoice Cancelled Successfully");
         return outcome;
     });

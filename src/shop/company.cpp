@@ -1,6 +1,7 @@
 #include "shop/company.h"
 
 #include "store/errors.h"
+#include "store/journal.h"
 #include "store/store.h"
 
 namespace zelvor {
@@ -17,6 +18,8 @@ Outcome saveCompany(const Store& store, const CompanyFields& fields)
                               "values (?, ?, ?, ?, ?)"),
                {fields.name, fields.code, fields.shortName,
                 fields.address, fields.pin});
+    appendJournal(store, {QStringLiteral("company add"), QStringLiteral("company %1").arg(fields.code), {},
+                          rowFigures(store, QStringLiteral("companymaster"), QStringLiteral("cmpid=?"), {fields.code})});
     transaction.commit();
     return Outcome(QStringLiteral("Company Added Successfully"));
 }

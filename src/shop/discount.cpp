@@ -1,6 +1,7 @@
 #include "shop/discount.h"
 
 #include "shop/decimal.h"
+#include "shop/journalfigures.h"
 #include "shop/voucherbook.h"
 #include "shop/voucherkey.h"
 #include "store/store.h"
@@ -55,7 +56,9 @@ DiscountResult applyDiscount(const Store& store, const VoucherKey& key, const QS
                                          {key.headerNumber(), key.trans()});
     if (stored.toInt() == 0)
         return result;
+    const QJsonObject before = voucherFigures(store, key);
     storeDiscount(store, key, percent, figures, kDiscountField);
+    journalVoucher(store, QStringLiteral("discount"), key, before);
     transaction.commit();
     result.outcome << QStringLiteral("Discount Calculated on invoice");
     return result;

@@ -5,6 +5,7 @@
 #include "shop/party.h"
 #include "shop/product.h"
 #include "store/errors.h"
+#include "store/journal.h"
 #include "store/store.h"
 
 #include <functional>
@@ -144,6 +145,8 @@ ImportReport importMaster(const Store& store, Master master, const QByteArray& c
         }
     }
     if (write && report.refused.isEmpty() && !report.added.isEmpty()) {
+        appendJournal(store, {QStringLiteral("import"), form.name, {},
+                              {{"rows", QString::number(report.added.size())}}});
         transaction.commit();
         report.written = true;
     }

@@ -3,11 +3,26 @@
 #include "shop/numbers.h"
 #include "shop/textrows.h"
 #include "store/errors.h"
+#include "store/journal.h"
 #include "store/store.h"
 
 #include <QSqlQuery>
 
 namespace zelvor {
+
+namespace {
+
+QJsonObject partyFigures(const Store& store, qint64 id)
+{
+    return rowFigures(store, QStringLiteral("suppliermaster"), QStringLiteral("ID=?"), {id});
+}
+
+void journalParty(const Store& store, const QString& action, qint64 id, const QJsonObject& before)
+{
+    appendJournal(store, {action, QStringLiteral("party %1").arg(id), before, partyFigures(store, id)});
+}
+
+} // namespace
 
 qint64 requirePartyId(const QString& id)
 {
@@ -51,6 +66,7 @@ PartySaved saveParty(const Store& store, const PartyFields& fields, bool adding)
                {id, fields.name, fields.shortName, fields.address,
                 fields.city, fields.phone, fields.mobile, fields.pin,
                 fields.cbso, fields.accType});
+    journalParty(store, QStringLiteral("party add"), id, {});
     const qint64 next = nextPartyId(store);
     transaction.commit();
     return {Outcome(QStringLiteral("party added successfully")), next};
@@ -71,11 +87,13 @@ Outcome updateParty(const Store& store, const PartyFields& fields)
     const qint64 id = requirePartyId(fields.id);
     Transaction transaction(store);
     requireStoredParty(store, id);
+    const QJsonObject before = partyFigures(store, id);
     store.exec(QStringLiteral("update suppliermaster set suppname=?, shortname=?, address=?, city=?, phone=?, "
                               "mobile=?, pin=?, cbso=?, acctype=? where ID=?"),
                {fields.name, fields.shortName, fields.address,
                 fields.city, fields.phone, fields.mobile, fields.pin,
                 fields.cbso, fields.accType, id});
+    journalParty(store, QStringLiteral("party change"), id, before);
     transaction.commit();
     return Outcome(QStringLiteral("party updated successfully"));
 }
@@ -85,7 +103,9 @@ Outcome deleteParty(const Store& store, const QString& id)
     const qint64 number = requirePartyId(id);
     Transaction transaction(store);
     requireStoredParty(store, number);
+    const QJsonObject before = partyFigures(store, number);
     store.exec(QStringLiteral("delete from suppliermaster where ID=?"), {number});
+    journalParty(store, QStringLiteral("party delete"), number, before);
     transaction.commit();
     return Outcome(QStringLiteral("Supplier deleted"));
 }

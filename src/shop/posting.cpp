@@ -2,6 +2,7 @@
 
 #include "shop/decimal.h"
 #include "shop/discount.h"
+#include "shop/journalfigures.h"
 #include "shop/numbers.h"
 #include "shop/payments.h"
 #include "shop/products.h"
@@ -42,6 +43,9 @@ QString overflowingField(Decimal qty, Decimal rate)
 
 CheckedLine checkLine(const VoucherKey& key, const LineFields& fields)
 {
+    // A line of no type, or another one, would stand in neither the cash nor the credit books.
+    if (fields.trans != QLatin1String("C") && fields.trans != QLatin1String("D"))
+        throw InputError(QStringLiteral("Enter C/D only"));
     if (fields.product.trimmed().isEmpty() || (fields.cmpid.isEmpty() && fields.psrno.isEmpty()))
         throw InputError(QStringLiteral("Choose a product from the list or by its item code"));
     CheckedLine line;
@@ -188,6 +192,7 @@ PostResult postLine(const Store& store, const VoucherBook& book, const LineField
             claimNumber(store, book, fields.trans, line, result);
         // Two counters adding to one recalled voucher add in turn, so that its total holds both.
         store.lock(QStringLiteral("%1 %2 %3").arg(book.headerTable, fields.trans, line.number));
+        const QJsonObject before = voucherFigures(store, VoucherKey(book, line.number, fields.trans));
         insertLine(store, book, fields, line);
         bool firstStock = false;
         if (book.stock == StockMove::Out) {
@@ -204,6 +209,8 @@ PostResult postLine(const Store& store, const VoucherBook& book, const LineField
         const Decimal total = linesTotal(result.lines, line.amountField);
         result.total = total.text();
         writeHeader(store, posted, fields, line, total, result);
+        journalVoucher(store, QStringLiteral("post"), posted, before,
+                       {{"product", fields.product}, {"qty", line.qty.text()}, {"amount", line.amount.text()}});
         result.refillProducts = book.refillAfterEveryAdd || firstStock;
         result.number = line.number;
         return result;

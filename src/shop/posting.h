@@ -52,7 +52,7 @@ struct PostResult {
 // Posts one line: the line row, the stock movement, a "D" sale's ledger payment and balance,
 // and the voucher's header, all or nothing. A new voucher whose number another counter stored
 // first gets the next free number, and the first message says so. Lost races with other counters
-// are run again, a few times. Refuses (InputError) a line without a picked
+// are run again, a few times. Refuses (InputError) a line whose type is not C or D, without a picked
 // product, with a number field that is not a number, or whose figures would overflow (naming
 // the field typed), before anything is written.
 PostResult postLine(const Store& store, const VoucherBook& book, const LineFields& fields);

@@ -3,6 +3,7 @@
 #include "shop/numbers.h"
 #include "shop/textrows.h"
 #include "store/errors.h"
+#include "store/journal.h"
 #include "store/store.h"
 
 #include <QSqlQuery>
@@ -20,6 +21,18 @@ bool exists(const Store& store, const QString& sql, const QVariantList& values)
 
 const QString kNameTaken = QStringLiteral("Product already exist and assign to other product please choose another");
 const QString kCodeTaken = QStringLiteral("Item Code already exist and assign to other product please choose another");
+
+QJsonObject productFigures(const Store& store, const QString& cmpid, qint64 psrno)
+{
+    return rowFigures(store, QStringLiteral("productmaster"), QStringLiteral("cmpid=? and psrno=?"), {cmpid, psrno});
+}
+
+void journalProduct(const Store& store, const QString& action, const QString& cmpid, qint64 psrno,
+                    const QJsonObject& before)
+{
+    appendJournal(store, {action, QStringLiteral("product %1/%2").arg(cmpid).arg(psrno), before,
+                          productFigures(store, cmpid, psrno)});
+}
 
 } // namespace
 
@@ -71,6 +84,7 @@ Outcome saveProduct(const Store& store, const ProductFields& fields)
                {fields.cmpid, fields.mfgName, psrno, fields.prodname,
                 fields.shortName, fields.model, fields.mrp, fields.wr,
                 fields.rate, fields.boxno});
+    journalProduct(store, QStringLiteral("product add"), fields.cmpid, psrno, {});
     transaction.commit();
     return Outcome(QStringLiteral("Saved successfully"));
 }
@@ -93,6 +107,7 @@ Outcome updateProduct(const Store& store, const ProductFields& fields)
     if (exists(store, QStringLiteral("select count(*) from productmaster where model=?") + others,
                {fields.model, fields.cmpid, psrno}))
         throw UserError(kCodeTaken);
+    const QJsonObject figuresBefore = productFigures(store, fields.cmpid, psrno);
     // Stock rows are found by the product's name and item code: they follow it.
     store.exec(QStringLiteral("update stock set prodname=?, model=? where prodname=?"),
                {fields.prodname, fields.model, before});
@@ -102,6 +117,7 @@ Outcome updateProduct(const Store& store, const ProductFields& fields)
                {fields.mfgName, fields.prodname, fields.shortName,
                 fields.model, fields.mrp, fields.wr, fields.rate,
                 fields.boxno, fields.cmpid, psrno});
+    journalProduct(store, QStringLiteral("product change"), fields.cmpid, psrno, figuresBefore);
     transaction.commit();
     return Outcome(QStringLiteral("product updated successfully"));
 }

@@ -5,6 +5,7 @@
 #include "shop/numbers.h"
 #include "shop/textrows.h"
 #include "store/errors.h"
+#include "store/journal.h"
 #include "store/ledger.h"
 #include "store/store.h"
 
@@ -72,6 +73,8 @@ ReceiptAdded addReceipt(const Store& store, const DateFormat& dates, const Recei
                     kReceiptType});
         store.exec(QStringLiteral("update ledger set balance = ? where refno = ? and type = 'receipt'"),
                    {storedValue(ledgerBalance(store), amountField), number});
+        appendJournal(store, {QStringLiteral("receipt"), QStringLiteral("receipt %1").arg(number), {},
+                              {{"account", entry.account}, {"amount", amount.text()}}});
         return number;
     });
 

@@ -1,5 +1,6 @@
 #include "shop/settling.h"
 
+#include "shop/journalfigures.h"
 #include "shop/posting.h"
 #include "shop/voucherbook.h"
 #include "store/store.h"
@@ -53,8 +54,10 @@ Outcome settleVoucher(const Store& store, const VoucherKey& key)
         {key.lineNumber(), key.trans()});
     if (lines.toInt() == 0)
         key.refuseMissing();
+    const QJsonObject before = voucherFigures(store, key);
     store.exec(QStringLiteral("update %1 set status='p' where %2=? and trans=?").arg(book.lineTable, book.numberColumn),
                {key.lineNumber(), key.trans()});
+    journalVoucher(store, QStringLiteral("settle"), key, before);
     transaction.commit();
     return Outcome(book.settledMessage);
 }

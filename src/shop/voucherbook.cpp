@@ -17,6 +17,7 @@ const VoucherBook& salesBook()
         .clickPickColumns = {QStringLiteral("prodname"), QStringLiteral("qty"), QStringLiteral("rate"),
                              QStringLiteral("amount")},
         .settledMessage = QStringLiteral("Invoice Amount Received"),
+        .billNumberCaption = QStringLiteral("Invoice No :"),
         .ruleWidth = 25,
         .dateGap = QStringLiteral("   "),
     };
@@ -38,6 +39,7 @@ const VoucherBook& purchaseBook()
         .clickPickColumns = {QStringLiteral("cmpid"), QStringLiteral("prodname"), QStringLiteral("model"),
                              QStringLiteral("qty"), QStringLiteral("rate"), QStringLiteral("amount")},
         .settledMessage = QStringLiteral("Voucher Paid Successfully"),
+        .billNumberCaption = QStringLiteral("Purchse Order No :"),
         .ruleWidth = 39,
         .dateGap = {},
     };

@@ -35,8 +35,9 @@ struct VoucherBook {
     // Settling.
     QString settledMessage;
 
-    // Printed bill: the width of its rules, and what stands between "Date :" and the date in its
-    // fourth line.
+    // Printed bill: the caption of its number, the width of its rules, and what stands between
+    // "Date :" and the date in its fourth line.
+    QString billNumberCaption;
     int ruleWidth;
     QString dateGap;
 };

@@ -122,6 +122,23 @@ void rollback(Engine engine, QSqlDatabase& db)
         throw DbError(db.lastError(), QStringLiteral("ROLLBACK"));
 }
 
+QStringList appendOnly(Engine engine, const QString& table)
+{
+    const QString refusal = QStringLiteral("the %1 is only ever added to").arg(table);
+    if (engine == Engine::SQLite)
+        return {QStringLiteral("CREATE TRIGGER %1_kept_rows BEFORE UPDATE ON %1 BEGIN SELECT RAISE(ABORT, '%2'); END")
+                    .arg(table, refusal),
+                QStringLiteral("CREATE TRIGGER %1_kept_count BEFORE DELETE ON %1 BEGIN SELECT RAISE(ABORT, '%2'); END")
+                    .arg(table, refusal)};
+    return {QStringLiteral("CREATE FUNCTION %1_kept() RETURNS trigger LANGUAGE plpgsql AS "
+                           "$$ BEGIN RAISE EXCEPTION '%2'; END $$")
+                .arg(table, refusal),
+            QStringLiteral("CREATE TRIGGER %1_kept BEFORE UPDATE OR DELETE OR TRUNCATE ON %1 "
+                           "FOR EACH STATEMENT EXECUTE FUNCTION %1_kept()")
+                .arg(table),
+            QStringLiteral("REVOKE UPDATE, DELETE, TRUNCATE ON %1 FROM PUBLIC, CURRENT_USER").arg(table)};
+}
+
 QStringList prepareDatabase(Engine engine)
 {
     // Text compared without regard to case, as in the file.

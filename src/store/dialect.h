@@ -18,6 +18,10 @@ namespace dialect {
 
 QString driverName(Engine engine);
 
+// The statements after which a table's rows can be added to but never changed or removed: a
+// trigger that refuses it, and on the server no right to it for the program's role either.
+QStringList appendOnly(Engine engine, const QString& table);
+
 // Transaction control, which the server's driver cannot run as prepared statements.
 void begin(Engine engine, QSqlDatabase& db);
 void commit(Engine engine, QSqlDatabase& db);

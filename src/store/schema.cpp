@@ -119,7 +119,24 @@ QStringList orderedListsStep(Engine engine)
     return dialect::orderedListIndexes(engine);
 }
 
-// 8 -> 9: the ledger's totals in whole units, which add up exactly where sums of doubles drift.
+// 8 -> 9: who may work at the counters, and the journal of every write, which is only added to.
+QStringList usersAndJournalStep(Engine engine)
+{
+    const QString text = dialect::columnType(engine, QStringLiteral("text"));
+    const QString integer = dialect::columnType(engine, QStringLiteral("integer"));
+    return QStringList{
+               QStringLiteral("CREATE TABLE users (name %1 NOT NULL, role %1 NOT NULL, hash %1 NOT NULL)").arg(text),
+               QStringLiteral("CREATE UNIQUE INDEX users_name ON users(name)"),
+               QStringLiteral("CREATE TABLE journal (seq %2 NOT NULL, at %1, host %1, username %1, action %1, "
+                              "ref %1, figuresbefore %1, figuresafter %1, hash %1 NOT NULL)")
+                   .arg(text, integer),
+               QStringLiteral("CREATE UNIQUE INDEX journal_seq ON journal(seq)"),
+               QStringLiteral("CREATE INDEX journal_ref ON journal(ref, seq)"),
+           } +
+           dialect::appendOnly(engine, QStringLiteral("journal"));
+}
+
+// 9 -> 10: the ledger's totals in whole units, which add up exactly where sums of doubles drift.
 QStringList exactLedgerTotalsStep(Engine engine)
 {
     return dialect::dropLedgerTotals(engine) + dialect::ledgerTotals(engine);
@@ -128,7 +145,8 @@ QStringList exactLedgerTotalsStep(Engine engine)
 // Each step brings the schema from its position in this list to the next version.
 using UpgradeStep = QStringList (*)(Engine engine);
 const std::vector<UpgradeStep> kUpgrades = {ledgerTotalsStep,  dateKeysStep,     receiptIndexesStep, uniqueNumbersStep,
-                                           shopSettingsStep, orderedPrefixStep, orderedListsStep, exactLedgerTotalsStep};
+                                           shopSettingsStep, orderedPrefixStep, orderedListsStep, usersAndJournalStep,
+                                           exactLedgerTotalsStep};
 
 void runAll(const Store& store, const QStringList& statements)
 {

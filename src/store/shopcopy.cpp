@@ -2,6 +2,7 @@
 
 #include "store/dialect.h"
 #include "store/errors.h"
+#include "store/journal.h"
 #include "store/schema.h"
 #include "store/store.h"
 
@@ -23,7 +24,7 @@ QStringList copiedTables()
     QStringList tables;
     for (const Table& table : schemaTables())
         tables << QString::fromLatin1(table.name);
-    return tables << kShopSettings;
+    return tables << kShopSettings << QStringLiteral("users") << QStringLiteral("journal");
 }
 
 // Each table's columns as the program made them on the server, its row key included.
@@ -39,8 +40,9 @@ QHash<QString, QStringList> serverColumns(const Store& to)
 
 void requireEmpty(const Store& to)
 {
-    for (const Table& table : schemaTables()) {
-        const QString name = QString::fromLatin1(table.name);
+    for (const QString& name : copiedTables()) {
+        if (name == kShopSettings)
+            continue;
         if (to.scalar(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM %1 LIMIT 1) AS anyrow").arg(name)).toInt() > 0)
             throw UserError(QStringLiteral("The database on the server %1 already holds a shop (its table %2 has rows); "
                                            "nothing was copied. Copy into a new, empty database.")
@@ -167,6 +169,7 @@ void copyShop(const Store& from, const Store& to, const QString& datePattern, co
     for (const QString& statement : dialect::resumeLedgerTotals(to.engine()))
         to.exec(statement);
     storeDatePattern(to, datePattern);
+    appendJournal(to, {QStringLiteral("copy to server"), from.path(), {}, {{"server", to.path()}}});
     for (const Table& table : schemaTables())
         checkTable(from, to, table);
     transaction.commit();

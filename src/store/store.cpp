@@ -47,7 +47,9 @@ Store::Store(const ServerAddress& server)
 {
     const QString where = QStringLiteral("The database server %1 cannot be reached").arg(m_path);
     if (!QSqlDatabase::isDriverAvailable(dialect::driverName(m_engine)))
-        throw UserError(where + QStringLiteral(": the program's PostgreSQL driver (QPSQL) is not installed."));
+        throw UserError(where + QStringLiteral(": the program's PostgreSQL driver (QPSQL) is not installed. Install "
+                                               "the package libqt6sql6-psql (sudo apt-get install libqt6sql6-psql), "
+                                               "then start ZELVOR again."));
     QSqlDatabase db = QSqlDatabase::addDatabase(dialect::driverName(m_engine), m_connectionName);
     db.setHostName(server.host);
     db.setPort(server.port);

@@ -35,6 +35,9 @@ public:
     // Whether a transaction is open on the connection.
     bool transactionOpen() const { return m_transactionDepth > 0; }
     QSqlDatabase database() const;
+    // Who works on this connection, as the journal names them: empty while the shop has no users.
+    const QString& user() const { return m_user; }
+    void setUser(const QString& user) { m_user = user; }
 
     // A condition (one bound LIKE pattern such as "SO%") true for the rows whose column begins
     // with the text, without regard to case; an index serves it on both engines.
@@ -77,6 +80,7 @@ private:
     QString m_connectionName;
     QString m_path;
     Observer m_observer;
+    QString m_user;
     friend class Transaction;
     mutable int m_transactionDepth = 0; // transactions open on the connection, the outermost first
 };

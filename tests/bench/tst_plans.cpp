@@ -42,7 +42,7 @@ const QStringList kLargeTables = {QStringLiteral("productmaster"), QStringLitera
 class YesMessages final : public Messages {
 public:
     void show(const QString&, Icon) override {}
-    bool ask(const QString&) override { return true; }
+    bool ask(const QString&, Default) override { return true; }
 };
 
 // The table a name in a plan stands for: itself, or the table the statement gave that alias.

@@ -64,7 +64,7 @@ public:
         if (qEnvironmentVariableIsSet("ZELVOR_FUZZ_VERBOSE"))
             qInfo("message: %s", qPrintable(text.left(80)));
     }
-    bool ask(const QString&) override
+    bool ask(const QString&, Default) override
     {
         ++asked;
         return m_random.bounded(2) == 1;

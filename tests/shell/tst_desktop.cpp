@@ -311,6 +311,8 @@ void DesktopTest::buttonLettersAreUniqueOnEveryScreen()
         used << QKeySequence::mnemonic(top->text());
     const Screen* screen = window.showScreen(formName);
     for (const QAbstractButton* button : screen->findChildren<QAbstractButton*>()) {
+        // The caption underlines the letter that presses it, or none when none does.
+        QCOMPARE(QKeySequence::mnemonic(button->text()), button->shortcut());
         if (button->shortcut().isEmpty())
             continue;
         QVERIFY2(!used.contains(button->shortcut()), qPrintable(button->text() + QLatin1Char(' ') + button->shortcut().toString()));
@@ -328,7 +330,8 @@ void DesktopTest::sharedLetterOnTheVoucherScreensPressesTheFirst()
         Screen* screen = window.showScreen(QString::fromLatin1(form));
         auto* add = screen->findChild<QPushButton*>(kAdd);
         auto* cancel = screen->findChild<QPushButton*>(kCancel);
-        QCOMPARE(cancel->text(), QStringLiteral("C&ancel"));
+        QCOMPARE(add->text(), QStringLiteral("&Add"));
+        QCOMPARE(cancel->text(), QStringLiteral("Ca&ncel"));
         // Which buttons a voucher's state enables is not the point here.
         add->setEnabled(true);
         cancel->setEnabled(true);

@@ -89,10 +89,12 @@ void LogTest::questionsAreLoggedWithTheirAnswers()
     fixture.messages.answer({true, false});
     {
         LogFile log(path);
-        QVERIFY(messages.ask(QStringLiteral("Cancel this invoice?")));
-        QVERIFY(!messages.ask(QStringLiteral("Settle this invoice?")));
+        QVERIFY(messages.ask(QStringLiteral("Cancel this invoice?"), Messages::Default::No));
+        QVERIFY(!messages.ask(QStringLiteral("Settle this invoice?"), Messages::Default::Yes));
     }
     QCOMPARE(fixture.messages.questions, (QStringList{"Cancel this invoice?", "Settle this invoice?"}));
+    // Each question's default reaches the box that shows it.
+    QCOMPARE(fixture.messages.askedDefaultNo, QStringList{"Cancel this invoice?"});
     const QStringList lines = contents(path).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 4);
     QVERIFY2(lines.at(0).endsWith(QLatin1String("zelvor.message: Sales (Form11) asked: Cancel this invoice?")), qPrintable(lines.at(0)));

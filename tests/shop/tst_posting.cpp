@@ -93,7 +93,6 @@ void PostingTest::debitSaleWritesPaymentAndBalance_data()
 {
     QTest::addColumn<QString>("trans");
     QTest::newRow("D") << QStringLiteral("D");
-    QTest::newRow("d") << QStringLiteral("d");
 }
 
 void PostingTest::debitSaleWritesPaymentAndBalance()
@@ -225,6 +224,11 @@ void PostingTest::refusedLineWritesNothing_data()
     QTest::newRow("order number") << true << "number" << "1.5" << "Purchase Order No must be a whole number";
     QTest::newRow("never picked") << false << "picked" << "" << "Choose a product from the list or by its item code";
     QTest::newRow("no product name") << true << "product" << "" << "Choose a product from the list or by its item code";
+    QTest::newRow("sale of no type") << false << "trans" << "" << "Enter C/D only";
+    QTest::newRow("purchase of no type") << true << "trans" << "" << "Enter C/D only";
+    QTest::newRow("type X") << false << "trans" << "X" << "Enter C/D only";
+    // A small letter would be numbered and booked apart from its capital.
+    QTest::newRow("type d") << false << "trans" << "d" << "Enter C/D only";
 }
 
 void PostingTest::refusedLineWritesNothing()
@@ -247,6 +251,8 @@ void PostingTest::refusedLineWritesNothing()
         fields.number = text;
     else if (field == QLatin1String("product"))
         fields.product = text;
+    else if (field == QLatin1String("trans"))
+        fields.trans = text;
     else
         fields.cmpid = fields.psrno = text;
     const QStringList before = everything(shop);

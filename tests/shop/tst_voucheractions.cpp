@@ -66,6 +66,8 @@ private Q_SLOTS:
     void cancellingIsAllOrNothing();
     void recall_data();
     void recall();
+    void storedBillIsReadByItsKey_data();
+    void storedBillIsReadByItsKey();
     void bill_data();
     void bill();
 };
@@ -418,26 +420,60 @@ void VoucherActionsTest::bill()
     QFETCH(QStringList, items);
     QFETCH(int, width);
     const VoucherBook& book = bookOf(purchase);
-    const BillSource source{.numberCaption = purchase ? "Purchse Order No :" : "Invoice No :",
-                            .number = "12",
-                            .dateCaption = "Date :",
-                            .date = "03/14/2026",
-                            .partyCaption = "Party:",
-                            .party = "RAVI",
-                            .headings = {"Item", "qty", "rate", "amount"},
-                            .rows = rows,
-                            .total = "90",
-                            .shop = {}};
+    QVector<BillLine> lines;
+    for (const QStringList& row : rows)
+        lines << BillLine{.product = row.at(0), .qty = row.at(1), .rate = row.at(2), .amount = row.at(3)};
+    const StoredBill stored{.book = &book, .number = "12", .date = "03/14/2026", .party = "RAVI", .lines = lines,
+                            .total = "90", .discount = std::nullopt};
     const QString equals(purchase ? 39 : 25, '=');
     const QString hyphens(purchase ? 39 : 25, '-');
     QStringList expected{"          COMPANY NAME", "          ADDRESS", equals,
                          purchase ? "Purchse Order No : 12   Date :03/14/2026" : "Invoice No : 12   Date :   03/14/2026",
                          "Party:   RAVI", equals, "Item      qty   rate amount", hyphens};
     expected << items << hyphens << "        Total Amount      90" << equals;
-    const QStringList lines = billPrintout(book, source).lines();
-    QCOMPARE(lines, expected);
+    QCOMPARE(billPrintout(stored, ShopHeader{}).lines(), expected);
     for (const QString& item : items)
         QCOMPARE(item.size(), width);
+}
+
+void VoucherActionsTest::storedBillIsReadByItsKey_data()
+{
+    QTest::addColumn<bool>("purchase");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("trans");
+    QTest::addColumn<QString>("bill");
+    QTest::newRow("sale, lines in posted order") << false << "1" << "C" << "1|03/14/2026|RAVI|70||SOAP 2 12.5 25,TEA 1 45 45";
+    QTest::newRow("number as typed") << true << " 01" << "C" << "1|03/14/2026|RAVI|70||SOAP 2 12.5 25,TEA 1 45 45";
+    QTest::newRow("with its discount") << false << "2" << "C" << "2|03/14/2026|RAVI|30|5 1.5 28.5|SODA 3 10 30";
+    QTest::newRow("lines without a header") << true << "3" << "C" << "3||MOHAN|||TEA 1 45 45";
+    QTest::newRow("the other type is another voucher") << false << "1" << "D" << "none";
+    QTest::newRow("no such number") << false << "9" << "C" << "none";
+}
+
+void VoucherActionsTest::storedBillIsReadByItsKey()
+{
+    QFETCH(bool, purchase);
+    QFETCH(QString, number);
+    QFETCH(QString, trans);
+    QFETCH(QString, bill);
+    VoucherShop shop;
+    const VoucherBook& book = bookOf(purchase);
+    postThreeVouchers(shop, book);
+    if (book.hasDiscount)
+        applyDiscount(shop.db.store(), VoucherKey(book, "2", "C"), "5", "30");
+    shop.db.exec(QStringLiteral("delete from %1 where %2=3").arg(book.headerTable, book.numberColumn));
+    const std::optional<StoredBill> stored = storedBill(shop.db.store(), VoucherKey(book, number, trans));
+    QString got = QStringLiteral("none");
+    if (stored) {
+        QStringList lines;
+        for (const BillLine& line : stored->lines)
+            lines << QStringList{line.product, line.qty, line.rate, line.amount}.join(' ');
+        const QString discount = stored->discount ? QStringList{stored->discount->percent, stored->discount->amount,
+                                                                stored->discount->grandTotal}.join(' ')
+                                                  : QString();
+        got = QStringList{stored->number, stored->date, stored->party, stored->total, discount, lines.join(',')}.join('|');
+    }
+    QCOMPARE(got, bill);
 }
 
 QTEST_GUILESS_MAIN(VoucherActionsTest)

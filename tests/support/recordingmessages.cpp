@@ -8,16 +8,12 @@ void RecordingMessages::show(const QString& text, Icon icon)
     icons << icon;
 }
 
-bool RecordingMessages::ask(const QString& question)
+bool RecordingMessages::ask(const QString& question, Default defaultButton)
 {
     questions << question;
+    if (defaultButton == Default::No)
+        askedDefaultNo << question;
     return m_answers.isEmpty() ? false : m_answers.takeFirst();
-}
-
-bool RecordingMessages::askDefaultNo(const QString& question)
-{
-    askedDefaultNo << question;
-    return ask(question);
 }
 
 void RecordingMessages::answer(std::initializer_list<bool> answers)

@@ -11,9 +11,8 @@ namespace zelvor::test {
 class RecordingMessages final : public Messages {
 public:
     void show(const QString& text, Icon icon = Icon::None) override;
-    bool ask(const QString& question) override;
-    // Records the question in questions and in askedDefaultNo.
-    bool askDefaultNo(const QString& question) override;
+    // Records the question in questions, and in askedDefaultNo too when No is its default.
+    bool ask(const QString& question, Default defaultButton) override;
 
     // Answers for the next questions, in order.
     void answer(std::initializer_list<bool> answers);

@@ -7,16 +7,19 @@
 
 namespace zelvor {
 
+class OwnerGate;
 class ScreenHost;
 
 // What every screen is given: the shop's store, the message seam, the date pattern,
-// where printouts go, and the main window that shows screens (none in some tests).
+// where printouts go, the main window that shows screens (none in some tests), and what asks
+// before an owner's deed (none: everything is allowed).
 struct AppContext {
     const Store& store;
     Messages& messages;
     const DateFormat& dates;
     PrintDesk& printer;
     ScreenHost* host = nullptr;
+    OwnerGate* gate = nullptr;
 };
 
 } // namespace zelvor

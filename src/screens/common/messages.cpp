@@ -26,26 +26,12 @@ void BoxMessages::show(const QString& text, Icon icon)
     box.exec();
 }
 
-namespace {
-
-bool askWithDefault(const QString& question, QMessageBox::StandardButton defaultButton)
+bool BoxMessages::ask(const QString& question, Default defaultButton)
 {
-    QMessageBox box(QMessageBox::Question, kTitle, question, QMessageBox::Yes | QMessageBox::No,
+    QMessageBox box(QMessageBox::NoIcon, kTitle, question, QMessageBox::Yes | QMessageBox::No,
                     QApplication::activeWindow());
-    box.setDefaultButton(defaultButton);
+    box.setDefaultButton(defaultButton == Default::No ? QMessageBox::No : QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
-}
-
-} // namespace
-
-bool BoxMessages::ask(const QString& question)
-{
-    return askWithDefault(question, QMessageBox::Yes);
-}
-
-bool BoxMessages::askDefaultNo(const QString& question)
-{
-    return askWithDefault(question, QMessageBox::No);
 }
 
 } // namespace zelvor

@@ -10,15 +10,16 @@ class Outcome;
 class Messages {
 public:
     enum class Icon { None, Information };
+    // The button that Enter presses in a question.
+    enum class Default { Yes, No };
 
     virtual ~Messages() = default;
     // A modal message with one OK button.
     virtual void show(const QString& text, Icon icon = Icon::None) = 0;
-    // A modal Yes/No question; true for Yes.
-    virtual bool ask(const QString& question) = 0;
-    // The same for a question whose Yes destroys or ends something: No is the default button,
-    // so that a stray Enter keeps what was asked about.
-    virtual bool askDefaultNo(const QString& question) { return ask(question); }
+    // A modal Yes/No question, with no icon; true for Yes. A question whose Yes destroys or ends
+    // something has No as its default, so that a stray Enter keeps what was asked about. Every
+    // question names its default here, so that nothing passing it on can lose it.
+    virtual bool ask(const QString& question, Default defaultButton) = 0;
 
     // Shows what an action tells, each notice in turn, information ones with their sign.
     void tell(const Outcome& outcome);
@@ -28,8 +29,7 @@ public:
 class BoxMessages final : public Messages {
 public:
     void show(const QString& text, Icon icon = Icon::None) override;
-    bool ask(const QString& question) override;
-    bool askDefaultNo(const QString& question) override;
+    bool ask(const QString& question, Default defaultButton) override;
 };
 
 } // namespace zelvor

@@ -3,6 +3,7 @@
 #include "screens/common/context.h"
 #include "screens/common/grid.h"
 #include "screens/common/guard.h"
+#include "screens/common/ownergate.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -106,6 +107,8 @@ void offerCsvImport(QWidget* screen, AppContext& context, Master master, PickCsv
     auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_I), screen);
     key->setContext(Qt::WidgetWithChildrenShortcut);
     QObject::connect(key, &QShortcut::activated, screen, [screen, &context, master, pick] {
+        if (!ownerAllows(context, OwnerDeed::Import))
+            return;
         const QString path = pick(screen);
         if (!path.isEmpty())
             previewImport(context, master, path, screen);

@@ -4,6 +4,7 @@
 #include "screens/common/forms.h"
 #include "screens/common/grid.h"
 #include "screens/common/guard.h"
+#include "screens/common/ownergate.h"
 #include "screens/common/suggestionlist.h"
 #include "screens/common/textbox.h"
 #include "screens/common/uppercase.h"
@@ -177,6 +178,8 @@ void PartyMasterScreen::update()
     if (!m_updating)
         return;
     Outcome result;
+    if (!ownerAllows(m_context, OwnerDeed::ChangeMaster))
+        return;
     if (!guarded(m_context.messages, [&] { result = updateParty(m_context.store, fields()); }))
         return;
     m_context.messages.tell(result);
@@ -189,7 +192,8 @@ void PartyMasterScreen::remove()
     const QString id = m_controls.textOf(kId);
     guarded(m_context.messages, [&] {
         requirePartyId(id);
-        if (m_context.messages.askDefaultNo(QStringLiteral("Are You Sure")))
+        if (ownerAllows(m_context, OwnerDeed::ChangeMaster) &&
+            m_context.messages.ask(QStringLiteral("Are You Sure"), Messages::Default::No))
             result = deleteParty(m_context.store, id);
     });
     m_context.messages.tell(result);

@@ -4,6 +4,7 @@
 #include "screens/common/forms.h"
 #include "screens/common/grid.h"
 #include "screens/common/guard.h"
+#include "screens/common/ownergate.h"
 #include "screens/common/suggestionlist.h"
 #include "screens/common/textbox.h"
 #include "screens/common/uppercase.h"
@@ -188,6 +189,8 @@ void ProductMasterScreen::save()
 void ProductMasterScreen::update()
 {
     Outcome result;
+    if (!ownerAllows(m_context, OwnerDeed::ChangeMaster))
+        return;
     if (!guarded(m_context.messages, [&] { result = updateProduct(m_context.store, fields()); }))
         return;
     m_controls.enable({kUpdate}, false);

@@ -12,6 +12,7 @@
 #include "shop/products.h"
 
 #include <QPushButton>
+#include <utility>
 
 namespace zelvor {
 
@@ -22,6 +23,7 @@ namespace {
 constexpr int kListColumnTwips = 3000;
 
 const QStringList kTypes = {QStringLiteral("D"), QStringLiteral("C"), QStringLiteral("d"), QStringLiteral("c")};
+const QString kTypeOnly = QStringLiteral("Enter C/D only");
 
 } // namespace
 
@@ -84,7 +86,8 @@ void VoucherScreen::onActivated()
 {
     m_controls.focus(kType);
     m_controls.setTextOf(kDate, m_context.dates.today());
-    m_controls.enable({kEndInventory, kPrint, kCancel, kAdd}, false);
+    m_controls.enable({kEndInventory, kCancel, kAdd}, false);
+    showStored(std::nullopt);
     m_controls.grid(kProductList)->setColumnWidthTwips(0, kListColumnTwips);
     m_controls.grid(kPartyList)->setColumnWidthTwips(0, kListColumnTwips);
     if (m_variant.activationWidensLines)
@@ -94,16 +97,30 @@ void VoucherScreen::onActivated()
 void VoucherScreen::checkType()
 {
     const QString type = m_controls.textOf(kType);
-    if (!type.isEmpty() && !kTypes.contains(type))
-        m_context.messages.show(QStringLiteral("Enter C/D only"));
+    m_typeTold = !type.isEmpty() && !kTypes.contains(type);
+    if (m_typeTold)
+        m_context.messages.show(kTypeOnly);
 }
 
 void VoucherScreen::startVoucher()
 {
+    const QString type = m_controls.textOf(kType);
+    if (!kTypes.contains(type)) {
+        // A voucher of no type would stand in neither the cash nor the credit books.
+        if (!std::exchange(m_typeTold, false))
+            m_context.messages.show(kTypeOnly);
+        m_controls.focus(kType);
+        return;
+    }
+    m_typeTold = false;
+    // Typing capitalises; a small letter can only have been pasted, and is stored as a capital.
+    if (type != type.toUpper())
+        m_controls.setTextOf(kType, type.toUpper());
     m_controls.focus(kParty);
     m_controls.empty({kParty, kProduct, kQty, kRate, kAmount, kTotal});
     emptyDiscount();
-    m_controls.enable({kAdd, kPrint}, true);
+    m_controls.enable({kAdd}, true);
+    showStored(std::nullopt);
     guarded(m_context.messages, [&] {
         m_proposedNumber = nextVoucherNumber(m_context.store, m_variant.book, m_controls.textOf(kType));
         m_controls.setTextOf(kNumber, m_proposedNumber);

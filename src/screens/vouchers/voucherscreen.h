@@ -2,15 +2,16 @@
 
 #include "screens/common/controls.h"
 #include "screens/common/screen.h"
+#include "shop/voucherkey.h"
+
+#include <optional>
 
 namespace zelvor {
 
 struct AppContext;
-struct BillSource;
 struct LineFields;
 enum class PickKind;
 struct TextRows;
-class VoucherKey;
 class SuggestionList;
 class TextBox;
 struct VoucherVariant;
@@ -51,7 +52,7 @@ private:
     void recall();
     void print();
     void previewBill();
-    BillSource billSource() const;
+    void printShown(bool preview);
 
     VoucherKey voucherKey() const;
     void showLines(const TextRows& rows) const;
@@ -59,6 +60,8 @@ private:
     LineFields lineFields() const;
     void emptyDiscount() const;
     void showNoVoucher();
+    // The stored voucher now on view, which Print prints; none disables Print.
+    void showStored(std::optional<VoucherKey> key);
 
     AppContext& m_context;
     const VoucherVariant& m_variant;
@@ -68,6 +71,11 @@ private:
     // The number proposed at "C/D" while no line of that voucher is stored yet: the first Add
     // claims it, or the next free one when another counter took it.
     QString m_proposedNumber;
+    // The stored voucher whose lines the screen shows, as it was loaded: printing reads it back
+    // from the store by this key, whatever the boxes hold meanwhile.
+    std::optional<VoucherKey> m_shown;
+    // "Enter C/D only" was shown by the last change of "C/D".
+    bool m_typeTold = false;
 };
 
 } // namespace zelvor

@@ -3,6 +3,7 @@
 #include "screens/common/context.h"
 #include "screens/common/grid.h"
 #include "screens/common/guard.h"
+#include "screens/common/ownergate.h"
 #include "screens/common/previewkey.h"
 #include "screens/common/suggestionlist.h"
 #include "screens/common/textbox.h"
@@ -11,11 +12,12 @@
 #include "shop/bill.h"
 #include "shop/cancelling.h"
 #include "shop/discount.h"
+#include "shop/journalfigures.h"
 #include "shop/posting.h"
 #include "shop/recall.h"
 #include "shop/settling.h"
+#include "store/errors.h"
 
-#include <QLabel>
 #include <QPushButton>
 
 namespace zelvor {
@@ -26,7 +28,6 @@ namespace {
 
 constexpr int kPostedNameTwips = 2800;
 constexpr int kLoadedNameTwips = 3000;
-constexpr int kBillColumns = 4;
 
 // The header's totals and the boxes that show them.
 struct TotalBox {
@@ -122,7 +123,8 @@ void VoucherScreen::addLine()
         emptyDiscount();
     }
     m_controls.empty({kProduct, kQty, kRate, kItemCode, kAmount});
-    m_controls.enable({kCancel, kEndInventory, kPrint}, true);
+    m_controls.enable({kCancel, kEndInventory}, true);
+    showStored(VoucherKey(m_variant.book, posted.number, m_controls.textOf(kType)));
     m_controls.focus(kProduct);
     if (posted.refillProducts) {
         fillProductList();
@@ -145,6 +147,7 @@ void VoucherScreen::pickParty(PickKind kind)
             showLines(*found.lines);
         m_controls.setTextOf(kTotal, found.total);
         m_controls.enable({kEndInventory}, true);
+        showStored(voucherKey());
         if (kind == PickKind::Click || m_variant.enterPickEnablesCancel)
             m_controls.enable({kCancel}, true);
         widenLoadedLines();
@@ -154,6 +157,13 @@ void VoucherScreen::pickParty(PickKind kind)
 void VoucherScreen::applyDiscount()
 {
     guarded(m_context.messages, [&] {
+        // A discount once stored is the owner's to change.
+        const QJsonValue stored = voucherFigures(m_context.store, voucherKey()).value(QStringLiteral("discount"));
+        if (!stored.isUndefined() && stored.toString() != m_controls.textOf(kDiscount) &&
+            !ownerAllows(m_context, OwnerDeed::ChangeDiscount)) {
+            m_controls.setTextOf(kDiscount, stored.toString());
+            return;
+        }
         const DiscountResult result = zelvor::applyDiscount(m_context.store, voucherKey(), m_controls.textOf(kDiscount),
                                                             m_controls.textOf(kTotal));
         m_controls.setTextOf(kDiscountAmount, result.discountAmount);
@@ -164,7 +174,7 @@ void VoucherScreen::applyDiscount()
 
 void VoucherScreen::settle()
 {
-    if (!m_context.messages.askDefaultNo(QStringLiteral("Are You Sure You Want To End Inventory")))
+    if (!m_context.messages.ask(QStringLiteral("Are You Sure You Want To End Inventory"), Messages::Default::No))
         return;
     guarded(m_context.messages, [&] {
         m_context.messages.tell(settleVoucher(m_context.store, voucherKey()));
@@ -178,8 +188,10 @@ void VoucherScreen::settle()
 void VoucherScreen::showDetails()
 {
     guarded(m_context.messages, [&] {
-        if (const std::optional<TextRows> lines = detailedLines(m_context.store, voucherKey()))
+        if (const std::optional<TextRows> lines = detailedLines(m_context.store, voucherKey())) {
             showLines(*lines);
+            showStored(voucherKey());
+        }
     });
 }
 
@@ -188,6 +200,7 @@ void VoucherScreen::cancel()
     const VoucherKey key = voucherKey();
     const bool loaded = guarded(m_context.messages, [&] {
         const CancelView view = voucherToCancel(m_context.store, key);
+        showStored(key);
         if (view.lines)
             showLines(*view.lines);
         if (view.total)
@@ -195,7 +208,8 @@ void VoucherScreen::cancel()
         else if (!m_variant.cancelKeepsTotalWithoutHeader)
             m_controls.empty({kTotal});
     });
-    if (!loaded || !m_context.messages.askDefaultNo(QStringLiteral("Are You Sure You Want To Cancel Invoice")))
+    if (!loaded || !ownerAllows(m_context, OwnerDeed::CancelVoucher) ||
+        !m_context.messages.ask(QStringLiteral("Are You Sure You Want To Cancel Invoice"), Messages::Default::No))
         return;
     guarded(m_context.messages, [&] {
         m_context.messages.tell(cancelVoucher(m_context.store, key, m_context.dates));
@@ -203,6 +217,7 @@ void VoucherScreen::cancel()
             m_controls.grid(kLines)->clear();
         m_controls.empty(m_variant.cancelEmpties);
         m_controls.enable(m_variant.cancelDisables, false);
+        showStored(std::nullopt);
     });
 }
 
@@ -226,6 +241,7 @@ void VoucherScreen::recall()
         if (recalled.lines)
             showLines(*recalled.lines);
         m_controls.enable({kEndInventory, kCancel}, true);
+        showStored(key);
         widenLoadedLines();
     });
 }
@@ -235,49 +251,40 @@ void VoucherScreen::showNoVoucher()
     m_controls.grid(kLines)->clear();
     m_controls.empty({kTotal});
     emptyDiscount();
-    m_controls.enable({kEndInventory, kPrint, kCancel}, false);
+    m_controls.enable({kEndInventory, kCancel}, false);
+    showStored(std::nullopt);
 }
 
-BillSource VoucherScreen::billSource() const
+void VoucherScreen::showStored(std::optional<VoucherKey> key)
 {
-    const Grid* lines = m_controls.grid(kLines);
-    BillSource source{.numberCaption = m_controls.label(kNumberLabel)->text(),
-                      .number = m_controls.textOf(kNumber),
-                      .dateCaption = m_controls.label(kDateLabel)->text(),
-                      .date = m_controls.textOf(kDate),
-                      .partyCaption = m_controls.label(kPartyLabel)->text(),
-                      .party = m_controls.textOf(kParty),
-                      .headings = {},
-                      .rows = {},
-                      .total = m_controls.textOf(kTotal),
-                      .shop = m_context.printer.shop()};
-    if (m_variant.book.hasDiscount) {
-        source.discountCaption = m_controls.label(kDiscountLabel)->text();
-        source.percent = m_controls.textOf(kDiscount);
-        source.percentCaption = m_controls.label(kPercentLabel)->text();
-        source.discountAmount = m_controls.textOf(kDiscountAmount);
-        source.grandTotalCaption = m_controls.label(kGrandTotalLabel)->text();
-        source.grandTotal = m_controls.textOf(kGrandTotal);
-    }
-    for (int column = 0; column < kBillColumns; ++column)
-        source.headings << lines->text(0, column);
-    for (int row = 1; row <= lines->dataRows(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < kBillColumns; ++column)
-            cells << lines->text(row, column);
-        source.rows << cells;
-    }
-    return source;
+    m_shown = std::move(key);
+    m_controls.enable({kPrint}, m_shown.has_value());
 }
 
 void VoucherScreen::print()
 {
-    m_context.printer.print(billPrintout(m_variant.book, billSource()), this);
+    printShown(false);
 }
 
 void VoucherScreen::previewBill()
 {
-    m_context.printer.preview(billPrintout(m_variant.book, billSource()), this);
+    printShown(true);
+}
+
+void VoucherScreen::printShown(bool preview)
+{
+    guarded(m_context.messages, [&] {
+        if (!m_shown)
+            throw UserError(QStringLiteral("No %1 is shown to print").arg(m_variant.book.voucherName));
+        const std::optional<StoredBill> bill = storedBill(m_context.store, *m_shown);
+        if (!bill)
+            m_shown->refuseMissing();
+        const Printout printout = billPrintout(*bill, m_context.printer.shop());
+        if (preview)
+            m_context.printer.preview(printout, this);
+        else
+            m_context.printer.print(printout, this);
+    });
 }
 
 } // namespace zelvor

@@ -66,6 +66,8 @@ private Q_SLOTS:
     void gridClickMovesTheCurrentCell();
     void datePickerStartsTodayWithFourDigitYear();
     void messageBoxesCarryTheProgramTitle();
+    void questionsShowNoIconAndEnterPressesTheirDefault_data();
+    void questionsShowNoIconAndEnterPressesTheirDefault();
 };
 
 void ControlsTest::controlsSitAtTheirTwipsPositions()
@@ -374,18 +376,39 @@ void ControlsTest::messageBoxesCarryTheProgramTitle()
     QCOMPARE(text, QStringLiteral("Item Added successfully"));
     QCOMPARE(icon, QMessageBox::Information);
 
-    QTimer::singleShot(0, [] {
+}
+
+void ControlsTest::questionsShowNoIconAndEnterPressesTheirDefault_data()
+{
+    QTest::addColumn<bool>("defaultNo");
+    QTest::addColumn<bool>("clickYes");
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("Enter on a Yes default") << false << false << true;
+    QTest::newRow("Enter on a No default") << true << false << false;
+    QTest::newRow("Yes clicked on a No default") << true << true << true;
+}
+
+void ControlsTest::questionsShowNoIconAndEnterPressesTheirDefault()
+{
+    QFETCH(bool, defaultNo);
+    QFETCH(bool, clickYes);
+    QFETCH(bool, answer);
+    BoxMessages boxes;
+    QMessageBox::Icon icon = QMessageBox::Critical;
+    QMessageBox::StandardButtons buttons;
+    QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         QVERIFY(box);
-        box->button(QMessageBox::Yes)->click();
+        icon = box->icon();
+        buttons = box->standardButtons();
+        if (clickYes)
+            box->button(QMessageBox::Yes)->click();
+        else
+            QTest::keyClick(box, Qt::Key_Return);
     });
-    QVERIFY(boxes.ask(QStringLiteral("Are You Sure")));
-    QTimer::singleShot(0, [] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        box->button(QMessageBox::No)->click();
-    });
-    QVERIFY(!boxes.ask(QStringLiteral("Are You Sure")));
+    QCOMPARE(boxes.ask(QStringLiteral("Are You Sure"), defaultNo ? Messages::Default::No : Messages::Default::Yes), answer);
+    QCOMPARE(icon, QMessageBox::NoIcon);
+    QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No);
 }
 
 QTEST_MAIN(ControlsTest)

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <memory>
+#include <optional>
 
 namespace zelvor::test {
 
@@ -28,11 +29,14 @@ inline void screens()
     QTest::newRow("purchase") << true;
 }
 
-// A voucher screen on the shop's database, shown and activated as the main window would.
+// A voucher screen on the shop's database, shown and activated as the main window would; its
+// printouts go to the test's printer file, or where printing says.
 struct OnScreen {
-    explicit OnScreen(bool purchase)
+    explicit OnScreen(bool purchase, std::optional<PrintSetup> printing = std::nullopt)
         : variant(purchase ? purchaseVariant() : salesVariant()),
-          screen(std::make_unique<VoucherScreen>(shop.context, variant))
+          desk(printing ? std::make_unique<PrintDesk>(*printing, shop.messages) : nullptr),
+          context{shop.db.store(), shop.messages, shop.dates, desk ? *desk : shop.printer, nullptr},
+          screen(std::make_unique<VoucherScreen>(context, variant))
     {
         screen->resize(screen->sizeHint());
         showActive(screen.get());
@@ -76,6 +80,8 @@ struct OnScreen {
 
     ScreenVoucherShop shop;
     const VoucherVariant& variant;
+    std::unique_ptr<PrintDesk> desk;
+    AppContext context;
     std::unique_ptr<VoucherScreen> screen;
 };
 

@@ -30,7 +30,8 @@ private Q_SLOTS:
     void tabOrderStartsWithTheHeader();
     void keyingTheTypeStartsAVoucher_data();
     void keyingTheTypeStartsAVoucher();
-    void wrongTypeIsOnlyWarned();
+    void onlyCOrDStartsAVoucher_data();
+    void onlyCOrDStartsAVoucher();
     void activationResetsDateAndButtonsKeepsLines();
     void productListShowsStockAndRefusesOtherColumns();
     void productPickFillsTheLine_data();
@@ -159,21 +160,67 @@ void VoucherScreenTest::keyingTheTypeStartsAVoucher()
         QCOMPARE(s.text(name), QString());
     QCOMPARE(s.text(kItemCode), QStringLiteral("OLD"));
     QCOMPARE(s.text(kCompanyId), QStringLiteral("OLD"));
-    QVERIFY(s.enabled(kAdd) && s.enabled(kPrint));
+    // Nothing of it is stored yet, so there is nothing to print.
+    QVERIFY(s.enabled(kAdd) && !s.enabled(kPrint));
     QVERIFY(!s.enabled(kEndInventory) && !s.enabled(kCancel));
     QCOMPARE(s.grid(kLines)->columns(), 0);
-    s.type(kType, QString());
-    QTest::keyClick(s.box(kType), Qt::Key_Backspace);
-    QCOMPARE(s.text(kNumber), QStringLiteral("1"));
 }
 
-void VoucherScreenTest::wrongTypeIsOnlyWarned()
+void VoucherScreenTest::onlyCOrDStartsAVoucher_data()
 {
-    OnScreen s(false);
-    s.type(kType, QStringLiteral("x"));
-    QCOMPARE(s.shop.messages.shown, QStringList{QStringLiteral("Enter C/D only")});
-    QCOMPARE(s.text(kType), QStringLiteral("X"));
-    QCOMPARE(s.text(kNumber), QStringLiteral("1"));
+    QTest::addColumn<bool>("purchase");
+    QTest::addColumn<bool>("startedFirst");
+    QTest::addColumn<bool>("selectFirst");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QStringList>("stored");
+    const QStringList none;
+    for (const bool purchase : {false, true}) {
+        const char* book = purchase ? "purchase" : "sales";
+        QTest::addRow("%s: Backspace in an empty box", book) << purchase << false << false << int(Qt::Key_Backspace) << "" << none;
+        QTest::addRow("%s: Delete over a selected C", book) << purchase << true << true << int(Qt::Key_Delete) << "" << none;
+        QTest::addRow("%s: Shift in an empty box", book) << purchase << false << false << int(Qt::Key_Shift) << "" << none;
+        QTest::addRow("%s: X over a selected C", book) << purchase << true << true << int(Qt::Key_X) << "X" << none;
+        QTest::addRow("%s: c", book) << purchase << false << false << int(Qt::Key_C) << "C" << QStringList{"1|C|SOAP"};
+        QTest::addRow("%s: d", book) << purchase << false << false << int(Qt::Key_D) << "D" << QStringList{"1|D|SOAP"};
+    }
+}
+
+// Only C or D in "C/D" starts a voucher. Anything else starts nothing, says so and keeps the focus
+// there; an Add then stores nothing, not even on a voucher started before.
+void VoucherScreenTest::onlyCOrDStartsAVoucher()
+{
+    QFETCH(bool, purchase);
+    QFETCH(bool, startedFirst);
+    QFETCH(bool, selectFirst);
+    QFETCH(int, key);
+    QFETCH(QString, type);
+    QFETCH(QStringList, stored);
+    OnScreen s(purchase);
+    if (startedFirst) {
+        s.type(kType, QStringLiteral("c"));
+        QCOMPARE(s.text(kNumber), QStringLiteral("1"));
+        s.box(kParty)->setText(QStringLiteral("RAVI"));
+    }
+    s.box(kType)->setFocus();
+    if (selectFirst)
+        s.box(kType)->selectAll();
+    QTest::keyClick(s.box(kType), Qt::Key(key));
+    QCOMPARE(s.text(kType), type);
+    const bool starts = !stored.isEmpty();
+    QCOMPARE(s.shop.messages.take(), starts ? QStringList() : QStringList{QStringLiteral("Enter C/D only")});
+    QVERIFY(s.hasFocus(starts ? kParty : kType));
+    QCOMPARE(s.text(kNumber), starts || startedFirst ? QStringLiteral("1") : QString());
+    // What an earlier start showed stays as it was.
+    QCOMPARE(s.text(kParty), startedFirst ? QStringLiteral("RAVI") : QString());
+    s.keyLine(QStringLiteral("so"), QStringLiteral("2"));
+    s.button(kAdd)->click();
+    if (!starts)
+        QCOMPARE(s.shop.messages.take(), startedFirst ? QStringList{QStringLiteral("Enter C/D only")} : QStringList());
+    const QString& number = s.variant.book.numberColumn;
+    QCOMPARE(s.shop.db.rows(QStringLiteral("select %1, trans, prodname from %2").arg(number, s.variant.book.lineTable)),
+             stored);
+    QCOMPARE(s.shop.db.count(s.variant.book.headerTable), int(stored.size()));
 }
 
 void VoucherScreenTest::activationResetsDateAndButtonsKeepsLines()

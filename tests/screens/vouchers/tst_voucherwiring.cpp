@@ -294,10 +294,12 @@ void VoucherWiringTest::printerThatCannotBeOpened()
     QTemporaryDir dir;
     PrintDesk printer(PrintSetup(dir.filePath(QStringLiteral("no such folder/lp0"))), shop.messages);
     AppContext context{shop.db.store(), shop.messages, shop.dates, printer, nullptr};
+    shop.post(salesBook(), VoucherShop::line("5", "C", "SOAP", "2", "12.5"));
     VoucherScreen screen(context, salesVariant());
     screen.activate();
+    control<TextBox>(&screen, kType)->setText(QStringLiteral("C"));
     control<TextBox>(&screen, kNumber)->setText(QStringLiteral("5"));
-    control<QPushButton>(&screen, kPrint)->setEnabled(true);
+    QTest::keyClick(control<TextBox>(&screen, kNumber), Qt::Key_Return);
     control<QPushButton>(&screen, kPrint)->click();
     printer.waitForPrintouts();
     QCOMPARE(shop.messages.shown.size(), 1);

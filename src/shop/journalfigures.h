@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+namespace zelvor {
+
+class Store;
+class VoucherKey;
+struct VoucherBook;
+
+// How the journal names a voucher: its book's line table, its type and its number ("sales C 12").
+QString voucherJournalKey(const VoucherBook& book, const QString& trans, const QString& number);
+QString voucherJournalKey(const VoucherKey& key);
+
+// A voucher's figures as the journal keeps them: its stored total (and discount), and the sum
+// and count of its lines; empty for a voucher not stored.
+QJsonObject voucherFigures(const Store& store, const VoucherKey& key);
+
+// Journals an action on a voucher, inside its transaction: its figures before (read by the action
+// before it wrote) and after, with what else the action names.
+void journalVoucher(const Store& store, const QString& action, const VoucherKey& key, const QJsonObject& before,
+                    const QJsonObject& extra = {});
+
+} // namespace zelvor

@@ -1,0 +1,177 @@
+#include "store/journal.h"
+
+#include "store/errors.h"
+#include "store/store.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QSysInfo>
+#include <tuple>
+
+namespace zelvor {
+
+const QString kJournalStart = QString(64, QLatin1Char('0'));
+const QString kJournalOpening = QStringLiteral("opening");
+
+namespace {
+
+const QString kColumns = QStringLiteral("seq, at, host, username, action, ref, figuresbefore, figuresafter, hash");
+
+JournalRow rowFrom(const QSqlQuery& q)
+{
+    JournalRow row;
+    row.seq = q.value(QStringLiteral("seq")).toLongLong();
+    row.at = q.value(QStringLiteral("at")).toString();
+    row.host = q.value(QStringLiteral("host")).toString();
+    row.user = q.value(QStringLiteral("username")).toString();
+    row.entry.action = q.value(QStringLiteral("action")).toString();
+    row.entry.key = q.value(QStringLiteral("ref")).toString();
+    row.entry.before = figuresFrom(q.value(QStringLiteral("figuresbefore")).toString());
+    row.entry.after = figuresFrom(q.value(QStringLiteral("figuresafter")).toString());
+    row.hash = q.value(QStringLiteral("hash")).toString();
+    return row;
+}
+
+} // namespace
+
+QString figuresText(const QJsonObject& figures)
+{
+    if (figures.isEmpty())
+        return QStringLiteral("");
+    return QString::fromUtf8(QJsonDocument(figures).toJson(QJsonDocument::Compact));
+}
+
+QJsonObject figuresFrom(const QString& text)
+{
+    return QJsonDocument::fromJson(text.toUtf8()).object();
+}
+
+QJsonObject rowFigures(const Store& store, const QString& table, const QString& condition, const QVariantList& values)
+{
+    QSqlQuery q = store.query(QStringLiteral("select * from %1 where %2").arg(table, condition), values);
+    QJsonObject figures;
+    if (!q.next())
+        return figures;
+    const QSqlRecord record = q.record();
+    for (int c = 0; c < record.count(); ++c) {
+        const QString name = record.fieldName(c).toLower();
+        if (name != QLatin1String("rowid"))
+            figures.insert(name, q.isNull(c) ? QString() : q.value(c).toString());
+    }
+    return figures;
+}
+
+QString journalHash(const QString& previous, const JournalRow& row)
+{
+    // Each field ends with a separator no text field holds, so no two rows hash the same text.
+    const QStringList fields = {previous,       QString::number(row.seq),       row.at,
+                                row.host,       row.user,                       row.entry.action,
+                                row.entry.key,  figuresText(row.entry.before), figuresText(row.entry.after)};
+    QByteArray content;
+    for (const QString& field : fields)
+        content += field.toUtf8() + '\x1f';
+    return QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex());
+}
+
+namespace {
+
+// The highest voucher number of each book and type when the journal begins: a voucher above
+// them that the journal never names was put in from outside the program.
+QJsonObject openingFigures(const Store& store)
+{
+    QJsonObject highs;
+    for (const auto& [book, table, number] : {std::tuple{"sales", "salesmain", "invoice"},
+                                              std::tuple{"purchase", "purchasemain", "pono"}}) {
+        // Type by type, from one to the next along the number index, rather than reading the table.
+        QSqlQuery q = store.query(
+            QStringLiteral("with recursive types(trans) as (select min(trans) from %1 union all "
+                           "select (select min(trans) from %1 where trans > types.trans) from types "
+                           "where types.trans is not null) "
+                           "select trans, (select max(%2) from %1 where trans = types.trans) as high from types "
+                           "where trans is not null")
+                .arg(QLatin1String(table), QLatin1String(number)));
+        while (q.next())
+            highs.insert(QStringLiteral("%1 %2").arg(QLatin1String(book), q.value(QStringLiteral("trans")).toString().toUpper()),
+                         q.value(QStringLiteral("high")).toString());
+    }
+    return highs;
+}
+
+void insertRow(const Store& store, const QString& previous, JournalRow& row)
+{
+    row.at = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
+    row.host = QSysInfo::machineHostName();
+    row.user = store.user();
+    row.hash = journalHash(previous, row);
+    store.exec(QStringLiteral("insert into journal (%1) values (?, ?, ?, ?, ?, ?, ?, ?, ?)").arg(kColumns),
+               {row.seq, row.at, row.host, row.user, row.entry.action, row.entry.key, figuresText(row.entry.before),
+                figuresText(row.entry.after), row.hash});
+}
+
+} // namespace
+
+void appendJournal(const Store& store, const JournalEntry& entry)
+{
+    if (!store.transactionOpen())
+        throw UserError(QStringLiteral("A journal row is written only with the change it records."));
+    // The chain has one end: counters on a server add to it in turn.
+    store.lock(QStringLiteral("journal"));
+    QSqlQuery last = store.query(QStringLiteral("select seq, hash from journal order by seq desc limit 1"));
+    QString previous = kJournalStart;
+    qint64 seq = 0;
+    if (last.next()) {
+        seq = last.value(QStringLiteral("seq")).toLongLong();
+        previous = last.value(QStringLiteral("hash")).toString();
+    } else {
+        JournalRow opening;
+        opening.seq = ++seq;
+        opening.entry = JournalEntry{kJournalOpening, QString(), {}, openingFigures(store)};
+        insertRow(store, previous, opening);
+        previous = opening.hash;
+    }
+    JournalRow row;
+    row.seq = seq + 1;
+    row.entry = entry;
+    insertRow(store, previous, row);
+}
+
+QVector<JournalRow> journalRows(const Store& store, qint64 after)
+{
+    QSqlQuery q = store.query(QStringLiteral("select %1 from journal where seq > ? order by seq").arg(kColumns), {after});
+    QVector<JournalRow> rows;
+    while (q.next())
+        rows << rowFrom(q);
+    return rows;
+}
+
+std::optional<JournalRow> lastJournalRow(const Store& store, const QString& key)
+{
+    QSqlQuery q = store.query(
+        QStringLiteral("select %1 from journal where ref = ? order by seq desc limit 1").arg(kColumns), {key});
+    if (!q.next())
+        return std::nullopt;
+    return rowFrom(q);
+}
+
+std::optional<QString> journalChainFault(const Store& store)
+{
+    QSqlQuery q = store.query(QStringLiteral("select %1 from journal order by seq").arg(kColumns));
+    QString previous = kJournalStart;
+    qint64 expected = 1;
+    while (q.next()) {
+        const JournalRow row = rowFrom(q);
+        if (row.seq != expected)
+            return QStringLiteral("journal row %1 is missing (the next row is %2)").arg(expected).arg(row.seq);
+        if (journalHash(previous, row) != row.hash)
+            return QStringLiteral("journal row %1 (%2 %3) is not as it was written").arg(row.seq).arg(row.entry.action,
+                                                                                                 row.entry.key);
+        previous = row.hash;
+        ++expected;
+    }
+    return std::nullopt;
+}
+
+} // namespace zelvor

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QVector>
+#include <optional>
+
+namespace zelvor {
+
+class Store;
+
+// What one write did: the action, the voucher's or master row's key ("sales C 12", "party 7"),
+// and its figures before and after (empty where there were none).
+struct JournalEntry {
+    QString action;
+    QString key;
+    QJsonObject before = {};
+    QJsonObject after = {};
+};
+
+// A journal row as it is stored.
+struct JournalRow {
+    qint64 seq = 0;
+    QString at;   // UTC, ISO 8601 with milliseconds
+    QString host; // the counter
+    QString user; // empty while the shop has no users
+    JournalEntry entry;
+    QString hash;
+};
+
+// The chain's start, before the first row.
+extern const QString kJournalStart;
+// The first row's action: its figures are the highest voucher number of each book and type then.
+extern const QString kJournalOpening;
+
+// Appends one row to the journal inside the transaction open on store (throws without one): who
+// (the store's user, this machine's host name), when, and what. Its hash is SHA-256 over the
+// previous row's hash and this row's own content, so a row changed, put in or taken out later
+// breaks the chain. Counters on a server append one at a time.
+void appendJournal(const Store& store, const JournalEntry& entry);
+
+// The hash a row with this content carries after the row whose hash is previous.
+QString journalHash(const QString& previous, const JournalRow& row);
+
+// The journal's rows in order, those with seq above after only.
+QVector<JournalRow> journalRows(const Store& store, qint64 after = 0);
+// The last row stored for a key, if any.
+std::optional<JournalRow> lastJournalRow(const Store& store, const QString& key);
+
+// The first place where the chain does not hold (a row's hash, or a number missing from the
+// run), said for the user; nothing when every row is as written.
+std::optional<QString> journalChainFault(const Store& store);
+
+// A stored row's columns as figures (the first row that condition finds in table); empty without one.
+QJsonObject rowFigures(const Store& store, const QString& table, const QString& condition, const QVariantList& values);
+
+// Figures as stored: compact JSON; empty text for none.
+QString figuresText(const QJsonObject& figures);
+QJsonObject figuresFrom(const QString& text);
+
+} // namespace zelvor

@@ -1,0 +1,215 @@
+#include "journalfixture.h"
+
+#include "shop/cancelling.h"
+#include "shop/company.h"
+#include "shop/discount.h"
+#include "shop/journalcheck.h"
+#include "shop/masterimport.h"
+#include "shop/party.h"
+#include "shop/product.h"
+#include "shop/receipts.h"
+#include "shop/settling.h"
+#include "shop/voucherbook.h"
+#include "shop/voucherkey.h"
+#include "store/errors.h"
+#include "store/journal.h"
+
+#include <QSysInfo>
+#include <QTest>
+
+using namespace zelvor;
+using namespace zelvor::test;
+
+class JournalTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void everyWriteJournalsItsFigures();
+    void aRolledBackActionLeavesNoRow();
+    void theProgramsConnectionCannotChangeTheJournal_data();
+    void theProgramsConnectionCannotChangeTheJournal();
+    void anUntouchedShopVerifies();
+    void tamperingIsCaught_data();
+    void tamperingIsCaught();
+    void vouchersFromBeforeTheJournalVerify();
+};
+
+namespace {
+
+// Two sales of one invoice, a discount, a settle, a second invoice cancelled, and a purchase.
+void tradeADay(const VoucherShop& shop, const Store& counter)
+{
+    postLine(counter, salesBook(), VoucherShop::line("1", "C", "SOAP", "2", "12.5"));
+    postLine(counter, salesBook(), VoucherShop::line("1", "C", "TEA", "1", "45"));
+    applyDiscount(counter, VoucherKey(salesBook(), "1", "C"), "10", "70");
+    settleVoucher(counter, VoucherKey(salesBook(), "1", "C"));
+    postLine(counter, salesBook(), VoucherShop::line("2", "D", "SODA", "3", "10"));
+    cancelVoucher(counter, VoucherKey(salesBook(), "2", "D"), shop.dates);
+    postLine(counter, purchaseBook(), VoucherShop::line("1", "C", "TEA", "4", "40"));
+}
+
+} // namespace
+
+void JournalTest::everyWriteJournalsItsFigures()
+{
+    VoucherShop shop;
+    const auto counter = shop.db.connect();
+    counter->setUser(QStringLiteral("ASHA"));
+
+    postLine(*counter, salesBook(), VoucherShop::line("1", "C", "SOAP", "2", "12.5"));
+    QCOMPARE(lastFigure(shop.db, "before", "total"), QString("(none)"));
+    QCOMPARE(lastFigure(shop.db, "after", "total"), QString("25"));
+    QCOMPARE(lastFigure(shop.db, "after", "product"), QString("SOAP"));
+    postLine(*counter, salesBook(), VoucherShop::line("1", "C", "TEA", "1", "45"));
+    QCOMPARE(lastFigure(shop.db, "before", "total"), QString("25"));
+    QCOMPARE(lastFigure(shop.db, "after", "total"), QString("70"));
+    QCOMPARE(lastFigure(shop.db, "after", "lines"), QString("2"));
+    applyDiscount(*counter, VoucherKey(salesBook(), "1", "C"), "10", "70");
+    QCOMPARE(lastFigure(shop.db, "before", "grand"), QString("(none)"));
+    QCOMPARE(lastFigure(shop.db, "after", "grand"), QString("63"));
+    settleVoucher(*counter, VoucherKey(salesBook(), "1", "C"));
+    QCOMPARE(lastFigure(shop.db, "after", "total"), QString("70"));
+    postLine(*counter, salesBook(), VoucherShop::line("2", "D", "SODA", "3", "10"));
+    cancelVoucher(*counter, VoucherKey(salesBook(), "2", "D"), shop.dates);
+    QCOMPARE(lastFigure(shop.db, "before", "total"), QString("30"));
+    QCOMPARE(lastFigure(shop.db, "after", "total"), QString("(none)"));
+    QCOMPARE(lastFigure(shop.db, "after", "party"), QString("RAVI"));
+    postLine(*counter, purchaseBook(), VoucherShop::line("1", "C", "TEA", "4", "40"));
+    QCOMPARE(lastFigure(shop.db, "after", "total"), QString("160"));
+    addReceipt(*counter, shop.dates, {"7", "RAVI", "50", "CASH"});
+    QCOMPARE(lastFigure(shop.db, "after", "amount"), QString("50"));
+    PartyFields party;
+    party.id = "4";
+    party.name = "MOHAN";
+    party.city = "PUNE";
+    saveParty(*counter, party, true);
+    party.city = "GOA";
+    updateParty(*counter, party);
+    QCOMPARE(lastFigure(shop.db, "before", "city"), QString("PUNE"));
+    QCOMPARE(lastFigure(shop.db, "after", "city"), QString("GOA"));
+    deleteParty(*counter, "4");
+    QCOMPARE(lastFigure(shop.db, "before", "suppname"), QString("MOHAN"));
+    QCOMPARE(lastFigure(shop.db, "after", "suppname"), QString("(none)"));
+    ProductFields product;
+    product.cmpid = "TAT";
+    product.psrno = "2";
+    product.prodname = "COFFEE";
+    product.model = "C1";
+    product.rate = "90";
+    saveProduct(*counter, product);
+    product.rate = "95";
+    updateProduct(*counter, product);
+    QCOMPARE(lastFigure(shop.db, "before", "rate"), QString("90"));
+    QCOMPARE(lastFigure(shop.db, "after", "rate"), QString("95"));
+    CompanyFields company;
+    company.code = "NES";
+    company.name = "NESTLE";
+    saveCompany(*counter, company);
+    importMaster(*counter, Master::Companies, "companyname,cmpid,shortname,address,pin\nBRITANNIA,BRI,,,\n", true);
+    QCOMPARE(lastFigure(shop.db, "after", "rows"), QString("1"));
+
+    QCOMPARE(journalled(shop.db),
+             QStringList({"post|sales C 1", "post|sales C 1", "discount|sales C 1", "settle|sales C 1",
+                          "post|sales D 2", "cancel|sales D 2", "post|purchase C 1", "receipt|receipt 7",
+                          "party add|party 4", "party change|party 4", "party delete|party 4",
+                          "product add|product TAT/2", "product change|product TAT/2", "company add|company NES",
+                          "company add|company BRI", "import|companies"}));
+    const QVector<JournalRow> rows = journalRows(shop.db.store());
+    for (const JournalRow& row : rows) {
+        QCOMPARE(row.user, QString("ASHA"));
+        QCOMPARE(row.host, QSysInfo::machineHostName());
+        QVERIFY(QDateTime::fromString(row.at, Qt::ISODateWithMs).isValid());
+    }
+    QCOMPARE(journalFault(shop.db.store()), std::nullopt);
+}
+
+void JournalTest::aRolledBackActionLeavesNoRow()
+{
+    VoucherShop shop;
+    shop.post(salesBook(), VoucherShop::line("1", "C", "SOAP", "2", "12.5"));
+    const QStringList before = journalled(shop.db);
+    shop.db.failUpdates(QStringLiteral("stock"));
+    QVERIFY_THROWS_EXCEPTION(DbError, postLine(shop.db.store(), salesBook(), VoucherShop::line("1", "C", "SOAP", "1", "12.5")));
+    QCOMPARE(journalled(shop.db), before);
+    QCOMPARE(journalFault(shop.db.store()), std::nullopt);
+}
+
+void JournalTest::theProgramsConnectionCannotChangeTheJournal_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::newRow("update") << "update journal set figuresafter = '{\"total\":\"1\"}' where seq = 2";
+    QTest::newRow("delete") << "delete from journal where seq = 2";
+}
+
+void JournalTest::theProgramsConnectionCannotChangeTheJournal()
+{
+    QFETCH(QString, sql);
+    VoucherShop shop;
+    shop.post(salesBook(), VoucherShop::line("1", "C", "SOAP", "2", "12.5"));
+    const QStringList rows = shop.db.rows(QStringLiteral("select * from journal order by seq"));
+    QVERIFY_THROWS_EXCEPTION(DbError, shop.db.store().exec(sql));
+    QCOMPARE(shop.db.rows(QStringLiteral("select * from journal order by seq")), rows);
+}
+
+void JournalTest::anUntouchedShopVerifies()
+{
+    VoucherShop shop;
+    QCOMPARE(journalFault(shop.db.store()), std::nullopt);
+    tradeADay(shop, shop.db.store());
+    QCOMPARE(journalFault(shop.db.store()), std::nullopt);
+}
+
+void JournalTest::tamperingIsCaught_data()
+{
+    QTest::addColumn<QStringList>("statements");
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("a journal row changed")
+        << QStringList{"update journal set figuresafter = replace(figuresafter, '70', '7') where seq = 3"}
+        << "journal row 3 (post sales C 1) is not as it was written";
+    QTest::newRow("a journal row taken out") << QStringList{"delete from journal where seq = 4"}
+                                             << "journal row 4 is missing (the next row is 5)";
+    QTest::newRow("a journal row put in")
+        << QStringList{"update journal set seq = seq + 100 where seq >= 3",
+                       "insert into journal (seq, at, host, username, action, ref, figuresbefore, figuresafter, hash) "
+                       "select 3, at, host, username, 'post', ref, '', figuresafter, hash from journal where seq = 103",
+                       "update journal set seq = seq - 99 where seq >= 103"}
+        << "journal row 3 (post sales C 1) is not as it was written";
+    QTest::newRow("a voucher's line changed") << QStringList{"update sales set amount = 5 where prodname = 'TEA'"}
+                                               << "sales C 1: its amounts is 30 in the database and 70 in the journal";
+    QTest::newRow("a voucher's total changed") << QStringList{"update purchasemain set netamt = 16"}
+                                                << "purchase C 1: its total is 16 in the database and 160 in the journal";
+    QTest::newRow("a voucher taken out") << QStringList{"delete from purchase", "delete from purchasemain"}
+                                          << "purchase C 1 is in the journal, but not in the database";
+    QTest::newRow("a voucher put in")
+        << QStringList{"insert into salesmain (invoice, dat, party, trans, netamt) values (3, '03/14/2026', 'X', 'C', 9)"}
+        << "sales C 3 is stored, but no journal row names it";
+    QTest::newRow("a cancelled voucher put back")
+        << QStringList{"insert into sales (invoice, prodname, party, qty, rate, amount, trans, status) "
+                       "values ('2', 'SODA', 'RAVI', 3, 10, 30, 'D', 'u')"}
+        << "sales D 2 is stored, but the journal's last row for it left it cancelled";
+}
+
+void JournalTest::tamperingIsCaught()
+{
+    QFETCH(QStringList, statements);
+    QFETCH(QString, fault);
+    VoucherShop shop;
+    tradeADay(shop, shop.db.store());
+    unguardJournal(shop.db);
+    for (const QString& statement : statements)
+        shop.db.exec(statement);
+    QCOMPARE(journalFault(shop.db.store()).value_or(QStringLiteral("(no fault found)")), fault);
+}
+
+void JournalTest::vouchersFromBeforeTheJournalVerify()
+{
+    VoucherShop shop;
+    // Vouchers stored before the journal began, as an older program or the sample shop stores them.
+    shop.db.exec(QStringLiteral("insert into salesmain (invoice, dat, party, trans, netamt) values (5, '03/01/2026', 'X', 'C', 9)"));
+    shop.post(salesBook(), VoucherShop::line("6", "C", "SOAP", "2", "12.5"));
+    QCOMPARE(journalFault(shop.db.store()), std::nullopt);
+    shop.db.exec(QStringLiteral("insert into salesmain (invoice, dat, party, trans, netamt) values (4, '03/01/2026', 'X', 'D', 9)"));
+    QCOMPARE(journalFault(shop.db.store()).value_or(QString()), QString("sales D 4 is stored, but no journal row names it"));
+}
+
+QTEST_MAIN(JournalTest)
+#include "tst_journal.moc"
