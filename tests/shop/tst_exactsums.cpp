@@ -8,7 +8,6 @@
 #include "shop/register.h"
 #include "shop/voucherbook.h"
 #include "shop/voucherkey.h"
-#include "shop/voucherrows.h"
 #include "store/dialect.h"
 #include "support/testdb.h"
 
@@ -162,12 +161,11 @@ void ExactSumsTest::everyTotalIsTheExactDecimal()
     nothingMore.dateKey = shop.dates.key(nothingMore.date);
     const PostResult posted = postLine(store, salesBook(), nothingMore);
     QCOMPARE(posted.total, total);
-    const auto header =
-        voucherHeader(store, VoucherKey(salesBook(), QStringLiteral("1"), QStringLiteral("C")), {QStringLiteral("netamt")});
-    QVERIFY(header);
-    BillSource bill;
-    bill.total = header->value(QStringLiteral("netamt"));
-    QCOMPARE(billTotalLine(billPrintout(salesBook(), bill)), total);
+    const std::optional<StoredBill> bill =
+        storedBill(store, VoucherKey(salesBook(), QStringLiteral("1"), QStringLiteral("C")));
+    QVERIFY(bill);
+    QCOMPARE(bill->lines.size(), count + 1);
+    QCOMPARE(billTotalLine(billPrintout(*bill, ShopHeader())), total);
 
     // The register and the day book of today: invoices C 2 onwards.
     const QDate day = QDate::currentDate();
