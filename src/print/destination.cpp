@@ -2,6 +2,7 @@
 
 #include "log/log.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -12,6 +13,7 @@ namespace zelvor {
 namespace {
 
 constexpr int kQueueTimeoutMs = 15000;
+constexpr int kStopCheckMs = 100;
 
 } // namespace
 
@@ -20,9 +22,9 @@ Destination::Destination(QString target, QString lpCommand)
 {
 }
 
-std::optional<QString> Destination::send(const Document& document) const
+std::optional<QString> Destination::send(const Document& document, const Stopped& stopped) const
 {
-    const std::optional<QString> failed = deliver(document);
+    const std::optional<QString> failed = deliver(document, stopped);
     if (failed)
         qCWarning(logPrint).noquote() << *failed;
     else
@@ -30,10 +32,10 @@ std::optional<QString> Destination::send(const Document& document) const
     return failed;
 }
 
-std::optional<QString> Destination::deliver(const Document& document) const
+std::optional<QString> Destination::deliver(const Document& document, const Stopped& stopped) const
 {
     if (isQueue())
-        return spool(document);
+        return spool(document, stopped);
     // A device cannot be replaced by a new file; anything else keeps its old contents until the
     // new document is complete.
     const QFileInfo info(m_target);
@@ -61,7 +63,7 @@ std::optional<QString> Destination::writeWholeFile(const QByteArray& bytes) cons
     return std::nullopt;
 }
 
-std::optional<QString> Destination::spool(const Document& document) const
+std::optional<QString> Destination::spool(const Document& document, const Stopped& stopped) const
 {
     QStringList arguments;
     if (!m_target.isEmpty())
@@ -76,10 +78,15 @@ std::optional<QString> Destination::spool(const Document& document) const
         return failure(lp.errorString());
     lp.write(document.bytes);
     lp.closeWriteChannel();
-    if (!lp.waitForFinished(kQueueTimeoutMs)) {
+    QElapsedTimer waited;
+    waited.start();
+    while (lp.state() != QProcess::NotRunning && !lp.waitForFinished(kStopCheckMs)) {
+        const bool stop = stopped && stopped();
+        if (!stop && waited.elapsed() < kQueueTimeoutMs)
+            continue;
         lp.kill();
         lp.waitForFinished();
-        return failure(QStringLiteral("the print command did not finish"));
+        return failure(stop ? QStringLiteral("printing was given up") : QStringLiteral("the print command did not finish"));
     }
     if (lp.exitStatus() != QProcess::NormalExit || lp.exitCode() != 0) {
         const QString reason = QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace zelvor {
@@ -26,15 +27,19 @@ public:
 
     QString target() const { return m_target; }
     bool isQueue() const { return !m_target.contains(QLatin1Char('/')); }
+    // Whether to give up on a document still on its way.
+    using Stopped = std::function<bool()>;
+
     // Waits until the device or the spooler has the document, which can take seconds: run it
-    // off the counter's thread. The message to show when it could not be handed over.
-    std::optional<QString> send(const Document& document) const;
+    // off the counter's thread. A spooler still at it when stopped says so is stopped. The
+    // message to show when it could not be handed over.
+    std::optional<QString> send(const Document& document, const Stopped& stopped = {}) const;
 
 private:
-    std::optional<QString> deliver(const Document& document) const;
+    std::optional<QString> deliver(const Document& document, const Stopped& stopped) const;
     std::optional<QString> writeDevice(const QByteArray& bytes) const;
     std::optional<QString> writeWholeFile(const QByteArray& bytes) const;
-    std::optional<QString> spool(const Document& document) const;
+    std::optional<QString> spool(const Document& document, const Stopped& stopped) const;
     QString name() const;
     QString failure(const QString& reason) const;
 

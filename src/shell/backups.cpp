@@ -1,5 +1,6 @@
 #include "shell/backups.h"
 
+#include "screens/common/messages.h"
 #include "store/backup.h"
 #include "store/errors.h"
 #include "store/store.h"
@@ -23,12 +24,26 @@ namespace {
 constexpr int kMomentMs = 400;
 constexpr int kPollMs = 100;
 
+// The newest copy whose date can be trusted: one dated in the future holds something older.
 std::optional<QFileInfo> newestBackup(const QString& folder)
 {
-    const QStringList names = backupsIn(folder);
-    if (names.isEmpty())
-        return std::nullopt;
-    return QFileInfo(QDir(folder).filePath(names.first()));
+    const QDateTime now = QDateTime::currentDateTime();
+    for (const QString& name : backupsIn(folder)) {
+        if (!datedAfter(name, now))
+            return QFileInfo(QDir(folder).filePath(name));
+    }
+    return std::nullopt;
+}
+
+void tellOfFutureBackups(const QString& folder, const QDateTime& now, Messages& messages)
+{
+    const QStringList future = newlyFoundFutureBackups(folder, now);
+    if (future.isEmpty())
+        return;
+    messages.show(QStringLiteral("The backups folder %1 holds copies dated after today, %2: the computer's clock "
+                                 "was ahead when they were made. They are kept, and the newest copies are kept "
+                                 "beside them; delete them yourself once they are no longer needed.")
+                      .arg(folder, future.join(QStringLiteral(", "))));
 }
 
 // The database's bytes as the copy will roughly hold them.
@@ -63,7 +78,7 @@ qint64 changesMade(const Store& store)
     return store.scalar(QStringLiteral("SELECT total_changes()")).toLongLong();
 }
 
-QString backUpShowingProgress(const QString& database, const QString& folder, const QString& label)
+QString backUpShowingProgress(const QString& database, const QString& folder, const QString& label, Messages& messages)
 {
     QString copy;
     std::exception_ptr failure;
@@ -99,6 +114,7 @@ QString backUpShowingProgress(const QString& database, const QString& folder, co
     worker->wait();
     if (failure)
         std::rethrow_exception(failure);
+    tellOfFutureBackups(folder, when, messages);
     return copy;
 }
 

@@ -4,6 +4,7 @@
 
 namespace zelvor {
 
+class Messages;
 class Store;
 
 // Whether the newest copy in folder still holds what the database holds: neither the file nor its
@@ -18,8 +19,9 @@ void markBackupCurrent(const QString& folder);
 qint64 changesMade(const Store& store);
 
 // Writes a copy of the database into folder (backupDatabase) on a connection of its own, on a
-// worker thread, showing label with the progress when it takes more than a moment.
-// Throws UserError, saying why, when it cannot.
-QString backUpShowingProgress(const QString& database, const QString& folder, const QString& label);
+// worker thread, showing label with the progress when it takes more than a moment. Copies in
+// the folder dated in the future are told of once, and kept. Throws UserError, saying why, when
+// it cannot.
+QString backUpShowingProgress(const QString& database, const QString& folder, const QString& label, Messages& messages);
 
 } // namespace zelvor

@@ -100,11 +100,12 @@ int run(const StartOptions& options)
     EndRequests endRequests;
     QObject::connect(&endRequests, &EndRequests::requested, qApp, &QCoreApplication::quit);
     BoxMessages boxes;
+    GivingWayMessages givingWay(boxes, endRequests);
     ProgramFiles files;
     try {
         files = chooseProgramFiles(thisProgramPlace());
     } catch (const UserError& error) {
-        boxes.show(error.text());
+        givingWay.show(error.text());
         return 1;
     }
     LogFile log(files.log());
@@ -113,7 +114,7 @@ int run(const StartOptions& options)
         log.hide(loadSettings(files.settings()).password);
     } catch (const UserError&) {
     }
-    LoggedMessages messages(boxes);
+    LoggedMessages messages(givingWay);
     qCInfo(logStart).noquote() << programVersion() << QStringLiteral("starting in") << files.folder;
     auto started = Program::start(files, messages, options);
     if (!started.program)
@@ -126,6 +127,7 @@ int run(const StartOptions& options)
     }
     QObject::connect(&endRequests, &EndRequests::requested, &started.program->mainWindow(), &QWidget::close);
     const int exitCode = endRequests.received() ? 0 : QApplication::exec();
+    started.program->finishPrintouts();
     started.program->backUp();
     qCInfo(logStart) << "Closed";
     return exitCode;

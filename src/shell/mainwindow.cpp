@@ -4,6 +4,7 @@
 #include "screens/common/context.h"
 #include "screens/common/gridexport.h"
 #include "screens/masters/entries.h"
+#include "screens/owner/entries.h"
 #include "screens/reports/entries.h"
 #include "screens/stock/entries.h"
 #include "screens/vouchers/entries.h"
@@ -24,7 +25,7 @@ namespace zelvor {
 std::vector<ScreenEntry> allScreens()
 {
     std::vector<ScreenEntry> entries;
-    for (auto&& area : {voucherScreens(), stockScreens(), masterScreens(), accountScreens(), reportScreens()})
+    for (auto&& area : {voucherScreens(), stockScreens(), masterScreens(), accountScreens(), reportScreens(), ownerScreens()})
         entries.insert(entries.end(), area.begin(), area.end());
     return entries;
 }

@@ -2,6 +2,7 @@
 
 #include "screens/common/messages.h"
 #include "shell/backups.h"
+#include "shell/soundness.h"
 #include "store/backup.h"
 #include "store/database.h"
 #include "store/schema.h"
@@ -21,7 +22,7 @@ const QString kCopyLabel = QStringLiteral("Backing up the database…");
 bool isGoodCopy(const QString& path)
 {
     try {
-        const Store copy(path, Store::Access::ReadOnly);
+        const Store copy(path, Store::Access::LookOnly);
         return copy.scalar(QStringLiteral("PRAGMA quick_check")).toString() == QLatin1String("ok") &&
                schemaProblems(copy).isEmpty();
     } catch (const UserError&) {
@@ -51,25 +52,10 @@ void moveAside(const QString& database, const QString& aside)
 // Returns whether the newest good backup now stands in the unusable file's place.
 bool restoredFromBackup(const UnusableDatabase& unusable, const QString& backups, Messages& messages)
 {
-    const std::optional<QString> copy = newestGoodBackup(backups);
-    if (!copy) {
-        messages.show(QStringLiteral("%1\n\nThere is no good backup in %2 to put in its place; the file was left as it is.")
-                          .arg(unusable.text(), backups));
+    const std::optional<Replacement> replacement = agreedReplacement(unusable, backups, messages);
+    if (!replacement)
         return false;
-    }
-    const QString database = unusable.path();
-    const QString aside = database + QStringLiteral(".unusable-") +
-                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    const QString taken = QFileInfo(*copy).lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-    if (!messages.ask(QStringLiteral("%1\n\nThe newest good backup is %2, of %3. Put it in the file's place? "
-                                     "The file is first moved aside, unchanged, to %4.")
-                          .arg(unusable.text(), *copy, taken, aside),
-                      Messages::Default::No))
-        return false;
-    moveAside(database, aside);
-    if (!QFile::copy(*copy, database))
-        throw UserError(QStringLiteral("The backup %1 cannot be copied to %2.").arg(*copy, database));
-    QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner);
+    putInPlace(unusable.path(), *replacement);
     return true;
 }
 
@@ -82,7 +68,7 @@ bool isDamage(const DbError& error)
 bool backedUpAfterUncleanEnd(const QString& database, const QString& backups, Messages& messages)
 {
     try {
-        backUpShowingProgress(database, backups, kCopyLabel);
+        backUpShowingProgress(database, backups, kCopyLabel, messages);
         return true;
     } catch (const DbError& error) {
         if (isDamage(error))
@@ -105,15 +91,57 @@ OpenedDatabase createWhenWanted(const QString& database, Messages& messages)
     return opened;
 }
 
+// Damage inside the tables, which opening alone does not read, is found before anyone works on
+// the file. A file too large to be read within the start is checked right after it.
+void checkForDamage(const QString& database, qint64 checkedWithinStart, OpenedDatabase& opened)
+{
+    if (QFileInfo(database).size() > checkedWithinStart) {
+        opened.checkAfterStart = true;
+        return;
+    }
+    const QString damage = damageIn(database, Store::Access::LookOnly, Check::Quick);
+    if (!damage.isEmpty())
+        throw UnusableDatabase(database, QStringLiteral("The database file %1 is damaged: %2.").arg(database, damage));
+}
+
 } // namespace
 
-OpenedDatabase openShopDatabase(const QString& database, const QString& backups, bool uncleanEnd, Messages& messages)
+std::optional<Replacement> agreedReplacement(const UnusableDatabase& unusable, const QString& backups, Messages& messages)
+{
+    const std::optional<QString> copy = newestGoodBackup(backups);
+    if (!copy) {
+        messages.show(QStringLiteral("%1\n\nThere is no good backup in %2 to put in its place; the file was left as it is.")
+                          .arg(unusable.text(), backups));
+        return std::nullopt;
+    }
+    const QString aside = unusable.path() + QStringLiteral(".unusable-") +
+                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString taken = QFileInfo(*copy).lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    if (!messages.ask(QStringLiteral("%1\n\nThe newest good backup is %2, of %3. Put it in the file's place? "
+                                     "The file is first moved aside, unchanged, to %4.")
+                          .arg(unusable.text(), *copy, taken, aside),
+                      Messages::Default::No))
+        return std::nullopt;
+    return Replacement{*copy, aside};
+}
+
+void putInPlace(const QString& database, const Replacement& replacement)
+{
+    moveAside(database, replacement.aside);
+    if (!QFile::copy(replacement.copy, database))
+        throw UserError(QStringLiteral("The backup %1 cannot be copied to %2.").arg(replacement.copy, database));
+    QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+OpenedDatabase openShopDatabase(const QString& database, const QString& backups, bool uncleanEnd, Messages& messages,
+                                qint64 checkedWithinStart)
 {
     if (!QFile::exists(database))
         return createWhenWanted(database, messages);
     OpenedDatabase opened;
     try {
         checkDatabase(database);
+        checkForDamage(database, checkedWithinStart, opened);
         opened.backupCurrent = uncleanEnd && backedUpAfterUncleanEnd(database, backups, messages);
     } catch (const UnusableDatabase& unusable) {
         if (!restoredFromBackup(unusable, backups, messages))

@@ -30,6 +30,24 @@ bool lies(const QString& folder, const QString& under)
     return folder == under || folder.startsWith(under + QLatin1Char('/'));
 }
 
+// What the install puts beside its bin/ folder: the desktop entry and the icon.
+const QStringList kInstalledBeside = {
+    QStringLiteral("share/applications/zelvor.desktop"),
+    QStringLiteral("share/icons/hicolor/scalable/apps/zelvor.svg"),
+    QStringLiteral("share/icons/hicolor/256x256/apps/zelvor.png"),
+};
+
+// A bin/ folder with the install's share/ files beside it, whatever prefix it was installed to.
+bool liesInInstalledLayout(const QString& folder)
+{
+    const QFileInfo program(folder);
+    if (program.fileName() != QLatin1String("bin"))
+        return false;
+    const QDir prefix(program.absolutePath());
+    return std::any_of(kInstalledBeside.begin(), kInstalledBeside.end(),
+                       [&](const QString& file) { return QFileInfo(prefix.filePath(file)).isFile(); });
+}
+
 void makeWritable(const QString& folder)
 {
     if (!QDir().mkpath(folder))
@@ -51,6 +69,8 @@ bool isInstalled(const ProgramPlace& place)
     const QString prefix = canonical(place.installPrefix);
     // An empty or root prefix would take every folder for an installed one.
     if (prefix != QLatin1String("/") && !place.installPrefix.isEmpty() && lies(folder, prefix))
+        return true;
+    if (liesInInstalledLayout(folder))
         return true;
     return std::any_of(kSystemProgramFolders.begin(), kSystemProgramFolders.end(),
                        [&](const QString& system) { return folder == canonical(system); });

@@ -15,8 +15,9 @@ struct ProgramPlace {
     QString installPrefix;
 };
 
-// An installed program lies under the install prefix or in a folder of the system's programs;
-// any other folder is the program's own, a portable copy.
+// An installed program lies under the install prefix, in a folder of the system's programs, or in
+// a bin/ folder beside the share/ files the install puts there (its desktop entry, its icon),
+// whatever prefix it was installed to; any other folder is the program's own, a portable copy.
 bool isInstalled(const ProgramPlace& place);
 
 // An installed program keeps its files in the user's data folder, whoever runs it, so that no run

@@ -1,5 +1,8 @@
 #include "shell/process.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
 #include <QSocketNotifier>
 #include <csignal>
 #include <fcntl.h>
@@ -19,6 +22,19 @@ void onEndSignal(int)
 {
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(g_pipe[1], &byte, 1);
+}
+
+void closeMessageBoxes()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(window);
+        if (!box || !box->isVisible())
+            continue;
+        if (QAbstractButton* no = box->button(QMessageBox::No))
+            no->click();
+        else
+            box->done(QMessageBox::Ok);
+    }
 }
 
 } // namespace
@@ -55,6 +71,22 @@ void EndRequests::readPipe()
     }
     m_received = true;
     Q_EMIT requested();
+}
+
+GivingWayMessages::GivingWayMessages(Messages& shown, EndRequests& ends) : m_shown(shown), m_ends(ends)
+{
+    QObject::connect(&ends, &EndRequests::requested, &ends, &closeMessageBoxes);
+}
+
+void GivingWayMessages::show(const QString& text, Icon icon)
+{
+    if (!m_ends.received())
+        m_shown.show(text, icon);
+}
+
+bool GivingWayMessages::ask(const QString& question, Default defaultButton)
+{
+    return !m_ends.received() && m_shown.ask(question, defaultButton);
 }
 
 } // namespace zelvor

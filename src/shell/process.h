@@ -1,5 +1,7 @@
 #pragma once
 
+#include "screens/common/messages.h"
+
 #include <QObject>
 
 class QSocketNotifier;
@@ -30,6 +32,21 @@ private:
 
     QSocketNotifier* m_notifier = nullptr;
     bool m_received = false;
+};
+
+// Messages that give way once an end is asked for: the box on screen is closed as if answered No
+// (or OK), and every later message passes at once, each question answered No, so that the run
+// ends where it stands, at a start's question too.
+class GivingWayMessages final : public Messages {
+public:
+    GivingWayMessages(Messages& shown, EndRequests& ends);
+
+    void show(const QString& text, Icon icon = Icon::None) override;
+    bool ask(const QString& question, Default defaultButton) override;
+
+private:
+    Messages& m_shown;
+    const EndRequests& m_ends;
 };
 
 } // namespace zelvor

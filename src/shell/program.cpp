@@ -1,6 +1,7 @@
 #include "shell/program.h"
 
 #include "access/users.h"
+#include "log/log.h"
 #include "sample/sampleshop.h"
 #include "screens/common/forms.h"
 #include "screens/common/guard.h"
@@ -10,7 +11,7 @@
 #include "shell/mainwindow.h"
 #include "shell/opening.h"
 #include "shell/placement.h"
-#include "log/log.h"
+#include "shell/soundness.h"
 #include "shop/mending.h"
 #include "store/database.h"
 #include "store/datekeys.h"
@@ -46,6 +47,8 @@ PrintSetup printSetup(const Settings& settings)
     PrintSetup setup(settings.printer);
     setup.mode = settings.printMode;
     setup.codepage = settings.codePage;
+    setup.profile = settings.printProfile;
+    setup.cashDrawer = settings.cashDrawer;
     setup.shop = {.name = settings.shopName, .address = settings.shopAddress};
     return setup;
 }
@@ -91,21 +94,47 @@ void Program::signOut()
 // The lock goes last: until the database is closed, no other copy may open it.
 Program::~Program()
 {
+    m_laterCheck.reset();
     m_mainWindow.reset();
     m_store.reset();
-    if (m_backupCurrent)
+    if (m_replacement) {
+        try {
+            putInPlace(m_files.database(), *m_replacement);
+            m_context.messages.show(QStringLiteral("The backup %1 is now in the place of %2. Start ZELVOR again to work on it.")
+                                        .arg(m_replacement->copy, m_files.database()));
+        } catch (const UserError& error) {
+            m_context.messages.show(error.text());
+        }
+    } else if (m_backupCurrent) {
         markBackupCurrent(m_files.backups());
+    }
+}
+
+void Program::onLaterCheck(const QString& damage)
+{
+    if (damage.isEmpty()) {
+        qCInfo(logStart).noquote() << QStringLiteral("The database %1 passed its full check").arg(m_files.database());
+        return;
+    }
+    m_damaged = true;
+    const UnusableDatabase unusable(m_files.database(),
+                                    QStringLiteral("The database file %1 is damaged: %2.").arg(m_files.database(), damage));
+    qCWarning(logStart).noquote() << unusable.text();
+    m_replacement = agreedReplacement(unusable, m_files.backups(), m_context.messages);
+    if (m_replacement)
+        m_mainWindow->close();
 }
 
 void Program::backUp()
 {
     // A server shop is backed up on the server, with its own tools.
-    if (m_settings.onServer())
+    if (m_settings.onServer() || m_damaged)
         return;
     if (m_backupCurrent && changesMade(*m_store) == m_changesBackedUp)
         return;
     try {
-        backUpShowingProgress(m_files.database(), m_files.backups(), QStringLiteral("Backing up the database…"));
+        backUpShowingProgress(m_files.database(), m_files.backups(), QStringLiteral("Backing up the database…"),
+                              m_context.messages);
         m_backupCurrent = true;
         m_changesBackedUp = changesMade(*m_store);
     } catch (const UserError& error) {
@@ -136,11 +165,14 @@ Program::Started Program::start(const ProgramFiles& files, Messages& messages, S
             lock = lockDatabase(files.lock(), files.database(), messages);
             if (!lock.lock)
                 return {nullptr, 0};
-            opened = openShopDatabase(files.database(), files.backups(), lock.uncleanEnd, messages);
+            opened = openShopDatabase(files.database(), files.backups(), lock.uncleanEnd, messages,
+                                      options.checkedWithinStartBytes);
             if (!opened.store)
                 return {nullptr, opened.exitCode};
         }
+        keepShippedSettings(files.settings());
         const bool created = opened.created;
+        const bool checkAfterStart = opened.checkAfterStart;
         const DateFormat dates(settings.dateFormat);
         fillDateKeys(*opened.store, [&dates](const QString& text) { return dates.key(text); });
         tellMendedFigures(mendStoredFigures(*opened.store), messages);
@@ -152,6 +184,12 @@ Program::Started Program::start(const ProgramFiles& files, Messages& messages, S
             return {nullptr, 0};
         showAtLastPlace(*program->m_mainWindow, files.settings());
         program->m_mainWindow->showScreen(kSalesForm);
+        if (checkAfterStart) {
+            Program* started = program.get();
+            started->m_laterCheck = std::make_unique<LaterCheck>(files.database());
+            QObject::connect(started->m_laterCheck.get(), &LaterCheck::done, started->m_mainWindow.get(),
+                             [started](const QString& damage) { started->onLaterCheck(damage); });
+        }
         return {std::move(program), 0};
     } catch (const UserError& error) {
         messages.show(error.text());

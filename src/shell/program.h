@@ -2,6 +2,7 @@
 
 #include "screens/common/context.h"
 #include "screens/common/printdesk.h"
+#include "shell/opening.h"
 #include "shell/settings.h"
 #include "shell/signingin.h"
 #include "shop/dates.h"
@@ -10,13 +11,14 @@
 #include <QLockFile>
 #include <QString>
 #include <memory>
+#include <optional>
 
 namespace zelvor {
 
 class MainWindow;
 class Messages;
+class LaterCheck;
 struct DatabaseLock;
-struct OpenedDatabase;
 
 // Where the program keeps its files, all in one folder (shell/paths.h chooses it).
 struct ProgramFiles {
@@ -35,6 +37,9 @@ struct StartOptions {
     bool sampleShop = false;
     // End once the Sales screen is shown (the program's main loop reads it).
     bool quitWhenShown = false;
+    // A database file up to this size is checked for damage within the start; a larger one on a
+    // worker right after it.
+    qint64 checkedWithinStartBytes = kCheckedWithinStartBytes;
 };
 
 // A running program: its settings, its one database connection and its main window.
@@ -47,6 +52,8 @@ public:
     static Started start(const ProgramFiles& files, Messages& messages, StartOptions options = {});
     ~Program();
 
+    // On closing: waits for the printouts still on their way, or names those the user gave up.
+    void finishPrintouts() { m_printer.finishPrintouts(); }
     // On closing: keeps a copy of the database in the backups folder unless the newest copy already
     // holds it; tells the user when it cannot.
     void backUp();
@@ -64,6 +71,10 @@ public:
 private:
     Program(ProgramFiles files, Settings settings, DatabaseLock lock, OpenedDatabase opened, Messages& messages);
 
+    // The full check begun right after the start has found damage (or not): shown, logged, and the
+    // newest good backup offered, to be put in place once the program has closed the file.
+    void onLaterCheck(const QString& damage);
+
     ProgramFiles m_files;
     Settings m_settings;
     std::unique_ptr<QLockFile> m_lock;
@@ -78,6 +89,10 @@ private:
     std::unique_ptr<CounterGate> m_gate;
     AppContext m_context;
     std::unique_ptr<MainWindow> m_mainWindow;
+    std::unique_ptr<LaterCheck> m_laterCheck;
+    // The file was found damaged after the start: it is not backed up over the good copies.
+    bool m_damaged = false;
+    std::optional<Replacement> m_replacement;
 };
 
 struct Program::Started {

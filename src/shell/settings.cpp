@@ -16,6 +16,9 @@ const QString kPrinterKey = QStringLiteral("printer");
 const QString kDateFormatKey = QStringLiteral("dateformat");
 const QString kPrintModeKey = QStringLiteral("printmode");
 const QString kCodePageKey = QStringLiteral("codepage");
+const QString kPrintProfileKey = QStringLiteral("printprofile");
+const QString kCashDrawerKey = QStringLiteral("cashdrawer");
+const QString kShippedPrintProfile = QStringLiteral("lineprinter");
 const QString kShopNameKey = QStringLiteral("shopname");
 const QString kShopAddressKey = QStringLiteral("shopaddress");
 const QString kShippedPrintMode = QStringLiteral("raw");
@@ -235,6 +238,8 @@ void writeShippedSettings(const QString& path)
     ini.setValue(kDateFormatKey, QString());
     ini.setValue(kPrintModeKey, kShippedPrintMode);
     ini.setValue(kCodePageKey, QString());
+    ini.setValue(kPrintProfileKey, kShippedPrintProfile);
+    ini.setValue(kCashDrawerKey, false);
     ini.setValue(kShopNameKey, ShopHeader().name);
     ini.setValue(kShopAddressKey, ShopHeader().address);
     ini.setValue(kServerHostKey, QString());
@@ -254,10 +259,14 @@ QString textSetting(const QSettings& ini, const QString& key, const QString& shi
 
 } // namespace
 
-Settings loadSettings(const QString& path)
+void keepShippedSettings(const QString& path)
 {
     if (!QFile::exists(path))
         writeShippedSettings(path);
+}
+
+Settings loadSettings(const QString& path)
+{
     const QSettings ini(path, QSettings::IniFormat);
     checkServerSettings(path, scanIni(path), ini);
     // A settings file from before a key was known gets the key's shipped value.
@@ -265,6 +274,8 @@ Settings loadSettings(const QString& path)
                       .printer = ini.value(kPrinterKey).toString(),
                       .printMode = ini.value(kPrintModeKey, kShippedPrintMode).toString(),
                       .codePage = ini.value(kCodePageKey).toString(),
+                      .printProfile = ini.value(kPrintProfileKey, kShippedPrintProfile).toString(),
+                      .cashDrawer = ini.value(kCashDrawerKey, false).toBool(),
                       .shopName = textSetting(ini, kShopNameKey, ShopHeader().name),
                       .shopAddress = textSetting(ini, kShopAddressKey, ShopHeader().address),
                       .dateFormat = ini.value(kDateFormatKey).toString(),

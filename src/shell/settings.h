@@ -19,6 +19,10 @@ struct Settings {
     QString printMode;
     // The character set of a raw device or queue; empty: Latin-1 for a device, UTF-8 for a queue.
     QString codePage;
+    // lineprinter, receipt80 or receipt58.
+    QString printProfile;
+    // A cash sale's receipt opens the drawer of the receipt printer.
+    bool cashDrawer = false;
     // The head of the bill and registers.
     QString shopName;
     QString shopAddress;
@@ -31,14 +35,17 @@ struct Settings {
     bool onServer() const { return !server.host.trimmed().isEmpty(); }
 };
 
-// Reads the settings file, first creating it with the shipped values when it is missing.
-// A created file is readable by its owner only.
+// Reads the settings file; a missing file reads as the shipped values, and is not created.
 // A file that names a server, or has a section that looks like [server], is read strictly, so that
 // it never leads to the SQLite file by a misreading: a [server] header spelt otherwise, a line of
 // that section that is no key=value, a value the settings reader would take apart (a ", a comma, a
 // semicolon or a backslash outside the writer's form: double quotes with \" and \\), or a missing
 // database, user or password is named (never a password's value) and throws UserError.
 Settings loadSettings(const QString& path);
+
+// Creates the settings file with the shipped values when it is missing, readable by its owner
+// only: once the start has a database to work on, so that a refused start leaves no file.
+void keepShippedSettings(const QString& path);
 
 // Writes one key of the settings file (an "a/b" key lands in section [a]), leaving the others as they
 // are, and leaves the file readable and writable by its owner only, whatever it was before. A file

@@ -1,9 +1,11 @@
 #include "shop/cancelling.h"
 
+#include "shop/cancellations.h"
 #include "shop/dates.h"
 #include "shop/decimal.h"
 #include "shop/journalfigures.h"
 #include "shop/payments.h"
+#include "shop/printcount.h"
 #include "shop/settling.h"
 #include "shop/stockrows.h"
 #include "shop/voucherbook.h"
@@ -102,6 +104,8 @@ Outcome cancelVoucher(const Store& store, const VoucherKey& key, const DateForma
         // by one row of their own, and the rows already booked stay as they were.
         if (book.ledgerForD && key.trans().compare(QLatin1String("D"), Qt::CaseInsensitive) == 0 && !amounts.isZero())
             bookPayment(store, {dates.today(), dates.key(dates.today()), party, negated(amounts)}, amountField);
+        recordCancellation(store, key, dates);
+        forgetPrints(store, key);
         store.exec(QStringLiteral("delete from %1 where %2=? and trans=?").arg(book.lineTable, book.numberColumn),
                    {number, key.trans()});
         store.exec(QStringLiteral("delete from %1 where %2=? and trans=?").arg(book.headerTable, book.numberColumn),

@@ -1,10 +1,39 @@
 #include "shop/csv.h"
 
+#include <QRegularExpression>
 #include <QStringDecoder>
 
 namespace zelvor {
 
 namespace {
+
+const QChar kGuard = QLatin1Char('\'');
+
+// A spreadsheet takes a cell that begins with one of these for a formula, and runs it.
+bool startsLikeAFormula(const QString& field)
+{
+    static const QString starts = QStringLiteral("=+-@\t\r");
+    return !field.isEmpty() && starts.contains(field.front());
+}
+
+bool isPlainNumber(const QString& field)
+{
+    static const QRegularExpression number(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
+    return number.match(field).hasMatch();
+}
+
+// A text a spreadsheet would run is written with a leading ', which it shows as text; a number
+// (a negative amount) stays a number.
+QString guarded(const QString& field)
+{
+    return startsLikeAFormula(field) && !isPlainNumber(field) ? kGuard + field : field;
+}
+
+// The field as it was before guarded() wrote it.
+QString unguarded(const QString& field)
+{
+    return field.size() > 1 && field.front() == kGuard && startsLikeAFormula(field.mid(1)) ? field.mid(1) : field;
+}
 
 QString quoted(const QString& field)
 {
@@ -22,7 +51,7 @@ QByteArray record(const QStringList& fields)
     QStringList cells;
     cells.reserve(fields.size());
     for (const QString& field : fields)
-        cells << quoted(field);
+        cells << quoted(guarded(field));
     return cells.join(QLatin1Char(',')).toUtf8() + "\r\n";
 }
 
@@ -72,7 +101,7 @@ private:
         CsvRecord found{.line = m_line, .fields = {}};
         for (;;) {
             const int line = m_line;
-            found.fields << (peek() == QLatin1Char('"') ? quotedField() : plainField());
+            found.fields << unguarded(peek() == QLatin1Char('"') ? quotedField() : plainField());
             if (m_file.faultLine == 0)
                 checkField(found.fields.last(), line, found.fields.size());
             if (m_file.faultLine != 0)

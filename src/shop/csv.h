@@ -7,7 +7,9 @@
 namespace zelvor {
 
 // Comma-separated values as RFC 4180 writes them, in UTF-8: a field holding a comma, a quote or
-// a line break is quoted, its quotes doubled; every record ends with CR LF.
+// a line break is quoted, its quotes doubled; every record ends with CR LF. A text that begins
+// with = + - @, a tab or a CR, which a spreadsheet would run as a formula, is written with a
+// leading ' (shown as text); a number such as -15.5 is written as it is.
 QByteArray csvBytes(const QStringList& headings, const QVector<QStringList>& rows);
 
 // One record of a CSV file and the line it starts on (counting from 1).
@@ -31,6 +33,7 @@ struct CsvFile {
 };
 
 // Reads lines ended by CR LF, LF or CR alike; a UTF-8 byte order mark at the start is skipped.
+// A field csvBytes wrote with its leading ' reads as it was.
 CsvFile readCsv(const QByteArray& bytes);
 
 } // namespace zelvor

@@ -7,7 +7,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cstring>
 #include <fcntl.h>
 #include <set>
@@ -36,6 +38,20 @@ QDateTime takenAt(const QString& name)
     return match.hasMatch() ? QDateTime::fromString(match.captured(1), QStringLiteral("yyyyMMdd-HHmmss")) : QDateTime();
 }
 
+// Newest first; a copy dated after now (the clock was once ahead) cannot be placed in time, so it
+// comes after every copy whose date can be trusted.
+QStringList inTakenOrder(QStringList names, const QDateTime& now)
+{
+    std::sort(names.begin(), names.end(), [&now](const QString& a, const QString& b) {
+        const QDateTime ta = takenAt(a), tb = takenAt(b);
+        const bool aLater = ta > now, bLater = tb > now;
+        if (aLater != bLater)
+            return bLater;
+        return ta != tb ? ta > tb : a > b;
+    });
+    return names;
+}
+
 QString freeName(const QDir& folder, const QDateTime& when)
 {
     QString name = kPrefix + stampOf(when) + QStringLiteral(".db");
@@ -51,10 +67,11 @@ void makeFolder(const QString& folder)
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-// Left by a copy that was cut short (the program was killed while writing it).
+// Left by a copy that was cut short (the program was killed while writing it): the copy and the
+// engine's journal files beside it.
 void removePartials(QDir folder)
 {
-    for (const QString& name : folder.entryList({QStringLiteral(".*") + kPartialSuffix}, QDir::Files | QDir::Hidden))
+    for (const QString& name : folder.entryList({QStringLiteral(".*") + kPartialSuffix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System))
         folder.remove(name);
 }
 
@@ -69,7 +86,7 @@ void createOwnerOnly(const QString& path)
 
 void checkCopy(const QString& path)
 {
-    const Store copy(path, Store::Access::ReadOnly);
+    const Store copy(path, Store::Access::LookOnly);
     const QString verdict = copy.scalar(QStringLiteral("PRAGMA integrity_check")).toString();
     if (verdict != QLatin1String("ok"))
         throw UserError(QStringLiteral("the copy failed its check: %1").arg(verdict));
@@ -101,37 +118,60 @@ void thinOut(QDir folder, const QDateTime& now)
 QStringList backupsIn(const QString& folder)
 {
     QStringList names;
-    // The names sort by the moment they were taken.
-    for (const QString& name : QDir(folder).entryList({kPrefix + QStringLiteral("*.db")}, QDir::Files, QDir::Name | QDir::Reversed)) {
+    for (const QString& name : QDir(folder).entryList({kPrefix + QStringLiteral("*.db")}, QDir::Files)) {
         if (takenAt(name).isValid())
             names << name;
     }
-    return names;
+    return inTakenOrder(names, QDateTime::currentDateTime());
 }
 
 QStringList keptBackups(const QStringList& names, const QDateTime& now)
 {
-    QStringList newestFirst = names;
-    std::sort(newestFirst.begin(), newestFirst.end(), [](const QString& a, const QString& b) {
-        const QDateTime ta = takenAt(a), tb = takenAt(b);
-        return ta != tb ? ta > tb : a > b;
-    });
+    const QStringList newestFirst = inTakenOrder(names, now);
     // Days and weeks are the calendar's, so that the newest copy of a day or week stays the newest
     // of it as time goes on (a sliding window would throw each week's copy out for the next day's).
     const QDate today = now.date();
     const QDate thisMonday = today.addDays(1 - today.dayOfWeek());
     std::set<qint64> periods;
     QStringList kept;
-    for (int i = 0; i < int(newestFirst.size()); ++i) {
-        const QString& name = newestFirst.at(i);
-        const QDate day = std::min(takenAt(name).date(), today);
+    int newest = 0;
+    for (const QString& name : newestFirst) {
+        // Its real moment is unknown: it is kept, and takes no copy's place.
+        if (takenAt(name) > now) {
+            kept << name;
+            continue;
+        }
+        const QDate day = takenAt(name).date();
         const qint64 weeksAgo = day.addDays(1 - day.dayOfWeek()).daysTo(thisMonday) / 7;
         const bool newestOfDay = day.daysTo(today) < kDaily && periods.insert(day.toJulianDay()).second;
         const bool newestOfWeek = weeksAgo >= 1 && weeksAgo <= kWeekly && periods.insert(-weeksAgo).second;
-        if (i < kNewest || newestOfDay || newestOfWeek)
+        if (newest++ < kNewest || newestOfDay || newestOfWeek)
             kept << name;
     }
     return kept;
+}
+
+bool datedAfter(const QString& name, const QDateTime& now)
+{
+    return takenAt(name) > now;
+}
+
+QStringList newlyFoundFutureBackups(const QString& folder, const QDateTime& now)
+{
+    QStringList found;
+    for (const QString& name : backupsIn(folder)) {
+        const QString path = QDir(folder).filePath(name);
+        if (!datedAfter(name, now) || QFileInfo(path).lastModified() <= now)
+            continue;
+        // Its file time, written by the same wrong clock, is what marks it as not yet told of.
+        QFile file(path);
+        if (file.open(QIODevice::ReadWrite) && file.setFileTime(now, QFileDevice::FileModificationTime))
+            found << name;
+    }
+    if (!found.isEmpty())
+        qCWarning(logBackup).noquote() << QStringLiteral("The backups folder %1 holds copies dated after the clock's now (%2): %3")
+                                              .arg(folder, now.toString(Qt::ISODate), found.join(QStringLiteral(", ")));
+    return found;
 }
 
 qint64 backupBytesWritten(const QString& folder)
@@ -160,7 +200,7 @@ QString backupDatabase(const Store& store, const QString& folder, const QDateTim
             throw UserError(QStringLiteral("%1 cannot be renamed to %2").arg(partial, name));
         syncToDisk(folder);
     } catch (const UserError&) {
-        QFile::remove(partial);
+        removePartials(dir);
         throw;
     }
     thinOut(dir, when);

@@ -17,11 +17,20 @@ QString backupDatabase(const Store& store, const QString& folder, const QDateTim
 
 // The copies among names (backup file names) to keep once a copy has been taken at now: the
 // newest three, the newest of each of the last seven days, and the newest of each of the four
-// calendar weeks (Monday to Sunday) before this one; at most 13 copies.
+// calendar weeks (Monday to Sunday) before this one; at most 13 copies. A copy dated after now
+// (the clock was once ahead) is kept besides and takes no other's place, so the copy just taken
+// is always kept.
 QStringList keptBackups(const QStringList& names, const QDateTime& now);
 
-// The finished copies in folder, newest first.
+// The finished copies in folder, newest first; those dated after the clock's now come last.
 QStringList backupsIn(const QString& folder);
+
+// Whether the copy's name gives a moment after now.
+bool datedAfter(const QString& name, const QDateTime& now);
+
+// The copies in folder dated after now that no earlier call returned, each logged; a copy is
+// marked as told of by setting its file time, which the same wrong clock had written, to now.
+QStringList newlyFoundFutureBackups(const QString& folder, const QDateTime& now);
 
 // How much of the copy being written into folder is written so far; 0 when none is.
 qint64 backupBytesWritten(const QString& folder);

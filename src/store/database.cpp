@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zelvor {
@@ -57,9 +58,36 @@ void checkWritable(const QString& path)
                             .arg(path));
 }
 
+// What stands at path when it is no ordinary file: a folder, a device, a pipe or a socket; empty
+// for a file (or a link to one). Asked before anything opens it: opening a pipe would wait forever.
+QString nonFileKind(const QString& path)
+{
+    struct stat status = {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || S_ISREG(status.st_mode))
+        return {};
+    if (S_ISDIR(status.st_mode))
+        return QStringLiteral("a folder");
+    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
+        return QStringLiteral("a device");
+    if (S_ISFIFO(status.st_mode))
+        return QStringLiteral("a named pipe");
+    if (S_ISSOCK(status.st_mode))
+        return QStringLiteral("a socket");
+    return QStringLiteral("no ordinary file");
+}
+
+void checkIsFile(const QString& path)
+{
+    const QString kind = nonFileKind(path);
+    if (!kind.isEmpty())
+        throw UserError(QStringLiteral("The database %1 is %2, not a database file, so ZELVOR cannot open it. Move it "
+                                       "away or rename it, then start ZELVOR again.")
+                            .arg(path, kind));
+}
+
 void checkContents(const QString& path)
 {
-    const Store store(path, Store::Access::ReadOnly);
+    const Store store(path, Store::Access::LookOnly);
     QStringList problems;
     try {
         problems = schemaProblems(store);
@@ -80,6 +108,7 @@ void checkDatabase(const QString& path)
 {
     if (!QFile::exists(path))
         throw UserError(QStringLiteral("The database file %1 does not exist.").arg(path));
+    checkIsFile(path);
     checkWritable(path);
     checkContents(path);
 }

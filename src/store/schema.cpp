@@ -136,7 +136,31 @@ QStringList usersAndJournalStep(Engine engine)
            dialect::appendOnly(engine, QStringLiteral("journal"));
 }
 
-// 9 -> 10: the ledger's totals in whole units, which add up exactly where sums of doubles drift.
+// 9 -> 10: the counter's day: how often each voucher was printed (a reprint says so on a receipt),
+// the vouchers cancelled on a day, the day closes, and the stock level at which a product is
+// ordered again, each in a table of its own beside the shop's tables.
+QStringList countersDayStep(Engine engine)
+{
+    const std::vector<Table> tables = {
+        {"printcount", {{"book", "TEXT"}, {"trans", "TEXT"}, {"number", "TEXT"}, {"prints", "INTEGER"}}},
+        {"cancelled", {{"dat", "TEXT"}, {"datkey", "INTEGER"}, {"book", "TEXT"}, {"trans", "TEXT"},
+                       {"number", "TEXT"}, {"voucherdat", "TEXT"}, {"amount", "REAL"}}},
+        {"dayclose", {{"dat", "TEXT"}, {"datkey", "INTEGER"}, {"closedby", "TEXT"}, {"closedat", "TEXT"},
+                      {"expected", "REAL"}, {"counted", "REAL"}}},
+        {"reorderlevel", {{"cmpid", "TEXT"}, {"psrno", "INTEGER"}, {"level", "REAL"}}},
+    };
+    QStringList statements;
+    for (const Table& table : tables)
+        statements << dialect::createTable(engine, table);
+    return statements + QStringList{
+        QStringLiteral("CREATE UNIQUE INDEX printcount_voucher ON printcount(book, trans, number)"),
+        QStringLiteral("CREATE INDEX cancelled_datkey ON cancelled(datkey)"),
+        QStringLiteral("CREATE INDEX dayclose_datkey ON dayclose(datkey)"),
+        QStringLiteral("CREATE UNIQUE INDEX reorderlevel_product ON reorderlevel(cmpid, psrno)"),
+    };
+}
+
+// 10 -> 11: the ledger's totals in whole units, which add up exactly where sums of doubles drift.
 QStringList exactLedgerTotalsStep(Engine engine)
 {
     return dialect::dropLedgerTotals(engine) + dialect::ledgerTotals(engine);
@@ -146,7 +170,7 @@ QStringList exactLedgerTotalsStep(Engine engine)
 using UpgradeStep = QStringList (*)(Engine engine);
 const std::vector<UpgradeStep> kUpgrades = {ledgerTotalsStep,  dateKeysStep,     receiptIndexesStep, uniqueNumbersStep,
                                            shopSettingsStep, orderedPrefixStep, orderedListsStep, usersAndJournalStep,
-                                           exactLedgerTotalsStep};
+                                           countersDayStep, exactLedgerTotalsStep};
 
 void runAll(const Store& store, const QStringList& statements)
 {

@@ -4,11 +4,14 @@
 #include "store/errors.h"
 #include "store/schema.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSqlRecord>
 #include <QSqlError>
 #include <QThread>
+#include <QUrl>
 #include <QUuid>
 
 namespace zelvor {
@@ -24,6 +27,36 @@ QVariant boundValue(const QVariant& value)
     return value;
 }
 
+// A file left with its journal after an unclean end must be read with it; else the engine is told
+// the file cannot change, so that it creates no journal files to read it.
+bool readsWithoutJournal(const QString& path, Store::Access access)
+{
+    return access == Store::Access::LookOnly && !QFile::exists(path + QStringLiteral("-wal")) &&
+           !QFile::exists(path + QStringLiteral("-journal"));
+}
+
+QString connectOptions(Store::Access access)
+{
+    switch (access) {
+    case Store::Access::ReadWrite:
+        return QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000");
+    case Store::Access::ReadOnly:
+        return QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000;QSQLITE_OPEN_READONLY");
+    case Store::Access::LookOnly:
+        return QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000;QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI");
+    }
+    return {};
+}
+
+// A file name as the engine reads it: a URI for LookOnly, its ? # and % escaped.
+QString sqliteName(const QString& path, Store::Access access)
+{
+    if (access != Store::Access::LookOnly)
+        return path;
+    const QString uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded);
+    return uri + (readsWithoutJournal(path, access) ? QStringLiteral("?immutable=1") : QStringLiteral("?mode=ro"));
+}
+
 QString newConnectionName()
 {
     return QStringLiteral("zelvor-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -35,9 +68,8 @@ Store::Store(const QString& path, Access access)
     : m_engine(Engine::SQLite), m_connectionName(newConnectionName()), m_path(path)
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(dialect::driverName(m_engine), m_connectionName);
-    db.setDatabaseName(path);
-    db.setConnectOptions(access == Access::ReadOnly ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000;QSQLITE_OPEN_READONLY")
-                                                    : QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    db.setDatabaseName(sqliteName(path, access));
+    db.setConnectOptions(connectOptions(access));
     if (!db.open())
         throw DbError(db.lastError(), QStringLiteral("open ") + path);
 }

@@ -19,7 +19,9 @@ namespace zelvor {
 // A refused statement throws DbError.
 class Store {
 public:
-    enum class Access { ReadWrite, ReadOnly };
+    // LookOnly reads a file that nothing writes meanwhile (it is checked before anyone works on it,
+    // or it is a finished copy) and leaves nothing beside it: no journal files appear.
+    enum class Access { ReadWrite, ReadOnly, LookOnly };
 
     // Opens the SQLite file at path on a connection of its own; a read-only one never changes the file.
     explicit Store(const QString& path, Access access = Access::ReadWrite);

@@ -2,8 +2,11 @@
 #include "invariants.h"
 #include "journal.h"
 
+#include "store/backup.h"
+#include "store/database.h"
 #include "store/store.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -41,6 +44,16 @@ QVector<crash::CrashAction> actionsOf(const QVector<crash::JournalEntry>& entrie
 }
 
 constexpr int kKillsPerRound = 200;
+constexpr int kBackupKills = 100;
+
+// What lies in a backups folder besides its finished copies.
+QStringList strayIn(const QString& folder)
+{
+    QStringList stray = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& copy : backupsIn(folder))
+        stray.removeAll(copy);
+    return stray;
+}
 
 struct Figures {
     int kills = 0;
@@ -56,6 +69,7 @@ class CrashTest : public QObject {
 private Q_SLOTS:
     void everyKillLeavesWholeData_data();
     void everyKillLeavesWholeData();
+    void killsDuringBackupsLeaveNothingStray();
 
 private:
     // Runs the driver until it has started, lets it post for a moment and kills it.
@@ -157,6 +171,45 @@ void CrashTest::everyKillLeavesWholeData()
           seed, figures.kills, figures.committed, figures.lastCommittedUnrecorded, figures.lastRolledBack);
     // Each run commits at least one action before it is killed.
     QVERIFY(figures.committed >= kills);
+}
+
+// A kill amid a copy leaves its partial files; the next copy clears them, so none piles up.
+void CrashTest::killsDuringBackupsLeaveNothingStray()
+{
+    QTemporaryDir dir;
+    const QString database = dir.filePath(QStringLiteral("zelvor.db"));
+    const QString backups = dir.filePath(QStringLiteral("backups"));
+    {
+        // Some megabytes, so that a copy takes long enough for kills to land amid it.
+        const auto store = createDatabase(database);
+        Transaction transaction(*store);
+        for (int n = 1; n <= 4000; ++n)
+            store->exec(QStringLiteral("INSERT INTO suppliermaster (ID, suppname, address) VALUES (?, ?, ?)"),
+                        {n, QStringLiteral("PARTY %1").arg(n), QString(1000, QLatin1Char('a' + n % 26))});
+        transaction.commit();
+    }
+    const quint32 seed = seedWanted();
+    QRandomGenerator random(seed);
+    int amidACopy = 0;
+    qsizetype mostStray = 0;
+    for (int kill = 1; kill <= kBackupKills; ++kill) {
+        QProcess driver;
+        driver.start(QStringLiteral(ZELVOR_CRASHDRIVER), {QStringLiteral("--backups"), database});
+        QVERIFY2(driver.waitForReadyRead(60000) && driver.readLine().startsWith("ready"),
+                 qPrintable(QStringLiteral("kill %1: the driver did not start: %2").arg(kill).arg(QString::fromUtf8(driver.readAllStandardError()))));
+        QThread::msleep(ulong(random.bounded(40)));
+        driver.kill();
+        driver.waitForFinished();
+        const qsizetype stray = strayIn(backups).size();
+        amidACopy += stray > 0 ? 1 : 0;
+        mostStray = std::max(mostStray, stray);
+    }
+    backupDatabase(Store(database, Store::Access::ReadOnly), backups, QDateTime::currentDateTime());
+    qInfo("seed %u: %d of %d kills landed amid a copy, leaving at most %lld partial files", seed, amidACopy, kBackupKills,
+          qlonglong(mostStray));
+    QVERIFY(amidACopy > 0);
+    QCOMPARE(strayIn(backups), QStringList());
+    QVERIFY(!backupsIn(backups).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(CrashTest)

@@ -78,6 +78,12 @@ bool postingBegun(const QString& database)
     return false;
 }
 
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // Files the program made that others could read.
 QStringList readableByOthers(const QString& folder)
 {
@@ -102,6 +108,8 @@ class RealProgramTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void killedWhilePostingStartsCleanWithABackup();
+    void endSignalEndsAStartWaitingOnAQuestion_data();
+    void endSignalEndsAStartWaitingOnAQuestion();
 };
 
 // The sample shop is posted voucher by voucher, as the counter would: a kill lands amid them.
@@ -141,6 +149,32 @@ void RealProgramTest::killedWhilePostingStartsCleanWithABackup()
               stored.scalar(QStringLiteral("select count(*) from sales")).toInt(),
               stored.scalar(QStringLiteral("select count(*) from purchase")).toInt());
     }
+}
+
+void RealProgramTest::endSignalEndsAStartWaitingOnAQuestion_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGHUP") << SIGHUP;
+}
+
+// A start that asks whether to create the database, and is told to end instead: the question is
+// answered No, nothing is created, and the program ends.
+void RealProgramTest::endSignalEndsAStartWaitingOnAQuestion()
+{
+    QFETCH(int, signal);
+    PortableShop shop;
+    QVERIFY(QFile::remove(shop.database()));
+    QProcess asking;
+    QVERIFY(shop.start(asking, {}));
+    const QString log = shop.dir.filePath(QStringLiteral("zelvor.log"));
+    QTRY_VERIFY_WITH_TIMEOUT(readAll(log).contains("asked: There is no database"), 20000);
+    ::kill(pid_t(asking.processId()), signal);
+    QVERIFY2(asking.waitForFinished(10000), "the program did not end on the signal");
+    QCOMPARE(asking.exitStatus(), QProcess::NormalExit);
+    QVERIFY(readAll(log).contains("Answered No"));
+    QCOMPARE(QDir(shop.dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{QStringLiteral("zelvor"), QStringLiteral("zelvor.log")}));
 }
 
 QTEST_GUILESS_MAIN(RealProgramTest)

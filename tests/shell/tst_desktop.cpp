@@ -100,6 +100,13 @@ void DesktopTest::filesFolderByWhereTheProgramLies_data()
                                                                    << "clerk" << true;
     QTest::newRow("a system folder, whatever the prefix") << "/usr/bin" << "prefix" << none << false << "clerk" << true;
     QTest::newRow("a root prefix does not take in every folder") << "shop" << "/" << none << true << "clerk" << false;
+    // cmake --install with a prefix of its own (~/.local, say): the layout tells.
+    QTest::newRow("installed to another prefix, by its desktop entry")
+        << "home/.local/bin" << "prefix" << QStringList{"../share/applications/zelvor.desktop"} << true << "root" << true;
+    QTest::newRow("installed to another prefix, by its icon")
+        << "opt/zelvor/bin" << "prefix" << QStringList{"../share/icons/hicolor/256x256/apps/zelvor.png"} << true << "clerk"
+        << true;
+    QTest::newRow("a portable copy in a folder named bin") << "shop/bin" << "prefix" << none << true << "clerk" << false;
 }
 
 void DesktopTest::filesFolderByWhereTheProgramLies()
@@ -116,8 +123,10 @@ void DesktopTest::filesFolderByWhereTheProgramLies()
     const QString userData = root.filePath(user + QStringLiteral("/.local/share/zelvor"));
     if (!QDir::isAbsolutePath(programFolder)) {
         QVERIFY(QDir().mkpath(program));
-        for (const QString& name : leftBeside)
+        for (const QString& name : leftBeside) {
+            QVERIFY(QDir().mkpath(QFileInfo(QDir(program).filePath(name)).absolutePath()));
             QVERIFY(QFile(QDir(program).filePath(name)).open(QIODevice::WriteOnly));
+        }
         if (!folderWritable)
             QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
     }

@@ -195,7 +195,7 @@ void SettingsTest::rewrittenFileIsOwnerOnly()
     QCOMPARE(modeOf(path), 0600);
     // A file the program creates is owner-only from the start.
     const QString created = dir.filePath(QStringLiteral("new.ini"));
-    loadSettings(created);
+    keepShippedSettings(created);
     QCOMPARE(modeOf(created), 0600);
 }
 

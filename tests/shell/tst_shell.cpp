@@ -168,6 +168,9 @@ void ShellTest::settingsAreCreatedWithShippedValues()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("zelvor.ini"));
+    QCOMPARE(loadSettings(path).shopName, QStringLiteral("COMPANY NAME"));
+    QVERIFY(!QFile::exists(path));
+    keepShippedSettings(path);
     const Settings settings = loadSettings(path);
     QCOMPARE(settings.password, QStringLiteral("quvexmo7254"));
     QCOMPARE(settings.printer, QString());
@@ -269,7 +272,7 @@ void ShellTest::menusInOrder()
     QCOMPARE(seen, (QStringList{
         QStringLiteral("bill=&File:&Receipt,&Ledger"),
         QStringLiteral("trans=&Transaction:&Sales,&Purchase,Product &master,Part&y master,&Company Master"),
-        QStringLiteral("srpt=Sales &Report:&Day Book,Date&Wise Sales Report,&Partywise sales Report"),
+        QStringLiteral("srpt=Sales &Report:&Day Book,Date&Wise Sales Report,&Partywise sales Report,Day &Close"),
         QStringLiteral("prpt=Purc&hase Report:&Day Book,Date&Wise Purchase Report,&Partywise Purchase Report"),
         QStringLiteral("stk=St&ock:Stock &Summary"),
         QStringLiteral("window=&Window:&Cascade,&Tile,Ne&xt,Pre&vious,"),
@@ -283,14 +286,14 @@ void ShellTest::everyCommandOpensItsScreenOnce_data()
     QTest::addColumn<QString>("caption");
     const QStringList captions = {
         "Receipt", "Ledger", "Sales", "Purchase", "Product Master", "Suppliermaster", "Company Master",
-        "Sales-Day Book", "Sales Datewise Report", "Partywise Sales Report", "Purchase Day Book",
+        "Sales-Day Book", "Sales Datewise Report", "Partywise Sales Report", "Day Close", "Purchase Day Book",
         "Purchase Datewise Report", "Partywise Purchase Report", "Stock"};
     int i = 0;
     for (const Menu& menu : mainMenu()) {
         for (const MenuCommand& c : menu.commands)
             QTest::newRow(c.name) << QString::fromLatin1(c.name) << QString::fromLatin1(c.formName) << captions.at(i++);
     }
-    QCOMPARE(i, 14);
+    QCOMPARE(i, 15);
 }
 
 void ShellTest::everyCommandOpensItsScreenOnce()

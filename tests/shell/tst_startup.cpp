@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <sys/stat.h>
 
 using namespace zelvor;
 using zelvor::test::RecordingMessages;
@@ -60,6 +61,26 @@ struct ShopFolder {
         overwrite(files.lock(), lines.join('\n'));
     }
 
+    // A good copy, then the pages of the party table overwritten in the file, which is left
+    // without its journal as a clean end leaves it. Returns the copy.
+    QString damagePartyTable(QByteArray& damaged) const
+    {
+        QString good;
+        {
+            const auto store = openDatabase(files.database(), files.backups());
+            good = backupDatabase(*store, files.backups(), QDateTime(QDate(2026, 12, 17), QTime(18, 0)));
+            store->exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+        }
+        const int pageSize = Store(files.database()).scalar(QStringLiteral("PRAGMA page_size")).toInt();
+        const int tablePage = Store(files.database())
+                                  .scalar(QStringLiteral("SELECT rootpage FROM sqlite_schema WHERE name = 'suppliermaster'"))
+                                  .toInt();
+        damaged = test::fileBytes(files.database());
+        damaged.replace(qsizetype(tablePage - 1) * pageSize, pageSize, QByteArray(pageSize, '\xff'));
+        overwrite(files.database(), damaged);
+        return good;
+    }
+
     QTemporaryDir dir;
     ProgramFiles files{dir.path()};
 };
@@ -92,6 +113,12 @@ private Q_SLOTS:
     void lockFromAnotherComputerIsTakenOverWhenTheUserSays_data();
     void lockFromAnotherComputerIsTakenOverWhenTheUserSays();
     void damageFoundByTheCopyAfterAnUncleanEndIsReported();
+    void damageFoundAtACleanStartOffersTheNewestGoodBackup();
+    void damageFoundRightAfterTheStartOfALargeFile();
+    void soundLargeFileIsCheckedAfterTheStartWithoutAWord();
+    void nonFileAtTheDatabasePathIsNamed_data();
+    void nonFileAtTheDatabasePathIsNamed();
+    void copiesFromAClockAheadAreToldOfOnceAndKept();
     void lockInAMissingFolderSaysSo();
     void uncleanEndIsBackedUpBeforeAnythingIsWritten();
     void closingBacksUpOnlyAChangedShop();
@@ -163,9 +190,7 @@ void StartupTest::refusedWithTheReason()
     QVERIFY(messages.questions.isEmpty());
     // Left as it was: no journal beside it, no lock left behind.
     QCOMPARE(test::fileBytes(files.database()), bytes);
-    QStringList after = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
-    after.removeAll(QStringLiteral("zelvor.ini"));
-    QCOMPARE(after, before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), before);
 }
 
 void StartupTest::unusableFileGivesWayToTheNewestGoodBackup_data()
@@ -257,19 +282,8 @@ void StartupTest::lockFromAnotherComputerIsTakenOverWhenTheUserSays()
 void StartupTest::damageFoundByTheCopyAfterAnUncleanEndIsReported()
 {
     ShopFolder shop;
-    QString good;
-    {
-        const auto store = openDatabase(shop.files.database(), shop.files.backups());
-        good = backupDatabase(*store, shop.files.backups(), QDateTime(QDate(2026, 12, 17), QTime(18, 0)));
-        store->exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
-    }
-    const int pageSize = Store(shop.files.database()).scalar(QStringLiteral("PRAGMA page_size")).toInt();
-    const int tablePage = Store(shop.files.database())
-                              .scalar(QStringLiteral("SELECT rootpage FROM sqlite_schema WHERE name = 'suppliermaster'"))
-                              .toInt();
-    QByteArray bytes = test::fileBytes(shop.files.database());
-    bytes.replace(qsizetype(tablePage - 1) * pageSize, pageSize, QByteArray(pageSize, '\xff'));
-    shop.overwrite(shop.files.database(), bytes);
+    QByteArray bytes;
+    const QString good = shop.damagePartyTable(bytes);
     shop.leaveLock(endedProcess());
 
     RecordingMessages messages;
@@ -282,6 +296,142 @@ void StartupTest::damageFoundByTheCopyAfterAnUncleanEndIsReported()
     QVERIFY2(question.contains(QStringLiteral("The newest good backup is %1").arg(good)), qPrintable(question));
     QCOMPARE(test::fileBytes(shop.files.database()), bytes);
     QCOMPARE(shop.backups(), QStringList{QFileInfo(good).fileName()});
+}
+
+// After a clean end too, damage that opening alone does not read is found before anyone works on
+// the file; a start that is answered No changes and creates nothing, beside the file or its copies.
+void StartupTest::damageFoundAtACleanStartOffersTheNewestGoodBackup()
+{
+    ShopFolder shop;
+    QByteArray bytes;
+    const QString good = shop.damagePartyTable(bytes);
+    QFile::remove(shop.files.settings());
+    const QStringList before = shop.entries();
+    const QStringList copiesBefore = QDir(shop.files.backups()).entryList(QDir::Files | QDir::Hidden);
+
+    RecordingMessages messages;
+    messages.answer({false});
+    const auto started = shop.start(messages);
+    QVERIFY(!started.program);
+    QCOMPARE(started.exitCode, 1);
+    QCOMPARE(messages.questions.size(), 1);
+    const QString& question = messages.questions.first();
+    QVERIFY2(question.startsWith(QStringLiteral("The database file %1 is damaged: ").arg(shop.files.database())),
+             qPrintable(question));
+    QVERIFY2(question.contains(QStringLiteral("The newest good backup is %1").arg(good)), qPrintable(question));
+    QCOMPARE(test::fileBytes(shop.files.database()), bytes);
+    QCOMPARE(shop.entries(), before);
+    QCOMPARE(QDir(shop.files.backups()).entryList(QDir::Files | QDir::Hidden), copiesBefore);
+}
+
+// A file too large to be checked within the start is checked right after it; the damage found is
+// said, and the newest good backup put in place once the program has closed the file.
+void StartupTest::damageFoundRightAfterTheStartOfALargeFile()
+{
+    ShopFolder shop;
+    QByteArray bytes;
+    const QString good = shop.damagePartyTable(bytes);
+    RecordingMessages messages;
+    messages.answer({true});
+    auto started = Program::start(shop.files, messages, {.checkedWithinStartBytes = 0});
+    QVERIFY(started.program);
+    QVERIFY(started.program->mainWindow().isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(messages.questions.size(), 1, 20000);
+    const QString& question = messages.questions.first();
+    QVERIFY2(question.startsWith(QStringLiteral("The database file %1 is damaged: ").arg(shop.files.database())),
+             qPrintable(question));
+    QVERIFY2(question.contains(QStringLiteral("The newest good backup is %1").arg(good)), qPrintable(question));
+    QTRY_VERIFY(!started.program->mainWindow().isVisible());
+    started.program->backUp();
+    QCOMPARE(shop.backups(), QStringList{QFileInfo(good).fileName()});
+    started.program.reset();
+    QCOMPARE(messages.shown, QStringList{QStringLiteral("The backup %1 is now in the place of %2. Start ZELVOR again to work on it.")
+                                             .arg(good, shop.files.database())});
+    QCOMPARE(partyIn(shop.files.database()), QStringLiteral("RAM"));
+    const QStringList aside = QDir(shop.dir.path()).entryList({QStringLiteral("zelvor.db.unusable-*")});
+    QCOMPARE(aside.size(), 1);
+}
+
+void StartupTest::soundLargeFileIsCheckedAfterTheStartWithoutAWord()
+{
+    ShopFolder shop;
+    RecordingMessages messages;
+    auto started = Program::start(shop.files, messages, {.checkedWithinStartBytes = 0});
+    QVERIFY(started.program);
+    QTest::qWait(500);
+    QVERIFY(messages.shown.isEmpty());
+    QVERIFY(messages.questions.isEmpty());
+    started.program.reset();
+    QCOMPARE(partyIn(shop.files.database()), QStringLiteral("RAM"));
+}
+
+void StartupTest::nonFileAtTheDatabasePathIsNamed_data()
+{
+    QTest::addColumn<QString>("made");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a folder") << "folder" << "a folder";
+    QTest::newRow("a device") << "device" << "a device";
+    QTest::newRow("a named pipe") << "pipe" << "a named pipe";
+}
+
+void StartupTest::nonFileAtTheDatabasePathIsNamed()
+{
+    QFETCH(QString, made);
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const ProgramFiles files{dir.path()};
+    if (made == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(files.database()));
+    else if (made == QLatin1String("device"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), files.database()));
+    else
+        QCOMPARE(::mkfifo(QFile::encodeName(files.database()).constData(), 0600), 0);
+    RecordingMessages messages;
+    const auto started = Program::start(files, messages);
+    QVERIFY(!started.program);
+    QCOMPARE(started.exitCode, 1);
+    QCOMPARE(messages.shown,
+             QStringList{QStringLiteral("The database %1 is %2, not a database file, so ZELVOR cannot open it. Move it "
+                                        "away or rename it, then start ZELVOR again.")
+                             .arg(files.database(), kind)});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("zelvor.db")});
+}
+
+// The clock once ran years ahead: the copies it dated are kept, the copy taken now stays beside
+// them, and the user is told of them once.
+void StartupTest::copiesFromAClockAheadAreToldOfOnceAndKept()
+{
+    ShopFolder shop;
+    const QDateTime ahead(QDate(2031, 6, 1), QTime(9, 0));
+    QStringList future;
+    {
+        const auto store = openDatabase(shop.files.database(), shop.files.backups());
+        for (int hour = 0; hour < 3; ++hour) {
+            const QString copy = backupDatabase(*store, shop.files.backups(), ahead.addSecs(3600 * hour));
+            QFile file(copy);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(ahead, QFileDevice::FileModificationTime));
+            future.prepend(QFileInfo(copy).fileName());
+        }
+    }
+    for (const QString& party : {QStringLiteral("SITA"), QStringLiteral("GITA")}) {
+        RecordingMessages messages;
+        auto started = shop.start(messages);
+        QVERIFY(started.program);
+        started.program->store().exec(QStringLiteral("INSERT INTO suppliermaster (suppname) VALUES (?)"), {party});
+        started.program->backUp();
+        const QStringList copies = shop.backups();
+        QCOMPARE(copies.mid(copies.size() - 3), future);
+        QVERIFY2(partyIn(shop.backup(copies.first())).contains(party), qPrintable(copies.join(QLatin1Char(' '))));
+        if (party == QLatin1String("SITA")) {
+            QCOMPARE(messages.shown.size(), 1);
+            for (const QString& name : future)
+                QVERIFY2(messages.shown.first().contains(name), qPrintable(messages.shown.first()));
+        } else {
+            QCOMPARE(messages.shown, QStringList());
+        }
+    }
 }
 
 void StartupTest::lockInAMissingFolderSaysSo()

@@ -57,6 +57,8 @@ private Q_SLOTS:
     void fieldsSurviveWritingAndReading_data();
     void fieldsSurviveWritingAndReading();
     void writesRfc4180();
+    void cellsASpreadsheetWouldRunAreWrittenAsText_data();
+    void cellsASpreadsheetWouldRunAreWrittenAsText();
     void readsFilesAsSpreadsheetsWriteThem();
     void faultsAreFoundWithTheirLine_data();
     void faultsAreFoundWithTheirLine();
@@ -102,6 +104,40 @@ void CsvTest::writesRfc4180()
 {
     QCOMPARE(csvBytes({"name", "address"}, {{"HOTEL \"SAGAR\"", "MG ROAD, PUNE"}, {"RAVI", ""}}),
              QByteArray("name,address\r\n\"HOTEL \"\"SAGAR\"\"\",\"MG ROAD, PUNE\"\r\nRAVI,\r\n"));
+}
+
+void CsvTest::cellsASpreadsheetWouldRunAreWrittenAsText_data()
+{
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("a sum") << "=1+2" << QByteArray("'=1+2");
+    QTest::newRow("a link") << "=HYPERLINK(\"http://x.example/?q=1\",\"PAID\")"
+                            << QByteArray("\"'=HYPERLINK(\"\"http://x.example/?q=1\"\",\"\"PAID\"\")\"");
+    QTest::newRow("plus") << "+91 98220 12345" << QByteArray("'+91 98220 12345");
+    QTest::newRow("minus, not a number") << "-2+3" << QByteArray("'-2+3");
+    QTest::newRow("a dash alone") << "-" << QByteArray("'-");
+    QTest::newRow("at") << "@SUM(A1:A9)" << QByteArray("'@SUM(A1:A9)");
+    QTest::newRow("a tab first") << "\tCMD" << QByteArray("'\tCMD");
+    QTest::newRow("a CR first") << "\rCMD" << QByteArray("\"'\rCMD\"");
+    QTest::newRow("a negative amount stays a number") << "-15.5" << QByteArray("-15.5");
+    QTest::newRow("a negative whole number") << "-15" << QByteArray("-15");
+    QTest::newRow("a plain amount") << "15.50" << QByteArray("15.50");
+    QTest::newRow("a sign inside the text") << "SOAP = 5 + 1" << QByteArray("SOAP = 5 + 1");
+    QTest::newRow("a quote first, as typed") << "'QUOTED" << QByteArray("'QUOTED");
+    QTest::newRow("empty") << "" << QByteArray("");
+}
+
+// As a spreadsheet opens the file: the guard is a leading ', and the file reads back as it was.
+void CsvTest::cellsASpreadsheetWouldRunAreWrittenAsText()
+{
+    QFETCH(QString, cell);
+    QFETCH(QByteArray, written);
+    const QByteArray bytes = csvBytes({"name"}, {{cell}});
+    QCOMPARE(bytes, QByteArray("name\r\n") + written + "\r\n");
+    const CsvFile file = readCsv(bytes);
+    QCOMPARE(file.fault, QString());
+    if (!cell.isEmpty())
+        QCOMPARE(file.records.at(1).fields, QStringList{cell});
 }
 
 void CsvTest::readsFilesAsSpreadsheetsWriteThem()

@@ -39,6 +39,7 @@ private Q_SLOTS:
     void backupsKeep_data();
     void backupsKeep();
     void dailyBackupsAreThinnedOut();
+    void copiesFromAClockAheadAreKeptAndToldOfOnce();
 };
 
 void SqliteFileTest::newDatabaseIsOwnerOnly()
@@ -146,10 +147,11 @@ void SqliteFileTest::backupIsOwnerOnlyAndNamedOnlyWhenComplete()
     const QString folder = db.folder() + QStringLiteral("/backups");
     // A copy cut short by a kill, as the next backup finds it.
     QVERIFY(QDir().mkpath(folder));
-    QFile cut(folder + QStringLiteral("/.zelvor-20261217-100000.db.partial"));
-    QVERIFY(cut.open(QIODevice::WriteOnly));
-    cut.write("SQLite format 3");
-    cut.close();
+    for (const char* left : {".partial", ".partial-journal", ".partial-wal", ".partial-shm"}) {
+        QFile cut(folder + QStringLiteral("/.zelvor-20261217-100000.db") + QLatin1String(left));
+        QVERIFY(cut.open(QIODevice::WriteOnly));
+        cut.write("SQLite format 3");
+    }
     const mode_t before = ::umask(0022);
     const QString copy = backupDatabase(db.store(), folder, QDateTime(QDate(2026, 12, 18), QTime(9, 0)));
     ::umask(before);
@@ -217,8 +219,13 @@ void SqliteFileTest::backupsKeep_data()
         << copyNames({{0, 9}, {1, 9}, {2, 9}, {7, 9}, {13, 9}, {27, 9}});
     QTest::newRow("older than a month: only the newest three")
         << copyNames({{40, 9}, {50, 9}, {60, 9}, {70, 9}}) << copyNames({{40, 9}, {50, 9}, {60, 9}});
-    QTest::newRow("the clock was put back: a copy from the future counts as today's")
-        << copyNames({{-1, 9}, {0, 9}, {0, 10}, {0, 11}}) << copyNames({{-1, 9}, {0, 11}, {0, 10}});
+    QTest::newRow("the clock was put back: a copy from the future is kept besides")
+        << copyNames({{-1, 9}, {0, 9}, {0, 10}, {0, 11}}) << copyNames({{0, 11}, {0, 10}, {0, 9}, {-1, 9}});
+    // The clock once ran five years ahead for a day: those copies take neither the newest three
+    // nor today's place, and the copy just taken (at 23:00) stays.
+    QTest::newRow("three copies from a clock years ahead")
+        << copyNames({{-1800, 9}, {-1800, 10}, {-1800, 11}, {0, 23}, {0, 9}, {1, 9}, {2, 9}, {3, 9}})
+        << copyNames({{0, 23}, {0, 9}, {1, 9}, {2, 9}, {3, 9}, {-1800, 11}, {-1800, 10}, {-1800, 9}});
     QTest::newRow("two in the same second") << QStringList{"zelvor-20261218-090000.db", "zelvor-20261218-090000_2.db"}
                                             << QStringList{"zelvor-20261218-090000_2.db", "zelvor-20261218-090000.db"};
 }
@@ -243,6 +250,29 @@ void SqliteFileTest::dailyBackupsAreThinnedOut()
         expected << copyName(daysAgo, 18);
     QCOMPARE(backupsIn(folder), expected);
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), expected.size());
+}
+
+void SqliteFileTest::copiesFromAClockAheadAreKeptAndToldOfOnce()
+{
+    TestDb db;
+    const QString folder = db.folder() + QStringLiteral("/backups");
+    const QDateTime ahead(QDate(2031, 6, 1), QTime(9, 0));
+    QStringList future;
+    for (int hour = 0; hour < 3; ++hour)
+        future.prepend(QFileInfo(backupDatabase(db.store(), folder, ahead.addSecs(3600 * hour))).fileName());
+    // As the wrong clock wrote them.
+    for (const QString& name : future) {
+        QFile file(QDir(folder).filePath(name));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(ahead, QFileDevice::FileModificationTime));
+    }
+    const QDateTime now(QDate(2026, 12, 18), QTime(18, 0));
+    const QString copy = QFileInfo(backupDatabase(db.store(), folder, now)).fileName();
+    QCOMPARE(backupsIn(folder), QStringList{copy} + future);
+    QCOMPARE(newlyFoundFutureBackups(folder, now), future);
+    QCOMPARE(newlyFoundFutureBackups(folder, now.addSecs(60)), QStringList());
+    const QString next = QFileInfo(backupDatabase(db.store(), folder, now.addSecs(60))).fileName();
+    QCOMPARE(backupsIn(folder), QStringList({next, copy}) + future);
 }
 
 QTEST_GUILESS_MAIN(SqliteFileTest)

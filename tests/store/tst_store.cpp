@@ -54,9 +54,9 @@ void StoreTest::newDatabaseHasEveryTable()
 {
     TestDb db;
     QVERIFY(schemaProblems(db.store()).isEmpty());
-    QStringList expected = {"companymaster", "journal", "ledger", "ledgertotals", "productmaster", "purchase",
-                            "purchasemain", "receipt", "sales", "salesmain", "shopsettings", "stock",
-                            "suppliermaster", "users"};
+    QStringList expected = {"cancelled", "companymaster", "dayclose", "journal", "ledger", "ledgertotals",
+                            "printcount", "productmaster", "purchase", "purchasemain", "receipt", "reorderlevel",
+                            "sales", "salesmain", "shopsettings", "stock", "suppliermaster", "users"};
     if (db.engine() == Engine::Server)
         expected.insert(expected.indexOf(QStringLiteral("shopsettings")), QStringLiteral("schemaversion"));
     QCOMPARE(db.tables(), expected);

@@ -3,26 +3,54 @@
 //   zelvor-crashdriver <database> <journal> <seed>
 // Creates the database with its masters when it does not exist; prints "ready" once its first
 // action has committed.
+//   zelvor-crashdriver --backups <database>
+// Backs the database up into the backups folder beside it, copy after copy, until it is killed;
+// prints "ready" once the first copy is written.
 
 #include "driver.h"
 
 #include "shop/dates.h"
+#include "store/backup.h"
 #include "store/database.h"
 #include "store/errors.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
 
 using namespace zelvor;
 
+namespace {
+
+int backUpUntilKilled(const QString& database)
+{
+    const QString backups = QFileInfo(database).absolutePath() + QStringLiteral("/backups");
+    const Store store(database, Store::Access::ReadOnly);
+    backupDatabase(store, backups, QDateTime::currentDateTime());
+    std::printf("ready\n");
+    std::fflush(stdout);
+    for (;;)
+        backupDatabase(store, backups, QDateTime::currentDateTime());
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
+    if (args.size() == 3 && args.at(1) == QLatin1String("--backups")) {
+        try {
+            return backUpUntilKilled(args.at(2));
+        } catch (const UserError& error) {
+            std::fprintf(stderr, "%s\n", qPrintable(error.text()));
+            return 1;
+        }
+    }
     if (args.size() != 4) {
-        std::fprintf(stderr, "usage: zelvor-crashdriver <database> <journal> <seed>\n");
+        std::fprintf(stderr, "usage: zelvor-crashdriver <database> <journal> <seed> | --backups <database>\n");
         return 2;
     }
     const QString database = args.at(1);

@@ -18,5 +18,8 @@ inline constexpr char kStockForm[] = "Form13";
 inline constexpr char kProductMasterForm[] = "Form14";
 inline constexpr char kPartyMasterForm[] = "Form15";
 inline constexpr char kCompanyMasterForm[] = "Form17";
+inline constexpr char kDayCloseForm[] = "Form21";
+inline constexpr char kSalesChartForm[] = "Form22";
+inline constexpr char kLowStockForm[] = "Form23";
 
 } // namespace zelvor

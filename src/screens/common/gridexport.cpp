@@ -5,7 +5,10 @@
 #include "shop/csv.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace zelvor {
@@ -22,24 +25,44 @@ void exportTo(const Grid& grid, const QString& path, Messages& messages)
 
 } // namespace
 
-QString askForCsvFile(QWidget* parent)
+QString askForCsvFile(QWidget* parent, const QString& proposed)
 {
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("Export to CSV"), QString(),
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("Export to CSV"), QDir::home().filePath(proposed),
                                         QStringLiteral("CSV files (*.csv);;All files (*)"));
+}
+
+QString proposedCsvName(const QString& screenTitle, const QDate& day)
+{
+    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9_-]+"));
+    QString name = screenTitle.trimmed();
+    name.replace(unsafe, QStringLiteral("-"));
+    name.remove(QRegularExpression(QStringLiteral("^-+|-+$")));
+    if (name.isEmpty())
+        name = QStringLiteral("list");
+    return QStringLiteral("%1-%2.csv").arg(name, day.toString(QStringLiteral("yyyy-MM-dd")));
+}
+
+QString withCsvExtension(const QString& picked)
+{
+    return QFileInfo(picked).suffix().isEmpty() ? picked + QStringLiteral(".csv") : picked;
 }
 
 QByteArray gridCsv(const Grid& grid)
 {
     grid.fetchAllRows();
-    const int first = grid.hasFixedColumn() ? 1 : 0;
+    QList<int> shown;
+    for (int c = grid.hasFixedColumn() ? 1 : 0; c < grid.columns(); ++c) {
+        if (!grid.isColumnHidden(c) && grid.columnWidth(c) > 0)
+            shown << c;
+    }
     QStringList headings;
-    for (int c = first; c < grid.columns(); ++c)
+    for (const int c : shown)
         headings << grid.text(0, c);
     QVector<QStringList> rows;
     rows.reserve(grid.dataRows());
     for (int r = 1; r <= grid.dataRows(); ++r) {
         QStringList cells;
-        for (int c = first; c < grid.columns(); ++c)
+        for (const int c : shown)
             cells << grid.text(r, c);
         rows << cells;
     }
@@ -54,10 +77,10 @@ void offerCsvExport(QWidget* screen, Messages& messages, PickCsvFile pick)
         exportAction->setShortcutContext(Qt::WidgetShortcut);
         grid->addAction(exportAction);
         grid->setContextMenuPolicy(Qt::ActionsContextMenu);
-        QObject::connect(exportAction, &QAction::triggered, grid, [grid, &messages, pick] {
-            const QString path = pick(grid);
+        QObject::connect(exportAction, &QAction::triggered, grid, [screen, grid, &messages, pick] {
+            const QString path = pick(grid, proposedCsvName(screen->windowTitle(), QDate::currentDate()));
             if (!path.isEmpty())
-                exportTo(*grid, path, messages);
+                exportTo(*grid, withCsvExtension(path), messages);
         });
     }
 }

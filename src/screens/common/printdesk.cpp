@@ -1,17 +1,40 @@
 #include "screens/common/printdesk.h"
 
 #include "print/codepage.h"
+#include "print/escpos.h"
 #include "print/pages.h"
 #include "screens/common/messages.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QProgressDialog>
+#include <QTimer>
+#include <memory>
 
 namespace zelvor {
 
 namespace {
 
 const QString kLatin1 = QStringLiteral("ISO-8859-1");
+constexpr int kMomentMs = 400;
+constexpr int kPollMs = 100;
+
+QString stillPrinting(int count)
+{
+    return count == 1 ? QStringLiteral("1 printout is still on its way to the printer…")
+                      : QStringLiteral("%1 printouts are still on their way to the printer…").arg(count);
+}
+
+// The code page receipt printers start in.
+const QString kReceiptCodePage = QStringLiteral("IBM437");
+
+// A receipt seen as lines of text, for a preview or pages.
+Printout plainPrintout(const ReceiptDocument& receipt)
+{
+    return Printout{.title = receipt.title, .heading = {}, .rows = receipt.texts(), .closing = {}};
+}
 
 bool isPdfFile(const QString& target)
 {
@@ -59,13 +82,87 @@ void PrintDesk::printLines(const Printout& printout)
     } else {
         document.bytes = printerLines(printout.lines(), nullptr);
     }
-    m_jobs.start(printout.title, [destination = m_destination, document] { return destination.send(document); });
+    m_jobs.start(printout.title, [destination = m_destination, document](const PrintJobs::Stopped& stopped) {
+        return destination.send(document, stopped);
+    });
+}
+
+std::optional<PrintProfile> PrintDesk::profile() const
+{
+    const std::optional<PrintProfile> profile = printProfileNamed(m_setup.profile);
+    if (!profile)
+        m_messages.show(QStringLiteral("The printprofile setting \"%1\" is not one of lineprinter, receipt80 or receipt58.")
+                            .arg(m_setup.profile));
+    return profile;
+}
+
+bool PrintDesk::onReceipts() const
+{
+    return printProfileNamed(m_setup.profile).value_or(PrintProfile::LinePrinter) != PrintProfile::LinePrinter;
+}
+
+int PrintDesk::lineWidth() const
+{
+    return zelvor::lineWidth(printProfileNamed(m_setup.profile).value_or(PrintProfile::LinePrinter));
+}
+
+void PrintDesk::printBill(const Printout& lines, const ReceiptBill& bill, bool reprint, QWidget* window)
+{
+    const std::optional<PrintProfile> chosen = profile();
+    if (!chosen)
+        return;
+    if (*chosen == PrintProfile::LinePrinter)
+        print(lines, window);
+    else
+        printReport(billReceipt(bill, ReceiptLayout(zelvor::lineWidth(*chosen)), reprint, m_setup.cashDrawer), window);
+}
+
+QPrintPreviewDialog* PrintDesk::previewBill(const Printout& lines, const ReceiptBill& bill, QWidget* window)
+{
+    if (!onReceipts())
+        return preview(lines, window);
+    return preview(plainPrintout(billReceipt(bill, ReceiptLayout(lineWidth()), false, false)), window);
+}
+
+void PrintDesk::printReport(const ReceiptDocument& report, QWidget* window)
+{
+    const std::optional<PrintProfile> chosen = profile();
+    if (!chosen)
+        return;
+    const QString mode = m_setup.mode.trimmed().toLower();
+    if (*chosen != PrintProfile::LinePrinter && (mode.isEmpty() || mode == QLatin1String("raw")))
+        printEscpos(report);
+    else
+        print(plainPrintout(report), window);
+}
+
+QPrintPreviewDialog* PrintDesk::previewReport(const ReceiptDocument& report, QWidget* window)
+{
+    return preview(plainPrintout(report), window);
+}
+
+// Receipt printers take their own commands, so the bytes go to a queue untouched.
+void PrintDesk::printEscpos(const ReceiptDocument& receipt)
+{
+    const QString name = m_setup.codepage.trimmed().isEmpty() ? kReceiptCodePage : m_setup.codepage.trimmed();
+    const std::optional<int> number = escpos::codePageNumber(name);
+    CodePage codePage(name);
+    if (!number || !codePage.isValid()) {
+        m_messages.show(QStringLiteral("The codepage setting \"%1\" is not a code page of receipt printers: %2.")
+                            .arg(m_setup.codepage, escpos::codePageNames().join(QStringLiteral(", "))));
+        return;
+    }
+    const Document document{
+        .bytes = escposBytes(receipt, codePage, *number), .title = receipt.title, .raw = true, .whole = false};
+    m_jobs.start(receipt.title, [destination = m_destination, document] { return destination.send(document); });
 }
 
 void PrintDesk::printPages(const Printout& printout)
 {
     const Document document{.bytes = pdfDocument(printout), .title = printout.title, .raw = false, .whole = true};
-    m_jobs.start(printout.title, [destination = m_destination, document] { return destination.send(document); });
+    m_jobs.start(printout.title, [destination = m_destination, document](const PrintJobs::Stopped& stopped) {
+        return destination.send(document, stopped);
+    });
 }
 
 QPrintPreviewDialog* PrintDesk::preview(const Printout& printout, QWidget* window)
@@ -100,6 +197,44 @@ void PrintDesk::aimAtConfiguredPrinter(QPrinter& printer) const
 void PrintDesk::waitForPrintouts()
 {
     m_jobs.waitForDone();
+}
+
+void PrintDesk::finishPrintouts()
+{
+    QEventLoop wait;
+    std::unique_ptr<QProgressDialog> progress;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &wait, [&] {
+        const qsizetype count = m_jobs.pending().size();
+        if (count == 0) {
+            wait.quit();
+            return;
+        }
+        if (!progress && elapsed.elapsed() >= kMomentMs) {
+            progress = std::make_unique<QProgressDialog>(stillPrinting(int(count)), QStringLiteral("Cancel"), 0, 0);
+            progress->setWindowTitle(QStringLiteral("ZELVOR"));
+            progress->setWindowModality(Qt::ApplicationModal);
+            progress->setMinimumDuration(0);
+            QObject::connect(progress.get(), &QProgressDialog::canceled, &wait, [&] {
+                m_jobs.stop();
+                wait.quit();
+            });
+            progress->show();
+        }
+        if (progress)
+            progress->setLabelText(stillPrinting(int(count)));
+    });
+    poll.start(kPollMs);
+    if (!m_jobs.pending().isEmpty())
+        wait.exec();
+    poll.stop();
+    progress.reset();
+    m_jobs.waitForDone();
+    const QStringList dropped = m_jobs.takeDropped();
+    if (!dropped.isEmpty())
+        m_messages.show(QStringLiteral("Not printed: %1.").arg(dropped.join(QStringLiteral(", "))));
 }
 
 } // namespace zelvor

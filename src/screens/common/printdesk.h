@@ -3,6 +3,7 @@
 #include "print/destination.h"
 #include "print/printjobs.h"
 #include "print/printout.h"
+#include "print/receiptlayout.h"
 
 #include <QObject>
 
@@ -27,6 +28,10 @@ struct PrintSetup {
     // UTF-8 for a queue, whose spooler turns text into print itself.
     QString codepage;
     ShopHeader shop;
+    // lineprinter, receipt80 or receipt58: the printer bills and reports are laid out for.
+    QString profile;
+    // A cash sale's receipt opens the drawer connected to the receipt printer.
+    bool cashDrawer = false;
     QString lpCommand = QStringLiteral("lp");
 };
 
@@ -43,12 +48,29 @@ public:
     // Opens the preview on the printout, over window; printing from it goes through the print
     // dialog, which starts on the configured printer.
     QPrintPreviewDialog* preview(const Printout& printout, QWidget* window);
+    // The bill: the line printer's lines on the line printer, else the receipt, which says
+    // "DUPLICATE" on a reprint; preview shows the one the printer would print.
+    void printBill(const Printout& lines, const ReceiptBill& bill, bool reprint, QWidget* window);
+    QPrintPreviewDialog* previewBill(const Printout& lines, const ReceiptBill& bill, QWidget* window);
+    // A report laid out for lineWidth() characters: in the receipt printer's commands on a receipt
+    // printer, else as any printout.
+    void printReport(const ReceiptDocument& report, QWidget* window);
+    QPrintPreviewDialog* previewReport(const ReceiptDocument& report, QWidget* window);
+    // Whether bills go to the receipt printer, and the characters to a line of its reports.
+    bool onReceipts() const;
+    int lineWidth() const;
     // Waits until every printout given so far is handed over and its failure shown.
     void waitForPrintouts();
+    // On closing: waits the same, showing after a moment how many printouts are still on their
+    // way, with a Cancel that gives them up; then names those that were not printed.
+    void finishPrintouts();
 
 private:
     void printLines(const Printout& printout);
     void printPages(const Printout& printout);
+    void printEscpos(const ReceiptDocument& receipt);
+    // The profile setting read, or the message saying why not.
+    std::optional<PrintProfile> profile() const;
     void aimAtConfiguredPrinter(QPrinter& printer) const;
 
     PrintSetup m_setup;

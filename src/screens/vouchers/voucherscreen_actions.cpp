@@ -14,6 +14,8 @@
 #include "shop/discount.h"
 #include "shop/journalfigures.h"
 #include "shop/posting.h"
+#include "shop/printcount.h"
+#include "shop/receiptbill.h"
 #include "shop/recall.h"
 #include "shop/settling.h"
 #include "store/errors.h"
@@ -280,10 +282,14 @@ void VoucherScreen::printShown(bool preview)
         if (!bill)
             m_shown->refuseMissing();
         const Printout printout = billPrintout(*bill, m_context.printer.shop());
-        if (preview)
-            m_context.printer.preview(printout, this);
-        else
-            m_context.printer.print(printout, this);
+        const ReceiptBill receipt = receiptBill(*bill, m_context.printer.shop(), m_shown->trans());
+        if (preview) {
+            m_context.printer.previewBill(printout, receipt, this);
+            return;
+        }
+        // A receipt counts its prints, so that a reprint after a paper jam says it is one.
+        const bool reprint = m_context.printer.onReceipts() && countPrint(m_context.store, *m_shown) > 1;
+        m_context.printer.printBill(printout, receipt, reprint, this);
     });
 }
 

@@ -8,6 +8,7 @@
 #include "shop/pages.h"
 #include "store/datekeys.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -36,7 +37,10 @@ struct LongRegister {
                 {n, context.dates.text(day), dateKey(day), QStringLiteral("PARTY %1, \"PUNE\"").arg(n), n * 10});
         }
         screen = makeReportScreen(context.context, kSalesDatewiseForm);
-        offerCsvExport(screen.get(), context.messages, [this](QWidget*) { return path; });
+        offerCsvExport(screen.get(), context.messages, [this](QWidget*, const QString& name) {
+            proposed = name;
+            return path;
+        });
         control<DatePicker>(screen.get(), kFrom)->setDate(QDate(2014, 3, 1));
         control<DatePicker>(screen.get(), kTo)->setDate(QDate(2014, 3, 31));
         control<QPushButton>(screen.get(), kOk)->click();
@@ -47,6 +51,8 @@ struct LongRegister {
     TestContext context;
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("register.csv"));
+    // The name the save dialog was opened with.
+    QString proposed;
     std::unique_ptr<Screen> screen;
 };
 
@@ -59,6 +65,10 @@ private Q_SLOTS:
     void contextMenuOffersTheExport();
     void fileThatCannotBeWrittenIsSaid();
     void cancelWritesNothing();
+    void dialogProposesTheScreenAndTheDay();
+    void pickedNameGetsTheExtension_data();
+    void pickedNameGetsTheExtension();
+    void onlyTheColumnsShownAreExported();
 };
 
 void GridExportTest::keyExportsEveryRowOfAPagedList()
@@ -112,6 +122,50 @@ void GridExportTest::cancelWritesNothing()
     r.grid()->actions().first()->trigger();
     QVERIFY(!QFile::exists(chosen));
     QCOMPARE(r.context.messages.shown, QStringList());
+}
+
+void GridExportTest::dialogProposesTheScreenAndTheDay()
+{
+    LongRegister r(2);
+    r.grid()->actions().first()->trigger();
+    QCOMPARE(r.proposed, proposedCsvName(r.screen->windowTitle(), QDate::currentDate()));
+    QVERIFY2(r.proposed.endsWith(QDate::currentDate().toString(QStringLiteral("-yyyy-MM-dd")) + QStringLiteral(".csv")),
+             qPrintable(r.proposed));
+    QVERIFY2(!r.proposed.startsWith(QLatin1Char('-')) && !r.proposed.contains(QLatin1Char(' ')), qPrintable(r.proposed));
+    QCOMPARE(proposedCsvName(QStringLiteral("Sales"), QDate(2027, 1, 2)), QStringLiteral("Sales-2027-01-02.csv"));
+    QCOMPARE(proposedCsvName(QStringLiteral(" Day Book / Cash "), QDate(2027, 1, 2)), QStringLiteral("Day-Book-Cash-2027-01-02.csv"));
+}
+
+void GridExportTest::pickedNameGetsTheExtension_data()
+{
+    QTest::addColumn<QString>("picked");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("no extension") << "register" << "register.csv";
+    QTest::newRow("already .csv") << "register.csv" << "register.csv";
+    QTest::newRow("an extension of its own") << "register.txt" << "register.txt";
+}
+
+void GridExportTest::pickedNameGetsTheExtension()
+{
+    QFETCH(QString, picked);
+    QFETCH(QString, written);
+    LongRegister r(2);
+    r.path = r.dir.filePath(picked);
+    r.grid()->actions().first()->trigger();
+    QCOMPARE(QDir(r.dir.path()).entryList(QDir::Files), QStringList{written});
+    QCOMPARE(readCsv(readFile(r.dir.filePath(written))).records.size(), 3);
+}
+
+// A column the screen hides, or shows at no width, is no part of the list the user sees.
+void GridExportTest::onlyTheColumnsShownAreExported()
+{
+    LongRegister r(2);
+    r.grid()->setColumnHidden(4, true);
+    r.grid()->setColumnWidthTwips(2, 0);
+    r.grid()->actions().first()->trigger();
+    const CsvFile file = readCsv(readFile(r.path));
+    QCOMPARE(file.records.first().fields, (QStringList{"invoice", "party", "netamt"}));
+    QCOMPARE(file.records.at(1).fields, (QStringList{r.grid()->text(1, 1), r.grid()->text(1, 3), r.grid()->text(1, 5)}));
 }
 
 QTEST_MAIN(GridExportTest)

@@ -14,9 +14,11 @@
 #include <QFile>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace zelvor;
 using namespace zelvor::test;
@@ -91,6 +93,8 @@ private Q_SLOTS:
     void previewModeShowsThePreviewInsteadOfPrinting();
     void badSettingsAreNamedAndNothingPrints_data();
     void badSettingsAreNamedAndNothingPrints();
+    void closingWaitsForPrintoutsOnTheirWay();
+    void closingCancelledNamesThePrintoutsGivenUp();
 };
 
 void BillPrintingTest::printModesAndCharacterSets_data()
@@ -246,6 +250,65 @@ void BillPrintingTest::badSettingsAreNamedAndNothingPrints()
     bill.desk.waitForPrintouts();
     QCOMPARE(bill.shop.messages.shown, QStringList{message});
     QVERIFY(!QFile::exists(device));
+}
+
+// Two bills to a spooler that takes a second each: closing waits for both, showing how many are
+// still on their way, and both are printed.
+void BillPrintingTest::closingWaitsForPrintoutsOnTheirWay()
+{
+    QTemporaryDir dir;
+    const QString received = dir.filePath(QStringLiteral("received"));
+    PrintSetup setup(QStringLiteral("counter"));
+    setup.lpCommand = fakeLp(dir.path(), received, "sleep 1\necho printed >> '" + dir.filePath("jobs").toUtf8() + "'\n");
+    BillOnScreen bill(setup);
+    bill.print();
+    bill.print();
+    QStringList labels;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget()))
+            labels << progress->labelText();
+    });
+    look.start(50);
+    QElapsedTimer clock;
+    clock.start();
+    bill.desk.finishPrintouts();
+    QVERIFY(clock.elapsed() >= 2000);
+    QCOMPARE(readFile(dir.filePath(QStringLiteral("jobs"))), QByteArray("printed\nprinted\n"));
+    QVERIFY(readFile(received).startsWith("          COMPANY NAME\r\n"));
+    QCOMPARE(bill.shop.messages.shown, QStringList());
+    QVERIFY(!labels.isEmpty());
+    QCOMPARE(labels.first(), QStringLiteral("2 printouts are still on their way to the printer…"));
+    QCOMPARE(labels.last(), QStringLiteral("1 printout is still on its way to the printer…"));
+}
+
+// A spooler that never answers: Cancel in the waiting box gives up the bill on its way and the
+// one after it, and the clerk is told which were not printed.
+void BillPrintingTest::closingCancelledNamesThePrintoutsGivenUp()
+{
+    QTemporaryDir dir;
+    const QString received = dir.filePath(QStringLiteral("received"));
+    PrintSetup setup(QStringLiteral("counter"));
+    setup.lpCommand = fakeLp(dir.path(), received, "exec sleep 60\n");
+    BillOnScreen bill(setup);
+    bill.print();
+    bill.print();
+    QTimer cancel;
+    QObject::connect(&cancel, &QTimer::timeout, [&] {
+        if (auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget()))
+            QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+    });
+    cancel.start(50);
+    QElapsedTimer clock;
+    clock.start();
+    bill.desk.finishPrintouts();
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(bill.shop.messages.shown, QStringList{"Not printed: Invoice No : 1, Invoice No : 1."});
+    QVERIFY(!QFile::exists(received));
+    // The next printout goes out as usual.
+    bill.shop.messages.take();
+    bill.desk.finishPrintouts();
+    QCOMPARE(bill.shop.messages.shown, QStringList());
 }
 
 QTEST_MAIN(BillPrintingTest)

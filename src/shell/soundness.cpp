@@ -1,0 +1,108 @@
+#include "shell/soundness.h"
+
+#include "log/log.h"
+#include "store/errors.h"
+
+#include <QSqlDriver>
+#include <QThread>
+#include <dlfcn.h>
+
+namespace zelvor {
+
+namespace {
+
+constexpr int kFindingsShown = 3;
+
+// The engine's numbers for a file it cannot read as a database.
+bool isDamage(const DbError& error)
+{
+    return error.number() == QLatin1String("11") || error.number() == QLatin1String("26");
+}
+
+QString findings(const Store& store, Check check)
+{
+    QSqlQuery query = store.query(check == Check::Quick ? QStringLiteral("PRAGMA quick_check") : QStringLiteral("PRAGMA integrity_check"));
+    QStringList found;
+    while (query.next() && found.size() < kFindingsShown)
+        found << query.value(0).toString();
+    if (found == QStringList{QStringLiteral("ok")})
+        return {};
+    return found.join(QStringLiteral("; "));
+}
+
+// The engine's own way to stop a statement from another thread, reached in the engine the SQL
+// driver has loaded; null when it cannot be found, and the check then runs to its end.
+using Interrupt = void (*)(void*);
+Interrupt engineInterrupt()
+{
+    return reinterpret_cast<Interrupt>(::dlsym(RTLD_DEFAULT, "sqlite3_interrupt"));
+}
+
+} // namespace
+
+QString damageIn(const QString& database, Store::Access access, Check check)
+{
+    try {
+        const Store store(database, access);
+        return findings(store, check);
+    } catch (const DbError& error) {
+        if (!isDamage(error))
+            throw;
+        return error.message();
+    }
+}
+
+LaterCheck::LaterCheck(const QString& database)
+{
+    // A connection belongs to the thread that opened it: the worker opens its own.
+    m_worker.reset(QThread::create([this, database] { runCheck(database); }));
+    connect(m_worker.get(), &QThread::finished, this, [this] {
+        if (m_checked)
+            Q_EMIT done(m_damage);
+    });
+    m_worker->start(QThread::LowPriority);
+}
+
+LaterCheck::~LaterCheck()
+{
+    disconnect(m_worker.get(), nullptr, this, nullptr);
+    {
+        const QMutexLocker locked(&m_handleGuard);
+        if (m_engineHandle && engineInterrupt())
+            engineInterrupt()(m_engineHandle);
+    }
+    m_worker->wait();
+}
+
+void LaterCheck::setEngineHandle(void* handle)
+{
+    const QMutexLocker locked(&m_handleGuard);
+    m_engineHandle = handle;
+}
+
+void LaterCheck::runCheck(const QString& database)
+{
+    try {
+        const Store store(database, Store::Access::ReadOnly);
+        const QVariant handle = store.database().driver()->handle();
+        if (qstrcmp(handle.typeName(), "sqlite3*") == 0)
+            setEngineHandle(*static_cast<void* const*>(handle.constData()));
+        try {
+            m_damage = findings(store, Check::Full);
+            m_checked = true;
+        } catch (const DbError&) {
+            setEngineHandle(nullptr);
+            throw;
+        }
+        setEngineHandle(nullptr);
+    } catch (const DbError& error) {
+        m_checked = isDamage(error);
+        m_damage = error.message();
+        if (!m_checked)
+            qCWarning(logStart).noquote() << QStringLiteral("The full check of %1 stopped: %2").arg(database, error.text());
+    } catch (const UserError& error) {
+        qCWarning(logStart).noquote() << QStringLiteral("The full check of %1 could not run: %2").arg(database, error.text());
+    }
+}
+
+} // namespace zelvor
