@@ -22,7 +22,8 @@ struct OpenedDatabase {
     bool checkAfterStart = false;
 };
 
-// Files up to this size are checked for damage within the start; about a second for 128 MB.
+// Files up to this size are checked for damage within the start: a fifth of a second for 128 MB
+// read from memory, two or three seconds from a cold disk.
 constexpr qint64 kCheckedWithinStartBytes = qint64(128) << 20;
 
 // Opens the shop's database, or offers to create it when there is none. A damaged or foreign file

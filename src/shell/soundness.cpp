@@ -19,15 +19,22 @@ bool isDamage(const DbError& error)
     return error.number() == QLatin1String("11") || error.number() == QLatin1String("26");
 }
 
+// The engine's findings, one a line under a heading that names the database, the first few of
+// them kept.
 QString findings(const Store& store, Check check)
 {
     QSqlQuery query = store.query(check == Check::Quick ? QStringLiteral("PRAGMA quick_check") : QStringLiteral("PRAGMA integrity_check"));
     QStringList found;
-    while (query.next() && found.size() < kFindingsShown)
-        found << query.value(0).toString();
+    while (query.next())
+        found << query.value(0).toString().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     if (found == QStringList{QStringLiteral("ok")})
         return {};
-    return found.join(QStringLiteral("; "));
+    found.removeIf([](const QString& line) { return line.startsWith(QLatin1String("***")); });
+    const qsizetype more = found.size() - kFindingsShown;
+    QString text = found.mid(0, kFindingsShown).join(QStringLiteral("; "));
+    if (more > 0)
+        text += QStringLiteral(" and %1 more").arg(more);
+    return text;
 }
 
 // The engine's own way to stop a statement from another thread, reached in the engine the SQL
