@@ -154,7 +154,9 @@ void PrintDesk::printEscpos(const ReceiptDocument& receipt)
     }
     const Document document{
         .bytes = escposBytes(receipt, codePage, *number), .title = receipt.title, .raw = true, .whole = false};
-    m_jobs.start(receipt.title, [destination = m_destination, document] { return destination.send(document); });
+    m_jobs.start(receipt.title, [destination = m_destination, document](const PrintJobs::Stopped& stopped) {
+        return destination.send(document, stopped);
+    });
 }
 
 void PrintDesk::printPages(const Printout& printout)
