@@ -9,9 +9,7 @@
 #include "screens/masters/productcontrols.h"
 #include "screens/reports/registercontrols.h"
 #include "screens/vouchers/vouchercontrols.h"
-#include "shell/mainwindow.h"
-#include "support/gui.h"
-#include "support/testcontext.h"
+#include "support/openscreen.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -21,6 +19,7 @@
 #include <QTest>
 
 using namespace zelvor;
+using zelvor::test::OpenScreen;
 
 namespace {
 
@@ -90,22 +89,6 @@ QStringList startingAt(QStringList walk, const QString& first)
         walk = walk.mid(at) + walk.mid(0, at);
     return walk;
 }
-
-class OpenScreen {
-public:
-    explicit OpenScreen(const QString& form) : window(test.context, allScreens())
-    {
-        test.context.host = &window;
-        window.resize(1280, 900);
-        test::showActive(&window);
-        screen = window.showScreen(form);
-        QTest::qWait(50);
-    }
-
-    test::TestContext test;
-    MainWindow window;
-    Screen* screen = nullptr;
-};
 
 } // namespace
 

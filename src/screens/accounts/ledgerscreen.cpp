@@ -28,9 +28,9 @@ const ControlSpec kLayout[] = {
     {.kind = K::Date, .name = kFrom, .left = 7560, .top = 240, .width = 1455, .height = 375},
     {.kind = K::Label, .name = kToLabel, .left = 6480, .top = 900, .caption = "To Date"},
     {.kind = K::Date, .name = kTo, .left = 7560, .top = 840, .width = 1455, .height = 375},
-    {.kind = K::Grid, .name = kLedger, .left = 1440, .top = 1440, .width = 9015, .height = 7335},
+    {.kind = K::Grid, .name = kLedger, .left = 1440, .top = 1440, .width = 9015, .height = 7335, .purpose = "entries"},
     {.kind = K::Button, .name = kClose, .left = 1560, .top = 9000, .width = 1335, .height = 375, .caption = "&Close"},
-    {.kind = K::Grid, .name = kAccountList, .left = 3120, .top = 600, .width = 3255, .height = 1335, .hidden = true},
+    {.kind = K::Grid, .name = kAccountList, .left = 3120, .top = 600, .width = 3255, .height = 1335, .hidden = true, .purpose = "account list"},
 };
 
 } // namespace

@@ -31,13 +31,13 @@ const ControlSpec kLayout[] = {
     {.kind = K::Button, .name = kAdd, .left = 3720, .top = 1560, .width = 855, .height = 495, .caption = "Add"},
     {.kind = K::Label, .name = kNameLabel, .left = 4800, .top = 1620, .caption = "Name Of Account"},
     {.kind = K::Text, .name = kName, .left = 6600, .top = 1560, .width = 4455, .height = 420},
-    {.kind = K::Grid, .name = kReceipts, .left = 960, .top = 2160, .width = 8895, .height = 5775},
+    {.kind = K::Grid, .name = kReceipts, .left = 960, .top = 2160, .width = 8895, .height = 5775, .purpose = "receipts"},
     {.kind = K::Label, .name = kDateLabel, .left = 2160, .top = 8040, .caption = "DATE"},
     {.kind = K::Label, .name = kDate, .left = 3000, .top = 8040, .width = 1695, .height = 285},
     {.kind = K::Label, .name = kTotalLabel, .left = 6600, .top = 8220, .caption = "Total Amount"},
     {.kind = K::Text, .name = kTotal, .left = 8040, .top = 8160, .width = 1695, .height = 495},
-    {.kind = K::Grid, .name = kAccountList, .left = 6600, .top = 1320, .width = 3135, .height = 975, .hidden = true},
-    {.kind = K::Grid, .name = kNameList, .left = 6600, .top = 2040, .width = 4455, .height = 1695, .hidden = true},
+    {.kind = K::Grid, .name = kAccountList, .left = 6600, .top = 1320, .width = 3135, .height = 975, .hidden = true, .purpose = "account list"},
+    {.kind = K::Grid, .name = kNameList, .left = 6600, .top = 2040, .width = 4455, .height = 1695, .hidden = true, .purpose = "account name list"},
 };
 
 bool isEscOrEnter(int key)

@@ -12,6 +12,70 @@
 
 namespace zelvor {
 
+namespace {
+
+// A caption as a screen reader says it: without the access key's marker, the spaces round it and
+// the colon that ends a label.
+QString spoken(QString caption)
+{
+    caption.remove(QLatin1Char('&'));
+    caption = caption.trimmed();
+    while (caption.endsWith(QLatin1Char(':')))
+        caption = caption.chopped(1).trimmed();
+    return caption;
+}
+
+bool isField(ControlKind kind)
+{
+    return kind == ControlKind::Text || kind == ControlKind::Date || kind == ControlKind::Combo;
+}
+
+// The label a field is read by: the nearest one to its left on its row, or else the nearest one
+// above it across its width.
+QLabel* labelOf(const QWidget* field, const QList<QLabel*>& labels)
+{
+    const QRect at = field->geometry();
+    QLabel* beside = nullptr;
+    QLabel* above = nullptr;
+    for (QLabel* label : labels) {
+        if (label->parentWidget() != field->parentWidget())
+            continue;
+        const QRect place = label->geometry();
+        const int middle = place.center().y();
+        if (middle >= at.top() && middle <= at.bottom() && place.left() < at.left()) {
+            if (!beside || place.left() > beside->geometry().left())
+                beside = label;
+        } else if (middle < at.top() && place.left() <= at.right() && place.right() >= at.left()) {
+            if (!above || place.top() > above->geometry().top())
+                above = label;
+        }
+    }
+    return beside ? beside : above;
+}
+
+// What a screen reader says for a control, given the label it is read by. Empty leaves it to Qt: a
+// label without a caption shows a figure, which is then what it reads.
+QString readerName(const ControlSpec& entry, const QString& screenCaption, const QLabel* label)
+{
+    const QString purpose = QString::fromUtf8(entry.purpose);
+    switch (entry.kind) {
+    case ControlKind::Label:
+    case ControlKind::Button:
+    case ControlKind::Frame:
+        return spoken(QString::fromUtf8(entry.caption));
+    case ControlKind::Grid:
+    case ControlKind::Box:
+        return purpose.isEmpty() ? QString() : screenCaption + QStringLiteral(": ") + purpose;
+    case ControlKind::Text:
+    case ControlKind::Date:
+    case ControlKind::Combo:
+        return label ? spoken(label->text()) : purpose;
+    }
+    Q_UNREACHABLE();
+}
+
+} // namespace
+
 int pixelsFromTwips(int twips)
 {
     return (twips + 7) / 15;
@@ -34,6 +98,23 @@ Controls::Controls(QWidget* screen, const DateFormat& dates, std::span<const Con
             control->setToolTip(QString::fromUtf8(entry.tip));
         control->setVisible(!entry.hidden);
         m_byName.insert(control->objectName(), control);
+    }
+    nameForReaders(screen, table);
+}
+
+void Controls::nameForReaders(const QWidget* screen, std::span<const ControlSpec> table) const
+{
+    QList<QLabel*> labels;
+    for (const ControlSpec& entry : table) {
+        if (entry.kind == ControlKind::Label)
+            labels << label(QString::fromLatin1(entry.name));
+    }
+    for (const ControlSpec& entry : table) {
+        QWidget* control = m_byName.value(QString::fromLatin1(entry.name));
+        QLabel* label = isField(entry.kind) && !*entry.purpose ? labelOf(control, labels) : nullptr;
+        if (label)
+            label->setBuddy(control);
+        control->setAccessibleName(readerName(entry, screen->windowTitle(), label));
     }
 }
 

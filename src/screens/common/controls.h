@@ -32,6 +32,11 @@ enum class ControlKind {
 
 // One control of a screen's layout. Positions are in twips, relative to the parent
 // (a Box or Frame named earlier in the table), or to the screen when parent is empty.
+//
+// Every control gets the name a screen reader says for it. A button or a frame is named by its
+// caption, a label by its text; a field by the label beside it on its row, or else the one over
+// it, as the eye reads the screen. Where that cannot tell, purpose says it: the field's name as it
+// is, or what a grid or a box holds, said after the screen's caption ("Sales: product list").
 struct ControlSpec {
     ControlKind kind;
     const char* name;
@@ -43,6 +48,7 @@ struct ControlSpec {
     const char* parent = "";
     bool hidden = false;
     const char* tip = "";
+    const char* purpose = "";
 };
 
 int pixelsFromTwips(int twips);
@@ -74,6 +80,7 @@ public:
 
 private:
     QWidget* make(const ControlSpec& entry, QWidget* parent, const DateFormat& dates) const;
+    void nameForReaders(const QWidget* screen, std::span<const ControlSpec> table) const;
     template <class T>
     T* find(const QString& name) const;
 

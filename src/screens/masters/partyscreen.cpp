@@ -47,7 +47,7 @@ const ControlSpec kLayout[] = {
     {.kind = K::Text, .name = kPhone, .left = 2340, .top = 1800, .width = 1995, .height = 405, .parent = kDetailsFrame},
     {.kind = K::Label, .name = kAccTypeLabel, .left = 4560, .top = 1920, .caption = "Acc Type", .parent = kDetailsFrame},
     {.kind = K::Combo, .name = kAccType, .left = 5640, .top = 1920, .width = 2535, .height = 315, .parent = kDetailsFrame},
-    {.kind = K::Grid, .name = kPartyList, .left = 3600, .top = 2040, .width = 4815, .height = 2415, .hidden = true},
+    {.kind = K::Grid, .name = kPartyList, .left = 3600, .top = 2040, .width = 4815, .height = 2415, .hidden = true, .purpose = "party list"},
     {.kind = K::Button, .name = kDelete, .left = 1560, .top = 5640, .width = 1095, .height = 465, .caption = "&Delete"},
     {.kind = K::Button, .name = kSave, .left = 2760, .top = 5640, .width = 1095, .height = 465, .caption = "&Save"},
     {.kind = K::Button, .name = kUpdate, .left = 3960, .top = 5640, .width = 1095, .height = 465, .caption = "&Update"},

@@ -16,7 +16,7 @@ const ControlSpec kSalesDatewise[] = {
     {.kind = K::Label, .name = kToLabel, .left = 4440, .top = 540, .caption = "To"},
     {.kind = K::Date, .name = kTo, .left = 4920, .top = 480, .width = 2295, .height = 375},
     {.kind = K::Button, .name = kOk, .left = 7440, .top = 480, .width = 1095, .height = 375, .caption = "Ok"},
-    {.kind = K::Grid, .name = kVouchers, .left = 240, .top = 1320, .width = 7935, .height = 4695},
+    {.kind = K::Grid, .name = kVouchers, .left = 240, .top = 1320, .width = 7935, .height = 4695, .purpose = "vouchers"},
     {.kind = K::Label, .name = kFirstLabel, .left = 4320, .top = 6360, .caption = "Total (Rs.)"},
     {.kind = K::Text, .name = kTotal, .left = 6000, .top = 6240, .width = 2175, .height = 495},
     {.kind = K::Button, .name = kClose, .left = 360, .top = 6720, .width = 1335, .height = 375, .caption = "Close"},
@@ -29,7 +29,7 @@ const ControlSpec kPurchaseDatewise[] = {
     {.kind = K::Label, .name = kToLabel, .left = 4680, .top = 780, .caption = "To"},
     {.kind = K::Date, .name = kTo, .left = 5160, .top = 720, .width = 2295, .height = 375},
     {.kind = K::Button, .name = kOk, .left = 7680, .top = 720, .width = 1095, .height = 375, .caption = "Ok"},
-    {.kind = K::Grid, .name = kVouchers, .left = 600, .top = 1560, .width = 7935, .height = 4695},
+    {.kind = K::Grid, .name = kVouchers, .left = 600, .top = 1560, .width = 7935, .height = 4695, .purpose = "vouchers"},
     {.kind = K::Label, .name = kFirstLabel, .left = 4680, .top = 6600, .caption = "Total (Rs.)"},
     {.kind = K::Text, .name = kTotal, .left = 6360, .top = 6480, .width = 2175, .height = 495},
     {.kind = K::Button, .name = kClose, .left = 720, .top = 6960, .width = 1335, .height = 375, .caption = "Close"},
@@ -45,12 +45,12 @@ const ControlSpec kSalesPartywise[] = {
     {.kind = K::Label, .name = kToLabel, .left = 4320, .top = 1020, .caption = "To Date"},
     {.kind = K::Date, .name = kTo, .left = 5160, .top = 960, .width = 2055, .height = 375},
     {.kind = K::Button, .name = kOk, .left = 7680, .top = 600, .width = 1095, .height = 495, .caption = "Ok"},
-    {.kind = K::Grid, .name = kVouchers, .left = 720, .top = 1560, .width = 7815, .height = 4575},
+    {.kind = K::Grid, .name = kVouchers, .left = 720, .top = 1560, .width = 7815, .height = 4575, .purpose = "vouchers"},
     {.kind = K::Label, .name = kPartywiseTotalLabel, .left = 5280, .top = 6240, .caption = "Total (Rs.)"},
     {.kind = K::Text, .name = kTotal, .left = 6840, .top = 6240, .width = 1695, .height = 495},
     {.kind = K::Button, .name = kClose, .left = 600, .top = 6960, .width = 1335, .height = 495, .caption = "Close"},
     {.kind = K::Button, .name = kPrint, .left = 2280, .top = 6960, .width = 1335, .height = 495, .caption = "Print"},
-    {.kind = K::Grid, .name = kPartyList, .left = 2520, .top = 840, .width = 4455, .height = 1695, .hidden = true},
+    {.kind = K::Grid, .name = kPartyList, .left = 2520, .top = 840, .width = 4455, .height = 1695, .hidden = true, .purpose = "party list"},
 };
 
 const ControlSpec kPurchasePartywise[] = {
@@ -61,12 +61,12 @@ const ControlSpec kPurchasePartywise[] = {
     {.kind = K::Label, .name = kToLabel, .left = 4200, .top = 1020, .caption = "To Date"},
     {.kind = K::Date, .name = kTo, .left = 5040, .top = 960, .width = 2055, .height = 375},
     {.kind = K::Button, .name = kOk, .left = 7560, .top = 600, .width = 1095, .height = 495, .caption = "Ok"},
-    {.kind = K::Grid, .name = kVouchers, .left = 480, .top = 1680, .width = 7935, .height = 4575},
+    {.kind = K::Grid, .name = kVouchers, .left = 480, .top = 1680, .width = 7935, .height = 4575, .purpose = "vouchers"},
     {.kind = K::Label, .name = kPartywiseTotalLabel, .left = 5160, .top = 6480, .caption = "Total (Rs.)"},
     {.kind = K::Text, .name = kTotal, .left = 6720, .top = 6480, .width = 1695, .height = 495},
     {.kind = K::Button, .name = kClose, .left = 600, .top = 6960, .width = 1335, .height = 495, .caption = "Close"},
     {.kind = K::Button, .name = kPrint, .left = 2280, .top = 6960, .width = 1335, .height = 495, .caption = "Print"},
-    {.kind = K::Grid, .name = kPartyList, .left = 2400, .top = 840, .width = 4455, .height = 1695, .hidden = true},
+    {.kind = K::Grid, .name = kPartyList, .left = 2400, .top = 840, .width = 4455, .height = 1695, .hidden = true, .purpose = "party list"},
 };
 
 void datewiseTabOrder(const Controls& c)

@@ -31,7 +31,7 @@ const ControlSpec kLayout[] = {
     {.kind = K::Text, .name = kCompany, .left = 2160, .top = 1560, .width = 3855, .height = 375, .parent = kProductFrame},
     {.kind = K::Label, .name = kItemCodeLabel, .left = 120, .top = 2160, .caption = "Item Code", .parent = kProductFrame},
     {.kind = K::Text, .name = kItemCode, .left = 2160, .top = 2160, .width = 3855, .height = 375, .parent = kProductFrame},
-    {.kind = K::Text, .name = kCompanyId, .left = 6240, .top = 360, .width = 975, .height = 285, .caption = "Text2", .parent = kProductFrame, .hidden = true},
+    {.kind = K::Text, .name = kCompanyId, .left = 6240, .top = 360, .width = 975, .height = 285, .caption = "Text2", .parent = kProductFrame, .hidden = true, .purpose = "Company code"},
     {.kind = K::Frame, .name = kStockFrame, .left = 1200, .top = 3840, .width = 7455, .height = 2415, .caption = "Stock"},
     {.kind = K::Label, .name = kTotalLabel, .left = 120, .top = 240, .caption = "Total Stock:", .parent = kStockFrame},
     {.kind = K::Text, .name = kTotal, .left = 2160, .top = 240, .width = 1335, .height = 375, .parent = kStockFrame},
@@ -41,8 +41,8 @@ const ControlSpec kLayout[] = {
     {.kind = K::Text, .name = kAvailable, .left = 2160, .top = 1440, .width = 1335, .height = 375, .parent = kStockFrame},
     {.kind = K::Label, .name = kMrpLabel, .left = 3600, .top = 720, .caption = "MRP", .parent = kStockFrame},
     {.kind = K::Text, .name = kMrp, .left = 5400, .top = 600, .width = 1815, .height = 495, .parent = kStockFrame},
-    {.kind = K::Grid, .name = kProductList, .left = 3360, .top = 1680, .width = 6495, .height = 2415, .hidden = true},
-    {.kind = K::Grid, .name = kItemCodeList, .left = 3360, .top = 3480, .width = 2415, .height = 1935, .hidden = true},
+    {.kind = K::Grid, .name = kProductList, .left = 3360, .top = 1680, .width = 6495, .height = 2415, .hidden = true, .purpose = "product list"},
+    {.kind = K::Grid, .name = kItemCodeList, .left = 3360, .top = 3480, .width = 2415, .height = 1935, .hidden = true, .purpose = "item code list"},
     {.kind = K::Button, .name = kClose, .left = 1320, .top = 6840, .width = 1575, .height = 495, .caption = "&Close"},
 };
 
