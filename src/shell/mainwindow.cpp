@@ -2,11 +2,13 @@
 
 #include "screens/accounts/entries.h"
 #include "screens/common/context.h"
+#include "screens/common/forms.h"
 #include "screens/common/gridexport.h"
 #include "screens/masters/entries.h"
 #include "screens/owner/entries.h"
 #include "screens/reports/entries.h"
 #include "screens/stock/entries.h"
+#include "screens/users/entries.h"
 #include "screens/vouchers/entries.h"
 #include "shell/accesskeys.h"
 #include "shell/icon.h"
@@ -19,13 +21,15 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <tuple>
 
 namespace zelvor {
 
 std::vector<ScreenEntry> allScreens()
 {
     std::vector<ScreenEntry> entries;
-    for (auto&& area : {voucherScreens(), stockScreens(), masterScreens(), accountScreens(), reportScreens(), ownerScreens()})
+    for (auto&& area : {voucherScreens(), stockScreens(), masterScreens(), accountScreens(), reportScreens(),
+                        ownerScreens(), userScreens()})
         entries.insert(entries.end(), area.begin(), area.end());
     return entries;
 }
@@ -68,6 +72,14 @@ void MainWindow::offerSignOut(const std::function<void()>& signOut)
     if (m_signOut)
         return;
     auto* file = menuBar()->findChild<QMenu*>(QStringLiteral("bill"));
+    // The owner's screens, in a shop that has users to sign in.
+    for (const auto& [name, caption, formName] : {std::tuple{"users", "&Users", kUsersForm},
+                                                  std::tuple{"journal", "&Journal", kJournalForm}}) {
+        QAction* action = file->addAction(QLatin1String(caption));
+        action->setObjectName(QLatin1String(name));
+        const QString form = QLatin1String(formName);
+        connect(action, &QAction::triggered, this, [this, form] { showScreen(form); });
+    }
     m_signOut = file->addAction(QStringLiteral("Sign &Out"));
     m_signOut->setObjectName(QStringLiteral("signOut"));
     // Queued: the sign-out closes the screens, the menu's among them, once the menu has closed.
@@ -123,6 +135,9 @@ Screen* MainWindow::createScreen(const QString& formName)
     if (entry == m_entries.end())
         return nullptr;
     Screen* screen = entry->make(m_context);
+    // The owner's screens open only for the owner.
+    if (!screen)
+        return nullptr;
     separateAccessKeys(*screen, m_menuKeys);
     offerCsvExport(screen, m_context.messages);
     QMdiSubWindow* subWindow = m_area->addSubWindow(screen);

@@ -27,7 +27,7 @@ public:
     // The open screen of that form, or none.
     Screen* openScreen(const QString& formName) const;
     QMdiArea* area() const { return m_area; }
-    // File -> Sign Out, once someone has signed in.
+    // File -> Users, Journal and Sign Out, once someone has signed in.
     void offerSignOut(const std::function<void()>& signOut);
 
 private:

@@ -1,6 +1,7 @@
 #include "shell/servercopy.h"
 
 #include "shell/databaselock.h"
+#include "shell/ownerprompt.h"
 #include "shell/settings.h"
 #include "shop/dates.h"
 #include "store/database.h"
@@ -53,7 +54,9 @@ CommandOutcome copyToServer(const ProgramFiles& files, const std::function<void(
         // No counter may go on keying into the file meanwhile: its sales would never reach the server.
         const auto lock = lockForCommand(files.lock(), files.database(), QStringLiteral("zelvor --copy-to-server"));
         const auto file = openDatabase(files.database(), files.backups());
+        requireOwnerAtPrompt(*file, terminalPrompter(), QStringLiteral("copy the shop to the server"));
         const auto server = openServer(settings.server);
+        server->setUser(file->user());
         say(QStringLiteral("Copying %1 to the server %2\n").arg(files.database(), server->path()));
         copyShop(*file, *server, DateFormat(settings.dateFormat).pattern(), ProgressLines(say));
         return {0,

@@ -2,6 +2,7 @@
 
 #include "shell/databaselock.h"
 #include "shell/passwordcommand.h"
+#include "shell/ownerprompt.h"
 #include "shell/servercopy.h"
 #include "shell/settings.h"
 #include "shop/masterimport.h"
@@ -65,7 +66,9 @@ CommandOutcome importMasterFile(const ProgramFiles& files, const QString& name, 
     std::unique_ptr<QLockFile> lock;
     if (!loadSettings(files.settings()).onServer() && QFile::exists(files.database()))
         lock = lockForCommand(files.lock(), files.database(), QStringLiteral("zelvor --import"));
-    const ImportReport report = importMaster(*openShop(files), *master, file.readAll(), true, progressLines(name, say));
+    const std::unique_ptr<Store> store = openShop(files);
+    requireOwnerAtPrompt(*store, terminalPrompter(), QStringLiteral("import the masters"));
+    const ImportReport report = importMaster(*store, *master, file.readAll(), true, progressLines(name, say));
     if (report.written)
         return {0, QStringLiteral("%1 %2 added.\n").arg(report.added.size()).arg(name), {}};
     QString errors;

@@ -2,6 +2,7 @@
 
 #include "access/passwords.h"
 #include "access/users.h"
+#include "shell/ownerprompt.h"
 #include "shop/journalcheck.h"
 #include "store/errors.h"
 #include "store/store.h"
@@ -23,19 +24,6 @@ QString usage()
                           "       zelvor --reset-password NAME\n"
                           "       zelvor --verify-journal\n"
                           "The passwords are asked on the terminal, or read from standard input.\n");
-}
-
-// Once the shop has an owner, its users change only with an owner's name and password; the
-// store then names that owner in the journal.
-void requireOwner(Store& store, const Prompter& prompter)
-{
-    if (!hasOwner(store))
-        return;
-    const QString name = prompter.line(QStringLiteral("Owner's name: "));
-    const std::optional<User> owner = checkPassword(store, name.trimmed(), prompter.secret(QStringLiteral("Owner's password: ")));
-    if (!owner || owner->role != Role::Owner)
-        throw UserError(QStringLiteral("Only the shop's owner may change its users: the owner's name or password is wrong."));
-    store.setUser(owner->name);
 }
 
 QString newPassword(const QString& name, const Prompter& prompter)
@@ -61,7 +49,7 @@ CommandOutcome changeUsers(const QStringList& arguments, const ProgramFiles& fil
         return {2, {}, usage()};
     }
     const std::unique_ptr<Store> store = openShop(files);
-    requireOwner(*store, prompter);
+    requireOwnerAtPrompt(*store, prompter, QStringLiteral("change its users"));
     if (command == kRemoveUser) {
         removeUser(*store, name);
         return {0, QStringLiteral("%1 was removed.\n").arg(name), {}};

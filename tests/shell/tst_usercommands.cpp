@@ -90,6 +90,7 @@ private Q_SLOTS:
     void refused();
     void removeAndReset();
     void theBuiltProgramKeepsPasswordsOutOfItsFiles();
+    void theBuiltProgramImportsForTheOwnerOnly();
 };
 
 void UserCommandsTest::theFirstOwnerNeedsNoOneThenTheOwnerIsAsked()
@@ -217,6 +218,29 @@ void UserCommandsTest::theBuiltProgramKeepsPasswordsOutOfItsFiles()
     const Ran tampered = runProgram(program, {"--verify-journal"}, {});
     QCOMPARE(tampered.exitCode, 1);
     QCOMPARE(tampered.err, QString("The journal does not match: sales C 1 is stored, but no journal row names it.\n"));
+}
+
+void UserCommandsTest::theBuiltProgramImportsForTheOwnerOnly()
+{
+    QTemporaryDir dir;
+    const QString program = dir.filePath(QStringLiteral("zelvor"));
+    QVERIFY(QFile::copy(QStringLiteral(ZELVOR_PROGRAM), program));
+    createDatabase(dir.filePath(QStringLiteral("zelvor.db")));
+    QCOMPARE(runProgram(program, {"--add-user", "ASHA", "--role", "owner"}, kOwnerPassword.toUtf8() + '\n').exitCode, 0);
+    QFile csv(dir.filePath(QStringLiteral("companies.csv")));
+    QVERIFY(csv.open(QIODevice::WriteOnly));
+    csv.write("companyname,cmpid,shortname,address,pin\nBRITANNIA,BRI,,,\n");
+    csv.close();
+
+    const Ran refused = runProgram(program, {"--import", "companies", csv.fileName()}, "ASHA\nguess-again\n");
+    QCOMPARE(refused.exitCode, 1);
+    QCOMPARE(refused.err, QString("Only the shop's owner may import the masters: the owner's name or password is wrong.\n"));
+    const Ran imported = runProgram(program, {"--import", "companies", csv.fileName()}, "ASHA\n" + kOwnerPassword.toUtf8() + '\n');
+    QCOMPARE(imported.exitCode, 0);
+    const auto store = openDatabase(dir.filePath(QStringLiteral("zelvor.db")), dir.filePath(QStringLiteral("backups")));
+    const JournalRow last = journalRows(*store).last();
+    QCOMPARE(last.entry.action + "|" + last.user, QString("import|ASHA"));
+    QCOMPARE(store->scalar(QStringLiteral("select count(*) from companymaster")).toInt(), 1);
 }
 
 QTEST_MAIN(UserCommandsTest)

@@ -30,6 +30,8 @@ class SqliteFileTest : public QObject {
 private Q_SLOTS:
     void newDatabaseIsOwnerOnly();
     void newDatabaseUsesWriteAheadJournal();
+    void lookingAtAFileLeavesNothingBeside_data();
+    void lookingAtAFileLeavesNothingBeside();
     void openRefusesAFileThatIsNotADatabase();
     void openReportsMissingTables();
     void olderSchemaIsUpgradedAfterABackup();
@@ -54,6 +56,34 @@ void SqliteFileTest::newDatabaseUsesWriteAheadJournal()
     TestDb db;
     QCOMPARE(db.rows(QStringLiteral("PRAGMA journal_mode")), QStringList{QStringLiteral("wal")});
     QCOMPARE(db.rows(QStringLiteral("PRAGMA synchronous")), QStringList{QStringLiteral("2")});
+}
+
+void SqliteFileTest::lookingAtAFileLeavesNothingBeside_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("plain") << "shop";
+    QTest::newRow("characters a URI would take for its own") << "shop #1?a=b%20 ü";
+}
+
+// The start's checks and the checks of copies read the file as it is, creating no journal files.
+void SqliteFileTest::lookingAtAFileLeavesNothingBeside()
+{
+    QFETCH(QString, folder);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(folder));
+    const QString path = dir.filePath(folder + QStringLiteral("/zelvor.db"));
+    {
+        const auto store = createDatabase(path);
+        store->exec(QStringLiteral("INSERT INTO suppliermaster (ID, suppname) VALUES (1, 'RAM')"));
+    }
+    QCOMPARE(QDir(dir.filePath(folder)).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("zelvor.db")});
+    {
+        const Store looked(path, Store::Access::LookOnly);
+        QCOMPARE(looked.scalar(QStringLiteral("SELECT suppname FROM suppliermaster")).toString(), QStringLiteral("RAM"));
+        QCOMPARE(looked.scalar(QStringLiteral("PRAGMA quick_check")).toString(), QStringLiteral("ok"));
+    }
+    checkDatabase(path);
+    QCOMPARE(QDir(dir.filePath(folder)).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("zelvor.db")});
 }
 
 void SqliteFileTest::openRefusesAFileThatIsNotADatabase()

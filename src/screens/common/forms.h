@@ -21,5 +21,7 @@ inline constexpr char kCompanyMasterForm[] = "Form17";
 inline constexpr char kDayCloseForm[] = "Form21";
 inline constexpr char kSalesChartForm[] = "Form22";
 inline constexpr char kLowStockForm[] = "Form23";
+inline constexpr char kUsersForm[] = "Users";
+inline constexpr char kJournalForm[] = "Journal";
 
 } // namespace zelvor
