@@ -127,6 +127,8 @@ void Program::onLaterCheck(const QString& damage)
 
 void Program::backUp()
 {
+    // The copy reads the whole file and checks itself: a full check still running only slows it.
+    m_laterCheck.reset();
     // A server shop is backed up on the server, with its own tools.
     if (m_settings.onServer() || m_damaged)
         return;

@@ -55,7 +55,7 @@ public:
     // On closing: waits for the printouts still on their way, or names those the user gave up.
     void finishPrintouts() { m_printer.finishPrintouts(); }
     // On closing: keeps a copy of the database in the backups folder unless the newest copy already
-    // holds it; tells the user when it cannot.
+    // holds it; tells the user when it cannot. A full check still running is stopped first.
     void backUp();
     // Puts the sample shop into the database and says so, or says why not.
     void addSampleShop();

@@ -37,12 +37,17 @@ QString findings(const Store& store, Check check)
     return text;
 }
 
-// The engine's own way to stop a statement from another thread, reached in the engine the SQL
-// driver has loaded; null when it cannot be found, and the check then runs to its end.
+// The engine's own way to stop a statement from another thread, found in the engine library the
+// SQL driver has loaded (privately, so it is asked for by name); null when it cannot be found,
+// and the check then runs to its end.
 using Interrupt = void (*)(void*);
 Interrupt engineInterrupt()
 {
-    return reinterpret_cast<Interrupt>(::dlsym(RTLD_DEFAULT, "sqlite3_interrupt"));
+    static const Interrupt found = [] {
+        void* engine = ::dlopen("libsqlite3.so.0", RTLD_LAZY | RTLD_NOLOAD);
+        return reinterpret_cast<Interrupt>(::dlsym(engine ? engine : RTLD_DEFAULT, "sqlite3_interrupt"));
+    }();
+    return found;
 }
 
 } // namespace

@@ -20,7 +20,7 @@ std::optional<TextRows> someRows(TextRows rows)
 
 } // namespace
 
-PartyVoucher partyVoucher(const Store& store, const QString& party, const VoucherKey& shown, PickKind kind)
+PartyVoucher partyVoucher(const Store& store, const QString& party, const VoucherKey& shown, PickedLines shownAs)
 {
     const VoucherBook& book = shown.book();
     PartyVoucher found;
@@ -38,7 +38,7 @@ PartyVoucher partyVoucher(const Store& store, const QString& party, const Vouche
     found.number = open.value(book.numberColumn).toString();
     found.open = true;
     const VoucherKey key(book, found.number, shown.trans());
-    const QStringList columns = kind == PickKind::Click ? book.clickPickColumns : plainLineColumns();
+    const QStringList columns = shownAs == PickedLines::BookColumns ? book.pickColumns : plainLineColumns();
     found.lines = someRows(voucherLines(store, key, columns, LineFilter::Unsettled));
     const auto header = voucherHeader(store, key, {QStringLiteral("netamt")});
     found.total = header ? header->value(QStringLiteral("netamt")) : QString();

@@ -10,8 +10,9 @@ namespace zelvor {
 
 class Store;
 
-// How a party was picked from the party list.
-enum class PickKind { Click, Enter };
+// The columns a party pick brings the voucher's lines up in: the book's own (VoucherBook::pickColumns),
+// or the plain name, qty, rate and amount.
+enum class PickedLines { BookColumns, PlainColumns };
 
 // What a party pick brings up.
 struct PartyVoucher {
@@ -23,7 +24,7 @@ struct PartyVoucher {
 };
 
 // The party's first unsettled voucher of the type shown, with its unsettled lines and total.
-PartyVoucher partyVoucher(const Store& store, const QString& party, const VoucherKey& shown, PickKind kind);
+PartyVoucher partyVoucher(const Store& store, const QString& party, const VoucherKey& shown, PickedLines shownAs);
 
 // Marks every line of the voucher settled, and confirms it. A number that no
 // line carries is refused (VoucherKey::refuseMissing).

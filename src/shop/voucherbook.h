@@ -28,9 +28,8 @@ struct VoucherBook {
     // The header carries a discount (dis, disamt, gd).
     bool hasDiscount;
 
-    // Party pick: the line columns shown after a pick by click (after Enter it is always name,
-    // qty, rate, amount).
-    QStringList clickPickColumns;
+    // Party pick: the book's own columns of the voucher's lines (PickedLines::BookColumns).
+    QStringList pickColumns;
 
     // Settling.
     QString settledMessage;

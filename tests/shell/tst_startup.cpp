@@ -404,7 +404,7 @@ void StartupTest::nonFileAtTheDatabasePathIsNamed()
 void StartupTest::copiesFromAClockAheadAreToldOfOnceAndKept()
 {
     ShopFolder shop;
-    const QDateTime ahead(QDate(2031, 6, 1), QTime(9, 0));
+    const QDateTime ahead(QDate(2099, 6, 1), QTime(9, 0));
     QStringList future;
     {
         const auto store = openDatabase(shop.files.database(), shop.files.backups());

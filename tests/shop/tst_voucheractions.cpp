@@ -114,26 +114,26 @@ void VoucherActionsTest::discount()
 void VoucherActionsTest::partyPickBringsUpTheFirstUnsettledVoucher_data()
 {
     QTest::addColumn<bool>("purchase");
-    QTest::addColumn<bool>("click");
+    QTest::addColumn<bool>("bookColumns");
     QTest::addColumn<QStringList>("headers");
     const QStringList plain{"prodname", "qty", "rate", "amount"};
-    QTest::newRow("sales click") << false << true << plain;
-    QTest::newRow("sales enter") << false << false << plain;
-    QTest::newRow("purchase click") << true << true
-                                    << QStringList{"cmpid", "prodname", "model", "qty", "rate", "amount"};
-    QTest::newRow("purchase enter") << true << false << plain;
+    QTest::newRow("sales, its book's columns") << false << true << plain;
+    QTest::newRow("sales, plain columns") << false << false << plain;
+    QTest::newRow("purchase, its book's columns") << true << true
+                                                 << QStringList{"cmpid", "prodname", "model", "qty", "rate", "amount"};
+    QTest::newRow("purchase, plain columns") << true << false << plain;
 }
 
 void VoucherActionsTest::partyPickBringsUpTheFirstUnsettledVoucher()
 {
     QFETCH(bool, purchase);
-    QFETCH(bool, click);
+    QFETCH(bool, bookColumns);
     QFETCH(QStringList, headers);
     VoucherShop shop;
     const VoucherBook& book = bookOf(purchase);
     postThreeVouchers(shop, book);
-    const PickKind kind = click ? PickKind::Click : PickKind::Enter;
-    PartyVoucher found = partyVoucher(shop.db.store(), "RAVI", {book, "9", "C"}, kind);
+    const PickedLines shownAs = bookColumns ? PickedLines::BookColumns : PickedLines::PlainColumns;
+    PartyVoucher found = partyVoucher(shop.db.store(), "RAVI", {book, "9", "C"}, shownAs);
     QCOMPARE(found.number, QStringLiteral("1"));
     QVERIFY(found.lines);
     QCOMPARE(found.lines->headers, headers);
@@ -141,11 +141,11 @@ void VoucherActionsTest::partyPickBringsUpTheFirstUnsettledVoucher()
     QCOMPARE(found.total, QStringLiteral("70"));
 
     QCOMPARE(settleVoucher(shop.db.store(), {book, "1", "C"}).texts(), QStringList{book.settledMessage});
-    found = partyVoucher(shop.db.store(), "RAVI", {book, "1", "C"}, kind);
+    found = partyVoucher(shop.db.store(), "RAVI", {book, "1", "C"}, shownAs);
     QCOMPARE(found.number, QStringLiteral("2"));
     QCOMPARE(found.total, QStringLiteral("30"));
     // The party's vouchers of the other type are others.
-    found = partyVoucher(shop.db.store(), "RAVI", {book, "", "D"}, kind);
+    found = partyVoucher(shop.db.store(), "RAVI", {book, "", "D"}, shownAs);
     QVERIFY(!found.open);
     QCOMPARE(found.number, QStringLiteral("1"));
     QVERIFY(!found.lines);
@@ -158,7 +158,7 @@ void VoucherActionsTest::partyWithoutOpenVouchersGetsANewNumber()
     postThreeVouchers(shop, salesBook());
     settleVoucher(shop.db.store(), {salesBook(), "3", "C"});
     // Another party's voucher 2 was on the screen: none of it comes along.
-    const PartyVoucher found = partyVoucher(shop.db.store(), "MOHAN", {salesBook(), "2", "C"}, PickKind::Click);
+    const PartyVoucher found = partyVoucher(shop.db.store(), "MOHAN", {salesBook(), "2", "C"}, PickedLines::BookColumns);
     QVERIFY(!found.open);
     QCOMPARE(found.number, QStringLiteral("4"));
     QVERIFY(!found.lines);

@@ -286,7 +286,7 @@ void SqliteFileTest::copiesFromAClockAheadAreKeptAndToldOfOnce()
 {
     TestDb db;
     const QString folder = db.folder() + QStringLiteral("/backups");
-    const QDateTime ahead(QDate(2031, 6, 1), QTime(9, 0));
+    const QDateTime ahead(QDate(2099, 6, 1), QTime(9, 0));
     QStringList future;
     for (int hour = 0; hour < 3; ++hour)
         future.prepend(QFileInfo(backupDatabase(db.store(), folder, ahead.addSecs(3600 * hour))).fileName());

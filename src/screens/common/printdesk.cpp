@@ -82,9 +82,7 @@ void PrintDesk::printLines(const Printout& printout)
     } else {
         document.bytes = printerLines(printout.lines(), nullptr);
     }
-    m_jobs.start(printout.title, [destination = m_destination, document](const PrintJobs::Stopped& stopped) {
-        return destination.send(document, stopped);
-    });
+    send(document);
 }
 
 std::optional<PrintProfile> PrintDesk::profile() const
@@ -154,7 +152,12 @@ void PrintDesk::printEscpos(const ReceiptDocument& receipt)
     }
     const Document document{
         .bytes = escposBytes(receipt, codePage, *number), .title = receipt.title, .raw = true, .whole = false};
-    m_jobs.start(receipt.title, [destination = m_destination, document](const PrintJobs::Stopped& stopped) {
+    send(document);
+}
+
+void PrintDesk::send(const Document& document)
+{
+    m_jobs.start(document.title, [destination = m_destination, document](const PrintJobs::Stopped& stopped) {
         return destination.send(document, stopped);
     });
 }
@@ -162,9 +165,7 @@ void PrintDesk::printEscpos(const ReceiptDocument& receipt)
 void PrintDesk::printPages(const Printout& printout)
 {
     const Document document{.bytes = pdfDocument(printout), .title = printout.title, .raw = false, .whole = true};
-    m_jobs.start(printout.title, [destination = m_destination, document](const PrintJobs::Stopped& stopped) {
-        return destination.send(document, stopped);
-    });
+    send(document);
 }
 
 QPrintPreviewDialog* PrintDesk::preview(const Printout& printout, QWidget* window)

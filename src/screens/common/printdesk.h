@@ -69,6 +69,8 @@ private:
     void printLines(const Printout& printout);
     void printPages(const Printout& printout);
     void printEscpos(const ReceiptDocument& receipt);
+    // Hands the document to the print jobs, in turn with the others.
+    void send(const Document& document);
     // The profile setting read, or the message saying why not.
     std::optional<PrintProfile> profile() const;
     void aimAtConfiguredPrinter(QPrinter& printer) const;

@@ -109,7 +109,7 @@ const VoucherVariant& salesVariant()
         .cancelKeepsTotalWithoutHeader = true,
         .cancelClearsLines = true,
         .cancelEmpties = {kNumber, kItemCode, kAmount, kTotal},
-        .cancelDisables = {kCancel, kPrint},
+        .cancelDisables = {kCancel},
         .escInNumberHidesProducts = false,
     };
     return variant;
@@ -132,7 +132,7 @@ const VoucherVariant& purchaseVariant()
         .cancelKeepsTotalWithoutHeader = false,
         .cancelClearsLines = false,
         .cancelEmpties = {kNumber, kParty, kQty, kRate, kAmount, kTotal},
-        .cancelDisables = {kCancel, kEndInventory, kPrint},
+        .cancelDisables = {kCancel, kEndInventory},
         .escInNumberHidesProducts = true,
     };
     return variant;

@@ -42,6 +42,7 @@ struct VoucherVariant {
     // After a cancellation the lines grid is emptied (else it keeps the cancelled lines).
     bool cancelClearsLines;
     QStringList cancelEmpties;
+    // Print is not among them: it goes with the stored voucher on view.
     QStringList cancelDisables;
 
     // Recall: Esc in the number box hides the product list.

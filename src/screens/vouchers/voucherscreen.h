@@ -10,11 +10,13 @@ namespace zelvor {
 
 struct AppContext;
 struct LineFields;
-enum class PickKind;
 struct TextRows;
 class SuggestionList;
 class TextBox;
 struct VoucherVariant;
+
+// How a party was picked from the party list: a click leaves the focus where it is.
+enum class PickKind { Click, Enter };
 
 // The Sales and the Purchase screen: one screen, told apart by its variant.
 class VoucherScreen : public Screen, public VoucherTaker {

@@ -139,7 +139,9 @@ void VoucherScreen::pickParty(PickKind kind)
     m_controls.setTextOf(kParty, m_controls.grid(kPartyList)->currentText());
     m_parties->hide();
     guarded(m_context.messages, [&] {
-        const PartyVoucher found = partyVoucher(m_context.store, m_controls.textOf(kParty), voucherKey(), kind);
+        // A click brings the lines up in the book's own columns, Enter in the plain ones.
+        const PickedLines shownAs = kind == PickKind::Click ? PickedLines::BookColumns : PickedLines::PlainColumns;
+        const PartyVoucher found = partyVoucher(m_context.store, m_controls.textOf(kParty), voucherKey(), shownAs);
         m_controls.setTextOf(kNumber, found.number);
         if (!found.open) {
             showNoVoucher();
