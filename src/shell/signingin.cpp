@@ -50,9 +50,10 @@ bool CounterGate::allows(OwnerDeed deed)
 
 QString signedInTitle(const std::optional<User>& user)
 {
+    // The window system adds the program's name after the user's.
     if (!user)
         return QStringLiteral("ZELVOR");
-    return QStringLiteral("ZELVOR - %1 (%2)").arg(user->name, roleName(user->role));
+    return QStringLiteral("%1 (%2)").arg(user->name, roleName(user->role));
 }
 
 } // namespace zelvor

@@ -30,7 +30,7 @@ private:
     QWidget* m_parent;
 };
 
-// The title bar's text: the program, and who is signed in.
+// The title bar's text: who is signed in, or the program's name while no one is.
 QString signedInTitle(const std::optional<User>& user);
 
 } // namespace zelvor

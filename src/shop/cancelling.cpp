@@ -9,6 +9,7 @@
 #include "shop/settling.h"
 #include "shop/stockrows.h"
 #include "shop/voucherbook.h"
+#include "shop/voucherclaims.h"
 #include "store/store.h"
 
 #include <QSqlQuery>
@@ -76,12 +77,16 @@ Outcome cancelVoucher(const Store& store, const VoucherKey& key, const DateForma
 {
     const VoucherBook& book = key.book();
     const QString& number = key.lineNumber();
-    return inTransaction(store, [&] {
+    // A commit cut off by a lost connection cancelled the voucher when nothing of it is stored.
+    const auto cancelled = [&] { return !isStored(store, key); };
+    Outcome cancelledNow = inTransaction(store, [&] {
         Outcome outcome;
         // Another counter adding to the voucher meanwhile adds before or after, not between.
-        store.lock(QStringLiteral("%1 %2 %3").arg(book.headerTable, key.trans(), number));
+        store.lock(QStringLiteral("%1 %2 %3").arg(book.headerTable, key.trans(), number),
+                   QStringLiteral("%1 %2").arg(book.voucherName, number));
         if (!isStored(store, key))
             key.refuseMissing();
+        requireAsShown(store, key);
         const QString party = voucherParty(store, key);
         const QJsonObject before = voucherFigures(store, key);
         // A line gives its stock back to its product under the product's name today, so that a
@@ -113,7 +118,9 @@ Outcome cancelVoucher(const Store& store, const VoucherKey& key, const DateForma
         journalVoucher(store, QStringLiteral("cancel"), key, before, {{"party", party}});
         outcome << QStringLiteral("Invoice Cancelled Successfully");
         return outcome;
-    });
+    }, cancelled);
+    moveOn(store, book);
+    return cancelledNow;
 }
 
 } // namespace zelvor

@@ -3,6 +3,7 @@
 #include "shop/decimal.h"
 #include "shop/journalfigures.h"
 #include "shop/voucherbook.h"
+#include "shop/voucherclaims.h"
 #include "shop/voucherkey.h"
 #include "store/store.h"
 
@@ -50,16 +51,24 @@ DiscountResult applyDiscount(const Store& store, const VoucherKey& key, const QS
     const DiscountFigures figures = discountOn(requireLeadingDecimal(total, QStringLiteral("Total Amount")), percent,
                                                kDiscountField);
     DiscountResult result = shown(figures);
-    Transaction transaction(store);
-    const QVariant stored = store.scalar(QStringLiteral("select count(*) from %1 where %2=? and trans=?")
-                                             .arg(key.book().headerTable, key.book().numberColumn),
-                                         {key.headerNumber(), key.trans()});
-    if (stored.toInt() == 0)
+    qint64 changes = -1;
+    // A commit cut off by a lost connection stored the discount when the header counts this change.
+    const auto stored = [&] { return storedChanges(store, key) == changes; };
+    inTransaction(store, [&] {
+        const QVariant header = store.scalar(QStringLiteral("select count(*) from %1 where %2=? and trans=?")
+                                                 .arg(key.book().headerTable, key.book().numberColumn),
+                                             {key.headerNumber(), key.trans()});
+        if (header.toInt() == 0)
+            return;
+        requireAsShown(store, key);
+        const QJsonObject before = voucherFigures(store, key);
+        storeDiscount(store, key, percent, figures, kDiscountField);
+        changes = countChange(store, key);
+        journalVoucher(store, QStringLiteral("discount"), key, before);
+    }, stored);
+    if (changes < 0)
         return result;
-    const QJsonObject before = voucherFigures(store, key);
-    storeDiscount(store, key, percent, figures, kDiscountField);
-    journalVoucher(store, QStringLiteral("discount"), key, before);
-    transaction.commit();
+    noteChange(store, key, changes);
     result.outcome << QStringLiteral("Discount Calculated on invoice");
     return result;
 }

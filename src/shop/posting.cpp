@@ -8,6 +8,7 @@
 #include "shop/products.h"
 #include "shop/stockrows.h"
 #include "shop/voucherbook.h"
+#include "shop/voucherclaims.h"
 #include "store/errors.h"
 #include "store/store.h"
 
@@ -166,32 +167,46 @@ static void claimNumber(const Store& store, const VoucherBook& book, const QStri
                         PostResult& result)
 {
     // New vouchers of a type are numbered one counter at a time.
-    store.lock(QStringLiteral("%1 %2").arg(book.headerTable, trans));
-    const bool headerTaken = store.scalar(QStringLiteral("select count(*) from %1 where %2=? and trans=?")
-                                              .arg(book.headerTable, book.numberColumn),
-                                          {line.headerNumber, trans}).toInt() > 0;
-    const bool linesTaken = store.scalar(QStringLiteral("select count(*) from %1 where %2=? and trans=?")
-                                             .arg(book.lineTable, book.numberColumn),
-                                         {line.number, trans}).toInt() > 0;
-    if (!headerTaken && !linesTaken)
+    store.lock(QStringLiteral("%1 %2").arg(book.headerTable, trans), QStringLiteral("a new ") + book.voucherName);
+    const auto taken = [&](qint64 number) {
+        const QString text = QString::number(number);
+        return store.scalar(QStringLiteral("select count(*) from %1 where %2=? and trans=?")
+                                .arg(book.headerTable, book.numberColumn),
+                            {number, trans}).toInt() > 0
+            || store.scalar(QStringLiteral("select count(*) from %1 where %2=? and trans=?")
+                                .arg(book.lineTable, book.numberColumn),
+                            {text, trans}).toInt() > 0
+            // Another counter whose first line under it was not stored yet (it is tried again) keeps it.
+            || !claimNewVoucher(store, VoucherKey(book, text, trans));
+    };
+    if (!taken(line.headerNumber))
         return;
-    const QString next = nextVoucherNumber(store, book, trans);
+    qint64 next = nextVoucherNumber(store, book, trans).toLongLong();
+    while (taken(next))
+        ++next;
     result.outcome << QStringLiteral("Number %1 was already taken; this %2 is number %3")
-                           .arg(line.number, book.voucherName, next);
-    line.number = next;
-    line.headerNumber = next.toLongLong();
+                           .arg(line.number, book.voucherName)
+                           .arg(next);
+    line.number = QString::number(next);
+    line.headerNumber = next;
 }
 
 PostResult postLine(const Store& store, const VoucherBook& book, const LineFields& fields)
 {
     const CheckedLine checked = checkLine(VoucherKey(book, fields.number, fields.trans), fields);
-    return inTransaction(store, [&] {
+    QString number;
+    qint64 changes = 0;
+    // A commit cut off by a lost connection stored the line when the header counts this change.
+    const auto stored = [&] { return storedChanges(store, VoucherKey(book, number, fields.trans)) == changes; };
+    PostResult done = inTransaction(store, [&] {
         CheckedLine line = checked;
         PostResult result;
         if (fields.newVoucher)
             claimNumber(store, book, fields.trans, line, result);
         // Two counters adding to one recalled voucher add in turn, so that its total holds both.
-        store.lock(QStringLiteral("%1 %2 %3").arg(book.headerTable, fields.trans, line.number));
+        store.lock(QStringLiteral("%1 %2 %3").arg(book.headerTable, fields.trans, line.number),
+                   QStringLiteral("%1 %2").arg(book.voucherName, line.number));
+        requireAsShown(store, VoucherKey(book, line.number, fields.trans));
         const QJsonObject before = voucherFigures(store, VoucherKey(book, line.number, fields.trans));
         insertLine(store, book, fields, line);
         bool firstStock = false;
@@ -209,12 +224,16 @@ PostResult postLine(const Store& store, const VoucherBook& book, const LineField
         const Decimal total = linesTotal(result.lines, line.amountField);
         result.total = total.text();
         writeHeader(store, posted, fields, line, total, result);
+        number = line.number;
+        changes = countChange(store, posted);
         journalVoucher(store, QStringLiteral("post"), posted, before,
                        {{"product", fields.product}, {"qty", line.qty.text()}, {"amount", line.amount.text()}});
         result.refillProducts = book.refillAfterEveryAdd || firstStock;
         result.number = line.number;
         return result;
-    });
+    }, stored);
+    noteChange(store, VoucherKey(book, number, fields.trans), changes);
+    return done;
 }
 
 } // namespace zelvor

@@ -1,12 +1,14 @@
 #include "shop/recall.h"
 
 #include "shop/voucherbook.h"
+#include "shop/voucherclaims.h"
 
 namespace zelvor {
 
 RecalledVoucher recallVoucher(const Store& store, const VoucherKey& key)
 {
     RecalledVoucher recalled;
+    recalled.openElsewhere = !showVoucher(store, key);
     TextRows lines = voucherLines(store, key, plainLineColumns());
     if (!lines.rows.isEmpty())
         recalled.lines = std::move(lines);
@@ -14,6 +16,10 @@ RecalledVoucher recallVoucher(const Store& store, const VoucherKey& key)
     if (key.book().hasDiscount)
         columns << QStringLiteral("dis") << QStringLiteral("disamt") << QStringLiteral("gd");
     recalled.totals = voucherHeader(store, key, columns);
+    if (!recalled.lines && !recalled.totals) {
+        moveOn(store, key.book());
+        recalled.openElsewhere = false;
+    }
     return recalled;
 }
 

@@ -150,7 +150,11 @@ std::unique_ptr<Store> openServer(const ServerAddress& server)
     // Counters started at once on a new or an older database: one of them makes or upgrades the
     // schema while the others wait, and then find it done.
     Transaction transaction(*store);
-    store->lock(QStringLiteral("schema"));
+    // Making or upgrading the schema may take long on a large shop, and waits for the counters at
+    // work to finish with the tables it changes.
+    constexpr int kSchemaWaitMs = 10 * 60 * 1000;
+    store->exec(QStringLiteral("SET LOCAL lock_timeout = %1").arg(kSchemaWaitMs));
+    store->lock(QStringLiteral("schema"), QStringLiteral("the shop's tables"), kSchemaWaitMs);
     if (isEmptyDatabase(*store)) {
         createSchema(*store);
     } else {

@@ -322,6 +322,27 @@ QString lockStatement(Engine engine)
     return engine == Engine::SQLite ? QString() : QStringLiteral("select pg_advisory_xact_lock(hashtext(?))");
 }
 
+QString lockAttempt(Engine engine)
+{
+    return engine == Engine::SQLite ? QString() : QStringLiteral("select pg_try_advisory_xact_lock(hashtext(?))");
+}
+
+// A key of its own, 64 bits wide, apart from the transaction locks' names.
+QString claimStatement(Engine engine)
+{
+    return engine == Engine::SQLite ? QString() : QStringLiteral("select pg_try_advisory_lock(hashtextextended(?, 0))");
+}
+
+QString letGoStatement(Engine engine)
+{
+    return engine == Engine::SQLite ? QString() : QStringLiteral("select pg_advisory_unlock(hashtextextended(?, 0))");
+}
+
+bool isLockTimeout(Engine engine, const QString& errorNumber)
+{
+    return engine == Engine::Server && errorNumber == QLatin1String("55P03");
+}
+
 QString rowKey(Engine engine, const QString& table)
 {
     if (engine == Engine::Server && table == QLatin1String("receipt"))

@@ -88,8 +88,16 @@ bool readsRowsAsTheyCome(Engine engine);
 // server's tables carry as a column of their own, save the receipt table, shown whole as stored;
 // no screen writes that one, so its rows keep their place on the server.
 QString rowKey(Engine engine, const QString& table);
-// The statement that takes a lock on one bound name until the transaction ends; empty on the file.
+// The statement that takes a lock on one bound name until the transaction ends, waiting for it;
+// and the one that tries to take it, telling whether it did. Empty on the file.
 QString lockStatement(Engine engine);
+QString lockAttempt(Engine engine);
+// The statements that try to take a lock on one bound name for as long as the connection lives
+// (telling whether it did), and that let go of it.
+QString claimStatement(Engine engine);
+QString letGoStatement(Engine engine);
+// Whether a statement was refused because a lock it waited for was not granted within the bound.
+bool isLockTimeout(Engine engine, const QString& errorNumber);
 // Appended to a query whose rows the transaction is about to change from what it read, so that
 // another counter's change waits instead of being overwritten.
 QString forUpdate(Engine engine);

@@ -41,4 +41,27 @@ private:
     QString m_statement;
 };
 
+// The connection to the database server was lost while a statement ran; at a commit, whether the
+// transaction was stored is not known.
+class ConnectionLost : public DbError {
+public:
+    ConnectionLost(const DbError& error, bool atCommit) : DbError(error), m_atCommit(atCommit) {}
+    bool atCommit() const { return m_atCommit; }
+
+private:
+    bool m_atCommit;
+};
+
+// A statement refused because another counter held what it waited for longer than the bound.
+class WaitTooLong : public UserError {
+public:
+    using UserError::UserError;
+};
+
+// A read refused while the server stays away, after the clerk was told once: not shown again.
+class QuietError : public UserError {
+public:
+    using UserError::UserError;
+};
+
 } // namespace zelvor

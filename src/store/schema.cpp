@@ -160,7 +160,16 @@ QStringList countersDayStep(Engine engine)
     };
 }
 
-// 10 -> 11: the ledger's totals in whole units, which add up exactly where sums of doubles drift.
+// 10 -> 11: each voucher header counts the changes made to it, so that a counter changes only the
+// voucher as it showed it: one changed meanwhile at another counter is shown again instead.
+QStringList changeCountStep(Engine engine)
+{
+    const QString integer = dialect::columnType(engine, QStringLiteral("integer"));
+    return {QStringLiteral("ALTER TABLE salesmain ADD COLUMN changes %1").arg(integer),
+            QStringLiteral("ALTER TABLE purchasemain ADD COLUMN changes %1").arg(integer)};
+}
+
+// 11 -> 12: the ledger's totals in whole units, which add up exactly where sums of doubles drift.
 QStringList exactLedgerTotalsStep(Engine engine)
 {
     return dialect::dropLedgerTotals(engine) + dialect::ledgerTotals(engine);
@@ -170,7 +179,7 @@ QStringList exactLedgerTotalsStep(Engine engine)
 using UpgradeStep = QStringList (*)(Engine engine);
 const std::vector<UpgradeStep> kUpgrades = {ledgerTotalsStep,  dateKeysStep,     receiptIndexesStep, uniqueNumbersStep,
                                            shopSettingsStep, orderedPrefixStep, orderedListsStep, usersAndJournalStep,
-                                           countersDayStep, exactLedgerTotalsStep};
+                                           countersDayStep, changeCountStep, exactLedgerTotalsStep};
 
 void runAll(const Store& store, const QStringList& statements)
 {

@@ -4,15 +4,19 @@
 #include "store/errors.h"
 #include "store/schema.h"
 
+#include "log/log.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QSqlDriver>
 #include <QRegularExpression>
 #include <QSqlRecord>
 #include <QSqlError>
 #include <QThread>
 #include <QUrl>
 #include <QUuid>
+#include <libpq-fe.h>
 
 namespace zelvor {
 
@@ -62,6 +66,31 @@ QString newConnectionName()
     return QStringLiteral("zelvor-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
+const QString kReconnecting = QStringLiteral("Reconnecting to the server…");
+// A wait shorter than this is not told: the clerk would only see a flicker.
+constexpr int kMomentMs = 700;
+// While the server stays away, how often a counter's reads try it again.
+constexpr int kAwayRetryMs = 3000;
+constexpr int kPollMs = 50;
+
+// A statement that only reads runs again on a new connection when the old one was lost under it.
+bool isRead(const QString& sql)
+{
+    const QString head = sql.trimmed().left(6).toLower();
+    return head == QLatin1String("select") || head.startsWith(QLatin1String("with "));
+}
+
+// The driver does not notice that the server closed the connection; the client library does.
+bool serverConnectionBad(const QSqlDatabase& db)
+{
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    const char* type = handle.typeName();
+    if (!handle.isValid() || (qstrcmp(type, "PGconn*") != 0 && qstrcmp(type, "pg_conn*") != 0))
+        return true;
+    PGconn* connection = *static_cast<PGconn* const*>(handle.constData());
+    return connection == nullptr || PQstatus(connection) == CONNECTION_BAD;
+}
+
 } // namespace
 
 Store::Store(const QString& path, Access access)
@@ -75,29 +104,134 @@ Store::Store(const QString& path, Access access)
 }
 
 Store::Store(const ServerAddress& server)
-    : m_engine(Engine::Server), m_connectionName(newConnectionName()), m_path(server.described())
+    : m_engine(Engine::Server), m_connectionName(newConnectionName()), m_path(server.described()), m_server(server)
 {
     const QString where = QStringLiteral("The database server %1 cannot be reached").arg(m_path);
     if (!QSqlDatabase::isDriverAvailable(dialect::driverName(m_engine)))
         throw UserError(where + QStringLiteral(": the program's PostgreSQL driver (QPSQL) is not installed. Install "
                                                "the package libqt6sql6-psql (sudo apt-get install libqt6sql6-psql), "
                                                "then start ZELVOR again."));
-    QSqlDatabase db = QSqlDatabase::addDatabase(dialect::driverName(m_engine), m_connectionName);
-    db.setHostName(server.host);
-    db.setPort(server.port);
-    db.setDatabaseName(server.database);
-    db.setUserName(server.user);
-    db.setPassword(server.password);
+    QSqlDatabase::addDatabase(dialect::driverName(m_engine), m_connectionName);
+    if (const std::optional<QString> reason = openServerConnection()) {
+        QSqlDatabase::removeDatabase(m_connectionName);
+        throw UserError(QStringLiteral("%1: %2").arg(where, *reason));
+    }
+}
+
+std::optional<QString> Store::openServerConnection() const
+{
+    QSqlDatabase db = database();
+    db.close();
+    db.setHostName(m_server.host);
+    db.setPort(m_server.port);
+    db.setDatabaseName(m_server.database);
+    db.setUserName(m_server.user);
+    db.setPassword(m_server.password);
     db.setConnectOptions(QStringLiteral("connect_timeout=10"));
     if (!db.open()) {
         const QString serverSaid = db.lastError().databaseText().trimmed();
         const QString reason = serverSaid.isEmpty() ? db.lastError().text() : serverSaid;
-        // The connection is let go of before it is removed, so that nothing is left in use.
+        // The connection is let go of before it is tried again or removed, so that nothing is left in use.
         db.close();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(m_connectionName);
-        throw UserError(QStringLiteral("%1: %2").arg(where, reason));
+        return reason;
     }
+    // A row another counter holds is waited for no longer than a lock is.
+    QSqlQuery bounds(db);
+    if (!bounds.exec(QStringLiteral("SET lock_timeout = %1").arg(m_lockBoundMs)))
+        return bounds.lastError().text();
+    return std::nullopt;
+}
+
+void Store::setBounds(int lockMs, int reconnectMs)
+{
+    m_lockBoundMs = lockMs;
+    m_reconnectBoundMs = reconnectMs;
+    if (m_engine == Engine::Server)
+        exec(QStringLiteral("SET lock_timeout = %1").arg(lockMs));
+}
+
+bool Store::connectionLost() const
+{
+    return m_engine == Engine::Server && serverConnectionBad(database());
+}
+
+bool Store::tell(const QString& text) const
+{
+    return !m_waitWatcher || m_waitWatcher(text);
+}
+
+void Store::reconnect() const
+{
+    if (m_engine != Engine::Server)
+        return;
+    QElapsedTimer waited;
+    waited.start();
+    bool told = false;
+    std::optional<QString> reason;
+    for (;;) {
+        reason = openServerConnection();
+        if (!reason || waited.elapsed() >= m_reconnectBoundMs)
+            break;
+        if (waited.elapsed() >= kMomentMs) {
+            told = true;
+            if (!tell(kReconnecting))
+                break;
+        }
+        QThread::msleep(200);
+    }
+    if (told)
+        tell({});
+    if (reason) {
+        m_lost = true;
+        m_awaySince.start();
+        qCWarning(logDatabase).noquote() << QStringLiteral("the server %1 stays away: %2").arg(m_path, *reason);
+        throw UserError(QStringLiteral("The database server %1 cannot be reached: %2. Nothing was stored since; ZELVOR "
+                                       "tries the server again at the next action, with no restart. Check that the "
+                                       "server is running and the network is up.")
+                            .arg(m_path, *reason));
+    }
+    m_lost = false;
+    m_awaySince.invalidate();
+    ++m_reconnections;
+    m_lastReconnectMs = waited.elapsed();
+    qCInfo(logDatabase).noquote() << QStringLiteral("connected again to %1 after %2 ms").arg(m_path).arg(waited.elapsed());
+    // The old connection's claims ended with it: each is taken again, unless another counter took it meanwhile.
+    for (Claim& claim : m_claims) {
+        if (!claim.held)
+            continue;
+        QSqlQuery taken(database());
+        taken.prepare(dialect::claimStatement(m_engine));
+        taken.addBindValue(claim.name.toLower());
+        claim.held = taken.exec() && taken.next() && taken.value(0).toBool();
+    }
+}
+
+void Store::ensureConnected(bool reading) const
+{
+    if (m_engine != Engine::Server || !m_lost)
+        return;
+    if (transactionOpen())
+        throw ConnectionLost(DbError(QStringLiteral("0"), QStringLiteral("the connection to the server was lost"), {}), false);
+    if (!m_awaySince.isValid())
+        return reconnect();
+    const QString away = QStringLiteral("The database server %1 is still away: nothing was stored. Try again when it "
+                                        "is back; ZELVOR connects again by itself.")
+                             .arg(m_path);
+    if (m_awaySince.elapsed() < kAwayRetryMs) {
+        if (reading)
+            throw QuietError(away);
+        throw UserError(away);
+    }
+    // One quick try, not the wait with its message: the clerk was told once already.
+    if (openServerConnection()) {
+        m_awaySince.restart();
+        if (reading)
+            throw QuietError(away);
+        throw UserError(away);
+    }
+    m_lost = false;
+    m_awaySince.invalidate();
+    ++m_reconnections;
 }
 
 Store::~Store()
@@ -134,11 +268,69 @@ QString Store::startsWithUnindexed(const QString& column) const
     return dialect::startsWithUnindexed(m_engine, column);
 }
 
-void Store::lock(const QString& name) const
+void Store::lock(const QString& name, const QString& what, std::optional<int> boundMs) const
 {
-    const QString statement = dialect::lockStatement(m_engine);
-    if (!statement.isEmpty())
-        exec(statement, {name.toLower()});
+    const QString attempt = dialect::lockAttempt(m_engine);
+    if (attempt.isEmpty())
+        return;
+    QElapsedTimer waited;
+    waited.start();
+    // A moment's wait is tried in short steps, untold.
+    while (waited.elapsed() < kMomentMs) {
+        if (scalar(attempt, {name.toLower()}).toBool())
+            return;
+        QThread::msleep(kPollMs);
+    }
+    // Then the clerk is told, and the server waits: it finds two counters waiting for each other
+    // (the action is then run again), and its lock bound ends a longer wait.
+    const QString saving = what.isEmpty() ? QStringLiteral("the same entry") : what;
+    tell(QStringLiteral("Another counter is saving %1…").arg(saving));
+    try {
+        if (boundMs)
+            exec(QStringLiteral("SET LOCAL lock_timeout = %1").arg(*boundMs));
+        exec(dialect::lockStatement(m_engine), {name.toLower()});
+    } catch (const WaitTooLong&) {
+        tell({});
+        throw UserError(QStringLiteral("Another counter is still saving %1: nothing was stored. Try again in a moment.")
+                            .arg(saving));
+    } catch (const UserError&) {
+        tell({});
+        throw;
+    }
+    tell({});
+}
+
+bool Store::claim(const QString& slot, const QString& name, qint64 seen) const
+{
+    Claim& claimed = m_claims[slot];
+    if (claimed.name.compare(name, Qt::CaseInsensitive) != 0) {
+        letGo(slot);
+        m_claims[slot] = Claim{name, seen, false};
+    }
+    m_claims[slot].seen = seen;
+    if (!m_claims[slot].held)
+        m_claims[slot].held = m_engine == Engine::SQLite
+            || scalar(dialect::claimStatement(m_engine), {name.toLower()}).toBool();
+    return m_claims[slot].held;
+}
+
+std::optional<Claim> Store::claimOf(const QString& slot) const
+{
+    const auto found = m_claims.constFind(slot);
+    return found == m_claims.constEnd() ? std::nullopt : std::optional<Claim>(*found);
+}
+
+void Store::noteSeen(const QString& slot, qint64 seen) const
+{
+    if (m_claims.contains(slot))
+        m_claims[slot].seen = seen;
+}
+
+void Store::letGo(const QString& slot) const
+{
+    const Claim claimed = m_claims.take(slot);
+    if (claimed.held && m_engine == Engine::Server && !m_lost)
+        scalar(dialect::letGoStatement(m_engine), {claimed.name.toLower()});
 }
 
 QString Store::rowKey(const QString& table) const
@@ -179,21 +371,52 @@ QSqlQuery Store::query(const QString& sql, const QVariantList& values) const
 {
     if (m_observer)
         m_observer(sql, values);
+    const bool reading = isRead(sql);
+    ensureConnected(reading);
+    try {
+        return run(sql, values);
+    } catch (const ConnectionLost&) {
+        if (transactionOpen())
+            throw;
+        // Whether a change that ran on its own reached the server before the connection went is not known.
+        if (!reading)
+            reportLostAction(*this, true);
+    }
+    reconnect();
+    return run(sql, values);
+}
+
+QSqlQuery Store::run(const QString& sql, const QVariantList& values) const
+{
     QSqlQuery q(database());
     q.setForwardOnly(dialect::readsRowsAsTheyCome(m_engine));
     // A statement without values runs as it is: the server cannot prepare one that changes the schema.
     if (values.isEmpty()) {
         if (!q.exec(sql))
-            throw DbError(q.lastError(), sql);
+            refuse(q, sql);
         return q;
     }
     if (!q.prepare(sql))
-        throw DbError(q.lastError(), sql);
+        refuse(q, sql);
     for (const QVariant& value : values)
         q.addBindValue(boundValue(value));
     if (!q.exec())
-        throw DbError(q.lastError(), sql);
+        refuse(q, sql);
     return q;
+}
+
+void Store::refuse(const QSqlQuery& q, const QString& sql) const
+{
+    const DbError error(q.lastError(), sql);
+    if (connectionLost()) {
+        m_lost = true;
+        throw ConnectionLost(error, false);
+    }
+    if (dialect::isLockTimeout(m_engine, error.number()))
+        throw WaitTooLong(QStringLiteral("Another counter held what this action changes for longer than %1 seconds: "
+                                       "nothing was stored. Try again in a moment.")
+                            .arg(m_lockBoundMs / 1000.0));
+    throw error;
 }
 
 void Store::exec(const QString& sql, const QVariantList& values) const
@@ -231,11 +454,35 @@ void waitBeforeRetry(int attempt)
     QThread::msleep(QRandomGenerator::global()->bounded(5, 20) * attempt);
 }
 
+void reportLostAction(const Store& store, bool outcomeUnknown)
+{
+    if (outcomeUnknown)
+        throw UserError(QStringLiteral("The connection to the database server %1 was lost while this was being saved: "
+                                       "whether it was stored is not known. Look it up (recall the voucher) before "
+                                       "keying it again.")
+                            .arg(store.path()));
+    throw UserError(QStringLiteral("The connection to the database server %1 was lost and could not be made again: "
+                                   "nothing of this was stored, and the screen keeps what was typed. Try again when the "
+                                   "server is back; ZELVOR connects again by itself, with no restart.")
+                        .arg(store.path()));
+}
+
 Transaction::Transaction(const Store& store) : m_store(store), m_depth(store.m_transactionDepth + 1)
 {
     if (m_depth == 1) {
+        m_store.ensureConnected(false);
         QSqlDatabase db = m_store.database();
-        dialect::begin(m_store.engine(), db);
+        try {
+            dialect::begin(m_store.engine(), db);
+        } catch (const DbError&) {
+            // A connection found lost at the start has done nothing of this transaction yet.
+            if (!m_store.connectionLost())
+                throw;
+            m_store.m_lost = true;
+            m_store.reconnect();
+            db = m_store.database();
+            dialect::begin(m_store.engine(), db);
+        }
     } else {
         m_store.exec(QStringLiteral("SAVEPOINT inner%1").arg(m_depth));
     }
@@ -255,8 +502,9 @@ Transaction::~Transaction()
             m_store.exec(QStringLiteral("ROLLBACK TO SAVEPOINT inner%1").arg(m_depth));
             m_store.exec(QStringLiteral("RELEASE SAVEPOINT inner%1").arg(m_depth));
         }
-    } catch (const DbError&) {
-        // The engine may already have rolled back on its own (a full disk, say); nothing is left to undo.
+    } catch (const UserError&) {
+        // The engine may already have rolled back on its own (a full disk, a lost connection); nothing
+        // is left to undo.
     }
 }
 
@@ -264,7 +512,15 @@ void Transaction::commit()
 {
     if (m_depth == 1) {
         QSqlDatabase db = m_store.database();
-        dialect::commit(m_store.engine(), db);
+        try {
+            dialect::commit(m_store.engine(), db);
+        } catch (const DbError& error) {
+            if (!m_store.connectionLost())
+                throw;
+            m_store.m_lost = true;
+            m_open = false;
+            throw ConnectionLost(error, true);
+        }
     } else {
         m_store.exec(QStringLiteral("RELEASE SAVEPOINT inner%1").arg(m_depth));
     }

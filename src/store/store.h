@@ -3,20 +3,36 @@
 #include "store/engine.h"
 #include "store/errors.h"
 
+#include <QElapsedTimer>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
 #include <functional>
+#include <optional>
 #include <type_traits>
 
 namespace zelvor {
+
+// What a connection holds on a server for as long as it lives: one claim in each slot (a screen's
+// voucher, say), with the change count the screen last saw of it. A claim held by another
+// connection is not granted; the connection's end lets go of all of them, so a crashed counter
+// leaves none behind.
+struct Claim {
+    QString name;
+    qint64 seen = 0;
+    bool held = false;
+};
 
 // The one connection of a run, with the helpers every action uses.
 // Statements take their values as bound parameters ("?"), never spliced into the text.
 // An empty or null text is stored as empty text; QVariant() stores NULL.
 // A refused statement throws DbError.
+// On a server a lost connection is made again: a read outside a transaction runs again on the new
+// one, and a transaction begun anew (inTransaction runs one again once, or checks a commit whose
+// outcome is unknown); the claims are taken again. Waits for another counter are bounded.
 class Store {
 public:
     // LookOnly reads a file that nothing writes meanwhile (it is checked before anyone works on it,
@@ -57,8 +73,32 @@ public:
     QString rowKey(const QString& table) const;
     // Waits until no other counter's transaction holds name, then holds it until this transaction
     // ends: for what has no row to lock yet (a product's first stock row, a new voucher's number).
-    // Nothing on the file, which has one writer at a time.
-    void lock(const QString& name) const;
+    // Nothing on the file, which has one writer at a time. A wait longer than a moment is told
+    // ("Another counter is saving <what>…"); one longer than its bound (lockBound when none is
+    // given) is refused with UserError, and the action with it.
+    void lock(const QString& name, const QString& what = {}, std::optional<int> boundMs = {}) const;
+
+    // Takes name as slot's claim, letting go of the slot's earlier one, and keeps seen with it;
+    // returns whether this connection holds it (always on the file, which has one counter). A slot
+    // keeps the name also when another counter holds it, so that a later change can tell.
+    bool claim(const QString& slot, const QString& name, qint64 seen) const;
+    std::optional<Claim> claimOf(const QString& slot) const;
+    void noteSeen(const QString& slot, qint64 seen) const;
+    void letGo(const QString& slot) const;
+
+    // What the store tells while it waits: a text to show ("Reconnecting to the server…"), and an
+    // empty one when the wait is over. Returning false gives the wait up.
+    using WaitWatcher = std::function<bool(const QString& text)>;
+    void setWaitWatcher(WaitWatcher watcher) { m_waitWatcher = std::move(watcher); }
+    // How long a lock is waited for, and how long the server is tried again after a lost connection.
+    int lockBound() const { return m_lockBoundMs; }
+    void setBounds(int lockMs, int reconnectMs);
+    // Made again after a lost connection, since the store was opened: for the program's log and the tests.
+    int reconnections() const { return m_reconnections; }
+    // How long the last one took, from the first try to the connection made, in milliseconds.
+    qint64 lastReconnectMs() const { return m_lastReconnectMs; }
+    // Makes the connection again after it was lost; throws UserError when the server stays away.
+    void reconnect() const;
     // Appended to a query whose rows the action goes on to change from what it read.
     QString forUpdate() const;
     // A condition true for the rows whose column is one of the numbers in one bound JSON array
@@ -78,13 +118,33 @@ public:
     void setObserver(Observer observer) { m_observer = std::move(observer); }
 
 private:
+    // Opens the server connection with the session's bounds; the reason when it cannot.
+    std::optional<QString> openServerConnection() const;
+    bool connectionLost() const;
+    // Before a statement: a lost connection is made again first, where nothing is under way.
+    void ensureConnected(bool reading) const;
+    bool tell(const QString& text) const;
+    QSqlQuery run(const QString& sql, const QVariantList& values) const;
+    // The statement's refusal as the clerk is told it: a lost connection, a wait past its bound.
+    [[noreturn]] void refuse(const QSqlQuery& q, const QString& sql) const;
+
     Engine m_engine;
     QString m_connectionName;
     QString m_path;
+    ServerAddress m_server;
     Observer m_observer;
     QString m_user;
+    WaitWatcher m_waitWatcher;
+    int m_lockBoundMs = 10000;
+    int m_reconnectBoundMs = 60000;
     friend class Transaction;
     mutable int m_transactionDepth = 0; // transactions open on the connection, the outermost first
+    mutable bool m_lost = false;
+    // While the server stays away, since when it was last tried.
+    mutable QElapsedTimer m_awaySince;
+    mutable int m_reconnections = 0;
+    mutable qint64 m_lastReconnectMs = 0;
+    mutable QHash<QString, Claim> m_claims;
 };
 
 // One statement run many times with other values, prepared once: for rows stored in bulk.
@@ -128,27 +188,69 @@ private:
     bool m_open = true;
 };
 
+// What the clerk is told about an action cut off by a lost connection.
+[[noreturn]] void reportLostAction(const Store& store, bool outcomeUnknown);
+
 // Runs action (which reads and writes only through store) in one transaction and commits it.
 // When the action lost a race with another counter on a server (a serialization failure, a
 // deadlock, a number stored first by the other), it is rolled back and run again from the start,
 // a few times; after that the error is thrown, with nothing of the action written.
+// When the connection is lost, it is made again and the action run once more; when it was lost at
+// the commit, committed (run on the new connection) tells whether the action was stored, and
+// without it the clerk is told that this is not known. Nothing is ever stored twice.
 template <class Action>
-auto inTransaction(const Store& store, Action&& action) -> decltype(action())
+auto inTransaction(const Store& store, Action&& action, const std::function<bool()>& committed = {})
+    -> decltype(action())
 {
+    using Result = decltype(action());
+    constexpr bool kVoid = std::is_void_v<Result>;
+    using Kept = std::conditional_t<kVoid, bool, Result>;
     // Only a whole transaction can be run again: inside another one, the outer one decides.
     const bool outermost = !store.transactionOpen();
+    bool reconnected = false;
     for (int attempt = 1;; ++attempt) {
+        std::optional<Kept> result;
         try {
             Transaction transaction(store);
-            if constexpr (std::is_void_v<decltype(action())>) {
+            if constexpr (kVoid) {
                 action();
-                transaction.commit();
-                return;
+                result = true;
             } else {
-                auto result = action();
-                transaction.commit();
-                return result;
+                result = action();
             }
+            transaction.commit();
+            if constexpr (!kVoid)
+                return std::move(*result);
+            else
+                return;
+        } catch (const ConnectionLost& lost) {
+            if (!outermost)
+                throw;
+            if (reconnected)
+                reportLostAction(store, lost.atCommit());
+            try {
+                store.reconnect();
+            } catch (const UserError&) {
+                reportLostAction(store, lost.atCommit());
+            }
+            reconnected = true;
+            if (lost.atCommit()) {
+                if (!committed)
+                    reportLostAction(store, true);
+                bool stored = false;
+                try {
+                    stored = committed();
+                } catch (const UserError&) {
+                    reportLostAction(store, true);
+                }
+                if (stored) {
+                    if constexpr (!kVoid)
+                        return std::move(*result);
+                    else
+                        return;
+                }
+            }
+            --attempt;
         } catch (const DbError& error) {
             if (!outermost || attempt >= kActionAttempts || !isRaceLost(store, error))
                 throw;

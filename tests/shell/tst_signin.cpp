@@ -127,7 +127,7 @@ void SignInTest::aWrongPasswordThenTheRightOne()
     QVERIFY(started.program);
     QVERIFY(answerer.done());
     QCOMPARE(noteAfterWrong, QString("The user name or the password is wrong."));
-    QCOMPARE(started.program->mainWindow().windowTitle(), QString("ZELVOR - RAVI (clerk)"));
+    QCOMPARE(started.program->mainWindow().windowTitle(), QString("RAVI (clerk)"));
     QVERIFY(started.program->mainWindow().isVisible());
     QVERIFY(started.program->mainWindow().openScreen(kSalesForm));
     QCOMPARE(shop.journal(started.program->store()).mid(4),
@@ -183,7 +183,7 @@ void SignInTest::signingOutSwitchesTheUser()
     QVERIFY(signOut);
     QCOMPARE(signOut->text(), QString("Sign &Out"));
     signOut->trigger();
-    QTRY_COMPARE(window.windowTitle(), QString("ZELVOR - ASHA (owner)"));
+    QTRY_COMPARE(window.windowTitle(), QString("ASHA (owner)"));
     QVERIFY(answerer.done());
     QVERIFY(window.isVisible());
     QCOMPARE(shop.journal(started.program->store()).mid(4),

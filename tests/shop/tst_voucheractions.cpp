@@ -180,12 +180,20 @@ void VoucherActionsTest::settlingMarksEveryLineOnly()
     shop.post(book, VoucherShop::line("1", "D", "SOAP", "2", "12.5"));
     shop.post(book, VoucherShop::line("1", "D", "TEA", "1", "45"));
     shop.post(book, VoucherShop::line("1", "C", "TEA", "1", "45"));
-    const QStringList others = tableRows(shop, "stock") + tableRows(shop, "ledger") + tableRows(shop, book.headerTable);
+    const auto figures = [&] {
+        return tableRows(shop, "stock") + tableRows(shop, "ledger")
+            + shop.db.rows(QStringLiteral("select %1, dat, party, trans, netamt from %2 order by rowid")
+                               .arg(book.numberColumn, book.headerTable));
+    };
+    const QStringList others = figures();
     const QStringList shown = settleVoucher(shop.db.store(), {book, "1", "D"}).texts();
     QCOMPARE(shown, QStringList{purchase ? "Voucher Paid Successfully" : "Invoice Amount Received"});
     QCOMPARE(shop.db.rows(QStringLiteral("select prodname, trans, status from %1 order by rowid").arg(book.lineTable)),
              (QStringList{"SOAP|D|p", "TEA|D|p", "TEA|C|u"}));
-    QCOMPARE(tableRows(shop, "stock") + tableRows(shop, "ledger") + tableRows(shop, book.headerTable), others);
+    QCOMPARE(figures(), others);
+    // The settled voucher counts one change more, so that a counter that showed it before does not add to it.
+    QCOMPARE(shop.db.rows(QStringLiteral("select trans, changes from %1 order by rowid").arg(book.headerTable)),
+             (QStringList{"D|3", "C|1"}));
 }
 
 void VoucherActionsTest::settlingOrCancellingNothingSaysSo_data()

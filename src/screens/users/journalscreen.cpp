@@ -10,6 +10,7 @@
 #include "shop/journallist.h"
 
 #include <QPushButton>
+#include <tuple>
 
 namespace zelvor {
 
@@ -55,6 +56,10 @@ void JournalScreen::onActivated()
                                    m_controls.textOf(kUser), m_controls.textOf(kAction)};
         m_controls.grid(kJournal)->setRows(journalList(m_context.store, filter));
         m_controls.grid(kGaps)->setRows(numberingGaps(m_context.store));
+        // The time, the figures and what became of a number are read whole.
+        for (const auto& [grid, column, twips] : {std::tuple{kJournal, 1, 2700}, std::tuple{kJournal, 6, 4500},
+                                                  std::tuple{kJournal, 7, 4500}, std::tuple{kGaps, 3, 7500}})
+            m_controls.grid(grid)->setColumnWidthTwips(column, twips);
     });
 }
 

@@ -10,6 +10,7 @@
 #include "screens/vouchers/vouchercontrols.h"
 #include "shop/posting.h"
 #include "shop/products.h"
+#include "shop/voucherclaims.h"
 
 #include <QPushButton>
 #include <utility>
@@ -122,6 +123,8 @@ void VoucherScreen::startVoucher()
     m_controls.enable({kAdd}, true);
     showStored(std::nullopt);
     guarded(m_context.messages, [&] {
+        // The voucher shown before is no longer this counter's to change.
+        moveOn(m_context.store, m_variant.book);
         m_proposedNumber = nextVoucherNumber(m_context.store, m_variant.book, m_controls.textOf(kType));
         m_controls.setTextOf(kNumber, m_proposedNumber);
     });

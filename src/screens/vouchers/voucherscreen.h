@@ -2,6 +2,8 @@
 
 #include "screens/common/controls.h"
 #include "screens/common/screen.h"
+
+#include <functional>
 #include "shop/voucherkey.h"
 
 #include <optional>
@@ -62,6 +64,9 @@ private:
     LineFields lineFields() const;
     void emptyDiscount() const;
     void showNoVoucher();
+    // Runs a change; one refused because another counter changed the voucher since it was shown
+    // leaves the screen showing the voucher as stored. Returns whether the change ran to its end.
+    bool changeGuarded(const std::function<void()>& change);
     // The stored voucher now on view, which Print prints; none disables Print.
     void showStored(std::optional<VoucherKey> key);
 

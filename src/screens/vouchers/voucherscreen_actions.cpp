@@ -18,6 +18,7 @@
 #include "shop/receiptbill.h"
 #include "shop/recall.h"
 #include "shop/settling.h"
+#include "shop/voucherclaims.h"
 #include "store/errors.h"
 
 #include <QPushButton>
@@ -111,7 +112,7 @@ void VoucherScreen::widenLoadedLines() const
 void VoucherScreen::addLine()
 {
     PostResult posted;
-    if (!guarded(m_context.messages, [&] { posted = postLine(m_context.store, m_variant.book, lineFields()); }))
+    if (!changeGuarded([&] { posted = postLine(m_context.store, m_variant.book, lineFields()); }))
         return;
     m_proposedNumber.clear();
     m_controls.setTextOf(kNumber, posted.number);
@@ -145,6 +146,8 @@ void VoucherScreen::pickParty(PickKind kind)
         m_controls.setTextOf(kNumber, found.number);
         if (!found.open) {
             showNoVoucher();
+            if (!found.notice.isEmpty())
+                m_context.messages.show(found.notice);
             return;
         }
         if (found.lines)
@@ -160,7 +163,7 @@ void VoucherScreen::pickParty(PickKind kind)
 
 void VoucherScreen::applyDiscount()
 {
-    guarded(m_context.messages, [&] {
+    changeGuarded([&] {
         // A discount once stored is the owner's to change.
         const QJsonValue stored = voucherFigures(m_context.store, voucherKey()).value(QStringLiteral("discount"));
         if (!stored.isUndefined() && stored.toString() != m_controls.textOf(kDiscount) &&
@@ -180,7 +183,7 @@ void VoucherScreen::settle()
 {
     if (!m_context.messages.ask(QStringLiteral("Are You Sure You Want To End Inventory"), Messages::Default::No))
         return;
-    guarded(m_context.messages, [&] {
+    changeGuarded([&] {
         m_context.messages.tell(settleVoucher(m_context.store, voucherKey()));
         m_controls.empty(m_variant.settleEmpties);
         m_controls.focus(kType);
@@ -215,7 +218,7 @@ void VoucherScreen::cancel()
     if (!loaded || !ownerAllows(m_context, OwnerDeed::CancelVoucher) ||
         !m_context.messages.ask(QStringLiteral("Are You Sure You Want To Cancel Invoice"), Messages::Default::No))
         return;
-    guarded(m_context.messages, [&] {
+    changeGuarded([&] {
         m_context.messages.tell(cancelVoucher(m_context.store, key, m_context.dates));
         if (m_variant.cancelClearsLines)
             m_controls.grid(kLines)->clear();
@@ -244,10 +247,32 @@ void VoucherScreen::recall()
         }
         if (recalled.lines)
             showLines(*recalled.lines);
-        m_controls.enable({kEndInventory, kCancel}, true);
+        // Another counter's voucher is shown, but nothing here may change it.
+        m_controls.enable({kEndInventory, kCancel}, !recalled.openElsewhere);
         showStored(key);
         widenLoadedLines();
+        if (recalled.openElsewhere)
+            m_context.messages.show(openElsewhereText(key));
     });
+}
+
+bool VoucherScreen::changeGuarded(const std::function<void()>& change)
+{
+    std::optional<bool> gone;
+    const bool done = guarded(m_context.messages, [&] {
+        try {
+            change();
+        } catch (const StaleVoucher& stale) {
+            gone = stale.gone();
+            throw;
+        }
+    });
+    // Changed at another counter meanwhile: the screen shows the voucher as it is stored now.
+    if (gone && *gone)
+        showNoVoucher();
+    else if (gone)
+        recall();
+    return done;
 }
 
 void VoucherScreen::showNoVoucher()
