@@ -59,6 +59,7 @@ private Q_SLOTS:
     void claimEndsWithTheConnection();
     void changeOfAVoucherChangedElsewhereIsRefused_data();
     void changeOfAVoucherChangedElsewhereIsRefused();
+    void addCutOffAtItsCommitIsCheckedNotDoubled();
     void waitForAnotherCounterEndsAtItsBound_data();
     void waitForAnotherCounterEndsAtItsBound();
 };
@@ -164,6 +165,26 @@ void CountersTest::changeOfAVoucherChangedElsewhereIsRefused()
         postLine(*counters.a, book, VoucherShop::line("1", "C", "SODA", "2", "10"));
         QCOMPARE(counters.lines(), (QStringList{"1|SOAP|1", "1|TEA|1", "1|SODA|2"}));
     }
+}
+
+// The connection ends while the server commits the first Add (a deferred trigger ends it there,
+// once): the counter makes it again, finds the line not stored by the voucher's change count, and
+// stores it once.
+void CountersTest::addCutOffAtItsCommitIsCheckedNotDoubled()
+{
+    TwoCounters counters;
+    const TestDb& db = counters.shop.db;
+    db.exec(QStringLiteral("CREATE SEQUENCE cut_once"));
+    db.exec(QStringLiteral("CREATE FUNCTION cut_at_commit() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
+                           " IF nextval('cut_once') = 1 THEN PERFORM pg_terminate_backend(pg_backend_pid()); END IF;"
+                           " RETURN NULL; END $$"));
+    db.exec(QStringLiteral("CREATE CONSTRAINT TRIGGER cut_at_commit AFTER INSERT ON sales DEFERRABLE INITIALLY DEFERRED"
+                           " FOR EACH ROW EXECUTE FUNCTION cut_at_commit()"));
+    const PostResult posted = postLine(*counters.a, salesBook(), VoucherShop::line("1", "C", "SOAP", "2", "12.5"));
+    QCOMPARE(posted.total, QStringLiteral("25"));
+    QCOMPARE(counters.a->commitsChecked(), 1);
+    QCOMPARE(counters.lines(), QStringList{"1|SOAP|2"});
+    QCOMPARE(counters.shop.stockOf("SOAP"), QStringLiteral("10|2|8"));
 }
 
 void CountersTest::waitForAnotherCounterEndsAtItsBound_data()
