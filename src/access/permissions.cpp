@@ -16,10 +16,6 @@ QString deedText(OwnerDeed deed)
         return QStringLiteral("changing a stored discount");
     case OwnerDeed::Import:
         return QStringLiteral("importing the masters");
-    case OwnerDeed::CopyToServer:
-        return QStringLiteral("copying the shop to the server");
-    case OwnerDeed::RestoreBackup:
-        return QStringLiteral("restoring a backup");
     case OwnerDeed::ManageUsers:
         return QStringLiteral("adding, removing or changing users");
     case OwnerDeed::ReadJournal:

@@ -9,15 +9,14 @@ namespace zelvor {
 
 class Store;
 
-// What only the owner may do. A clerk keys sales and purchases, recalls and prints, settles,
-// books receipts and looks up stock and the reports.
+// What only the owner may do on a screen. A clerk keys sales and purchases, recalls and prints,
+// settles, books receipts and looks up stock and the reports. (Copying the shop to the server is a
+// command, which asks for the owner itself: shell/ownerprompt.h.)
 enum class OwnerDeed {
     CancelVoucher,
     ChangeMaster,
     ChangeDiscount,
     Import,
-    CopyToServer,
-    RestoreBackup,
     ManageUsers,
     ReadJournal,
 };

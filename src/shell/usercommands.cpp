@@ -2,10 +2,15 @@
 
 #include "access/passwords.h"
 #include "access/users.h"
+#include "shell/databaselock.h"
 #include "shell/ownerprompt.h"
+#include "shell/settings.h"
 #include "shop/journalcheck.h"
 #include "store/errors.h"
 #include "store/store.h"
+
+#include <QFile>
+#include <QLockFile>
 
 namespace zelvor {
 
@@ -48,6 +53,10 @@ CommandOutcome changeUsers(const QStringList& arguments, const ProgramFiles& fil
     } else if (arguments.size() != 3) {
         return {2, {}, usage()};
     }
+    // As for --import: the program's closing backup would miss a change made while it has the file open.
+    std::unique_ptr<QLockFile> lock;
+    if (!loadSettings(files.settings()).onServer() && QFile::exists(files.database()))
+        lock = lockForCommand(files.lock(), files.database(), QStringLiteral("zelvor ") + command);
     const std::unique_ptr<Store> store = openShop(files);
     requireOwnerAtPrompt(*store, prompter, QStringLiteral("change its users"));
     if (command == kRemoveUser) {

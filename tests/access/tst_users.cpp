@@ -154,7 +154,7 @@ void UsersTest::aShopWithoutUsersAllowsEverything()
     TestDb db;
     const Permissions permissions(db.store());
     for (const OwnerDeed deed : {OwnerDeed::CancelVoucher, OwnerDeed::ChangeMaster, OwnerDeed::ChangeDiscount,
-                                 OwnerDeed::Import, OwnerDeed::CopyToServer, OwnerDeed::RestoreBackup})
+                                 OwnerDeed::Import, OwnerDeed::ManageUsers, OwnerDeed::ReadJournal})
         QVERIFY(permissions.allows(deed));
 }
 
@@ -165,7 +165,7 @@ void UsersTest::aClerkNeedsTheOwnersApproval_data()
     QTest::addColumn<QString>("password");
     QTest::addColumn<bool>("approved");
     const QList<OwnerDeed> deeds = {OwnerDeed::CancelVoucher, OwnerDeed::ChangeMaster, OwnerDeed::ChangeDiscount,
-                                    OwnerDeed::Import,        OwnerDeed::CopyToServer, OwnerDeed::RestoreBackup};
+                                    OwnerDeed::Import,        OwnerDeed::ManageUsers,  OwnerDeed::ReadJournal};
     for (const OwnerDeed deed : deeds) {
         const QByteArray name = deedText(deed).toUtf8();
         QTest::newRow(name + ", owner's password") << int(deed) << "ASHA" << kOwnerPassword << true;
