@@ -2,6 +2,7 @@
 // booking receipts as fast as they can. Afterwards the shop must hold what they did, whole.
 #include "shop/cancelling.h"
 #include "shop/dates.h"
+#include "shop/journalcheck.h"
 #include "shop/posting.h"
 #include "shop/receipts.h"
 #include "shop/voucherbook.h"
@@ -190,6 +191,8 @@ void RaceTest::fourCountersAtOnceKeepTheShopWhole()
     const double dSales = db.store().scalar(QStringLiteral("select coalesce(sum(amount), 0) from sales where trans = 'D'")).toDouble();
     QVERIFY2(std::fabs(payments - dSales) < 0.001, qPrintable(QStringLiteral("%1 charged, %2 sold").arg(payments).arg(dSales)));
     QVERIFY(db.count(QStringLiteral("salesmain")) > 0 && db.count(QStringLiteral("purchasemain")) > 0);
+    // The counters' journal rows form one unbroken chain, and every voucher is as it last says.
+    QCOMPARE(journalFault(db.store()), std::nullopt);
 }
 
 QTEST_GUILESS_MAIN(RaceTest)
