@@ -40,6 +40,9 @@ Trial dayBookToday(Shop& shop);
 Trial monthRegister(Shop& shop);
 // The ledger view of the busiest account for last month, into its grid.
 Trial monthLedger(Shop& shop);
+// The sales chart of the last 365 days: each day's cash and credit bars and the ten products that
+// sold most. Fails when it shows no sale.
+Trial yearSalesChart(Shop& shop);
 // A product picked on the Stock screen: its totals and its item codes' list.
 Trial stockPick(Shop& shop);
 

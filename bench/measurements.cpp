@@ -129,6 +129,15 @@ std::vector<Measurement> measurements()
                                                    " where datkey between ? and ?"),
                               {dateKey(today.addDays(-364)), dateKey(today)});
          }},
+        {QStringLiteral("year_sales_chart"), QStringLiteral("sales chart of a year"),
+         QStringLiteral("bare sums of the year's headers by day"), yearSalesChart,
+         [](Shop& shop) {
+             const QDate today = QDate::currentDate();
+             return bareQuery(shop, QStringLiteral("select datkey, trans, sum(netamt) from salesmain"
+                                                   " where datkey between ? and ? group by datkey, trans"),
+                              {dateKey(today.addDays(-364)), dateKey(today)});
+         },
+         {{Kind::Milliseconds, 200, kLarge}}},
         {QStringLiteral("month_ledger"), QStringLiteral("ledger view of an account, a month"),
          QStringLiteral("bare query of the month's rows"), monthLedger,
          [](Shop& shop) {

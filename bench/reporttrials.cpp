@@ -8,6 +8,7 @@
 #include "shop/ledgerview.h"
 #include "shop/pages.h"
 #include "shop/register.h"
+#include "shop/saleschart.h"
 #include "shop/stocklookup.h"
 #include "shop/voucherbook.h"
 #include "store/errors.h"
@@ -78,6 +79,18 @@ Trial monthLedger(Shop& shop)
         *rows = ledgerInPeriod(*shop.store, shop.dates, account, from, to).rows.rows.size();
     };
     trial.after = expectRows(rows, QStringLiteral("the ledger view"));
+    return trial;
+}
+
+Trial yearSalesChart(Shop& shop)
+{
+    auto products = std::make_shared<qsizetype>(0);
+    Trial trial;
+    trial.timed = [products, &shop] {
+        const QDate today = QDate::currentDate();
+        *products = salesChart(*shop.store, shop.dates, today.addDays(-364), today).topProducts.size();
+    };
+    trial.after = expectRows(products, QStringLiteral("the sales chart"));
     return trial;
 }
 

@@ -18,12 +18,13 @@ const std::vector<Menu>& mainMenu()
          {{"db", "&Day Book", kSalesDayBookForm},
           {"dwsrpt", "Date&Wise Sales Report", kSalesDatewiseForm},
           {"prsale", "&Partywise sales Report", kSalesPartywiseForm},
-          {"dayclose", "Day &Close", kDayCloseForm}}},
+          {"dayclose", "Day &Close", kDayCloseForm},
+          {"saleschart", "Sales C&hart", kSalesChartForm}}},
         {"prpt", "Purc&hase Report",
          {{"pdb", "&Day Book", kPurchaseDayBookForm},
           {"dtprpt", "Date&Wise Purchase Report", kPurchaseDatewiseForm},
           {"prpur", "&Partywise Purchase Report", kPurchasePartywiseForm}}},
-        {"stk", "St&ock", {{"stksum", "Stock &Summary", kStockForm}}},
+        {"stk", "St&ock", {{"stksum", "Stock &Summary", kStockForm}, {"lowstk", "&Low Stock", kLowStockForm}}},
     };
     return menus;
 }

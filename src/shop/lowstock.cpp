@@ -15,12 +15,13 @@ namespace {
 
 const QString kLevelField = QStringLiteral("Reorder level");
 
-// The stock of a product is the sum over its stock rows, found by its name.
+// The stock of a product is the sum over its stock rows, found by its name. The few products with
+// a level are looked up in the master, never the master read through for them.
 const QString kLowStock = QStringLiteral(
     "select p.prodname as Product, p.model as \"Item Code\", p.mfgname as Company, "
     "coalesce((select sum(s.stk) from stock s where s.prodname = p.prodname), 0) as Stock, r.level as \"Reorder Level\" "
-    "from productmaster p join reorderlevel r on r.cmpid = p.cmpid and r.psrno = p.psrno "
-    "where coalesce((select sum(s.stk) from stock s where s.prodname = p.prodname), 0) <= r.level "
+    "from reorderlevel r cross join productmaster p where r.cmpid = p.cmpid and r.psrno = p.psrno "
+    "and coalesce((select sum(s.stk) from stock s where s.prodname = p.prodname), 0) <= r.level "
     "order by p.prodname, p.psrno");
 
 } // namespace

@@ -311,6 +311,11 @@ QString lockStatement(Engine engine)
     return engine == Engine::SQLite ? QString() : QStringLiteral("select pg_advisory_xact_lock(hashtext(?))");
 }
 
+QString asLineNumber(Engine engine, const QString& column)
+{
+    return QStringLiteral("cast(%1 as %2)").arg(column, engine == Engine::SQLite ? QStringLiteral("text") : QStringLiteral("citext"));
+}
+
 QString lockAttempt(Engine engine)
 {
     return engine == Engine::SQLite ? QString() : QStringLiteral("select pg_try_advisory_xact_lock(hashtext(?))");

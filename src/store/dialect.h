@@ -85,6 +85,8 @@ bool readsRowsAsTheyCome(Engine engine);
 // server's tables carry as a column of their own, save the receipt table, shown whole as stored;
 // no screen writes that one, so its rows keep their place on the server.
 QString rowKey(Engine engine, const QString& table);
+// A header's whole voucher number as its line rows hold it, compared as they are indexed.
+QString asLineNumber(Engine engine, const QString& column);
 // The statement that takes a lock on one bound name until the transaction ends, waiting for it;
 // and the one that tries to take it, telling whether it did. Empty on the file.
 QString lockStatement(Engine engine);

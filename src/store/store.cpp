@@ -343,6 +343,11 @@ QString Store::forUpdate() const
     return dialect::forUpdate(m_engine);
 }
 
+QString Store::asLineNumber(const QString& column) const
+{
+    return dialect::asLineNumber(m_engine, column);
+}
+
 QString Store::inNumberList(const QString& column) const
 {
     return dialect::inNumberList(m_engine, column);

@@ -71,6 +71,9 @@ public:
     QString startsWithUnindexed(const QString& column) const;
     // The column that tells a table's rows apart in the order they were stored.
     QString rowKey(const QString& table) const;
+    // A header's voucher number (a whole number) as the line rows hold it, so that a header's
+    // lines are found through their index.
+    QString asLineNumber(const QString& column) const;
     // Waits until no other counter's transaction holds name, then holds it until this transaction
     // ends: for what has no row to lock yet (a product's first stock row, a new voucher's number).
     // Nothing on the file, which has one writer at a time. A wait longer than a moment is told

@@ -272,9 +272,9 @@ void ShellTest::menusInOrder()
     QCOMPARE(seen, (QStringList{
         QStringLiteral("bill=&File:&Receipt,&Ledger"),
         QStringLiteral("trans=&Transaction:&Sales,&Purchase,Product &master,Part&y master,&Company Master"),
-        QStringLiteral("srpt=Sales &Report:&Day Book,Date&Wise Sales Report,&Partywise sales Report,Day &Close"),
+        QStringLiteral("srpt=Sales &Report:&Day Book,Date&Wise Sales Report,&Partywise sales Report,Day &Close,Sales C&hart"),
         QStringLiteral("prpt=Purc&hase Report:&Day Book,Date&Wise Purchase Report,&Partywise Purchase Report"),
-        QStringLiteral("stk=St&ock:Stock &Summary"),
+        QStringLiteral("stk=St&ock:Stock &Summary,&Low Stock"),
         QStringLiteral("window=&Window:&Cascade,&Tile,Ne&xt,Pre&vious,"),
     }));
 }
@@ -286,14 +286,14 @@ void ShellTest::everyCommandOpensItsScreenOnce_data()
     QTest::addColumn<QString>("caption");
     const QStringList captions = {
         "Receipt", "Ledger", "Sales", "Purchase", "Product Master", "Suppliermaster", "Company Master",
-        "Sales-Day Book", "Sales Datewise Report", "Partywise Sales Report", "Day Close", "Purchase Day Book",
-        "Purchase Datewise Report", "Partywise Purchase Report", "Stock"};
+        "Sales-Day Book", "Sales Datewise Report", "Partywise Sales Report", "Day Close", "Sales Chart", "Purchase Day Book",
+        "Purchase Datewise Report", "Partywise Purchase Report", "Stock", "Low Stock"};
     int i = 0;
     for (const Menu& menu : mainMenu()) {
         for (const MenuCommand& c : menu.commands)
             QTest::newRow(c.name) << QString::fromLatin1(c.name) << QString::fromLatin1(c.formName) << captions.at(i++);
     }
-    QCOMPARE(i, 15);
+    QCOMPARE(i, 17);
 }
 
 void ShellTest::everyCommandOpensItsScreenOnce()
