@@ -9,6 +9,10 @@
 
 namespace zelvor::bench {
 
+// A growth target binds an action only when it takes longer than this on the size it names: a
+// quicker one is met whatever its growth.
+constexpr double kGrowthCountsAboveMs = 0.1;
+
 // A limit a figure must stay within, on one size of shop on one engine.
 struct Target {
     enum class Kind {

@@ -43,10 +43,15 @@ void judge(ResultRow& row, const std::vector<Target>& targets)
             limit = QStringLiteral("growth <= %1").arg(target.limit);
             break;
         }
-        const bool met = value && *value <= target.limit;
+        // Below that a growth is the timer's and the processor cache's, not the data's.
+        const bool tooQuickToGrow = target.kind == Target::Kind::Growth && row.ms && *row.ms <= kGrowthCountsAboveMs;
+        const bool met = value && (*value <= target.limit || tooQuickToGrow);
         row.missed = row.missed || !met;
-        verdicts << limit + (value ? (met ? QStringLiteral(": met") : QStringLiteral(": NOT MET"))
-                                   : QStringLiteral(": not measured"));
+        const QString verdict = !value ? QStringLiteral(": not measured")
+                                : !met ? QStringLiteral(": NOT MET")
+                                : *value > target.limit ? QStringLiteral(": met (counts above %1 ms)").arg(kGrowthCountsAboveMs)
+                                                        : QStringLiteral(": met");
+        verdicts << limit + verdict;
     }
     row.target = verdicts.join(QStringLiteral("; "));
 }

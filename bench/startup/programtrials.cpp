@@ -145,6 +145,11 @@ Trial probeTrial(Shop& shop, bool scrolled)
     return trial;
 }
 
+double databaseGigabytes(const Shop& shop)
+{
+    return double(QFileInfo(shop.folder.database()).size()) / (1024.0 * 1024.0 * 1024.0);
+}
+
 } // namespace
 
 Trial wholeProcessStart(Shop& shop)
@@ -232,7 +237,7 @@ Trial closeChanged(Shop& shop)
 {
     auto started = std::make_shared<std::unique_ptr<Started>>();
     auto took = std::make_shared<double>(0);
-    const double gigabytes = double(QFileInfo(shop.folder.database()).size()) / (1024.0 * 1024.0 * 1024.0);
+    const double gigabytes = databaseGigabytes(shop);
     Trial trial;
     trial.before = [started, &shop] {
         *started = startProgram(shop);
@@ -250,6 +255,28 @@ Trial closeChanged(Shop& shop)
         shop.store->exec(QStringLiteral("delete from companymaster where cmpid = 'ZZZ'"));
         removeBackups(shop);
     };
+    return trial;
+}
+
+Trial plainCopy(Shop& shop)
+{
+    auto took = std::make_shared<double>(0);
+    const double gigabytes = databaseGigabytes(shop);
+    const QString copy = shop.folder.folder + QStringLiteral("/plain-copy.db");
+    Trial trial;
+    // The file as it lies on the disk, its journal folded in, as the closing program leaves it.
+    trial.before = [&shop, copy] {
+        shop.store->exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        QFile::remove(copy);
+    };
+    trial.timed = [&shop, copy, took] {
+        const auto start = std::chrono::steady_clock::now();
+        if (!QFile::copy(shop.folder.database(), copy))
+            throw UserError(QStringLiteral("The database cannot be copied to %1.").arg(copy));
+        *took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    trial.figure = [took, gigabytes] { return *took / std::max(gigabytes, 1e-9); };
+    trial.after = [copy] { QFile::remove(copy); };
     return trial;
 }
 

@@ -30,6 +30,9 @@ int runMemoryProbe(const QString& folder, const QString& out);
 // then in milliseconds per gigabyte of database).
 Trial closeUnchanged(Shop& shop);
 Trial closeChanged(Shop& shop);
+// A plain copy of the database file, which closing after a change is measured against (the figure
+// in milliseconds per gigabyte).
+Trial plainCopy(Shop& shop);
 
 // A screen opened from the menu of a started program.
 Trial openScreen(Shop& shop, const QString& formName);

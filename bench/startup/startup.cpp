@@ -133,7 +133,8 @@ std::vector<Measurement> startUpMeasurements()
         {QStringLiteral("close_unchanged"), QStringLiteral("closing, nothing changed (backup)"),
          QStringLiteral("bare QMdiArea window"), closeUnchanged, bareMdiWindow, {{Kind::Milliseconds, 100, large}}},
         {QStringLiteral("close_changed"), QStringLiteral("closing after a change, per GB of database"),
-         QStringLiteral("bare QMdiArea window"), closeChanged, bareMdiWindow},
+         QStringLiteral("plain copy of the file, per GB"), closeChanged, plainCopy,
+         {{Kind::Milliseconds, 3000, large}, {Kind::Ratio, 3, large}}},
     };
 }
 

@@ -3,6 +3,7 @@
 #include "log/log.h"
 
 #include "store/errors.h"
+#include "store/pagecopy.h"
 #include "store/store.h"
 
 #include <QDir>
@@ -86,10 +87,9 @@ void createOwnerOnly(const QString& path)
 
 void checkCopy(const QString& path)
 {
-    const Store copy(path, Store::Access::LookOnly);
-    const QString verdict = copy.scalar(QStringLiteral("PRAGMA integrity_check")).toString();
-    if (verdict != QLatin1String("ok"))
-        throw UserError(QStringLiteral("the copy failed its check: %1").arg(verdict));
+    const QString findings = copyFindings(path);
+    if (!findings.isEmpty())
+        throw UserError(QStringLiteral("the copy failed its check: %1").arg(findings));
 }
 
 // The copy's bytes and its new name must reach the disk before an older copy is thinned out.
@@ -193,7 +193,7 @@ QString backupDatabase(const Store& store, const QString& folder, const QDateTim
     const QString path = dir.filePath(name);
     createOwnerOnly(partial);
     try {
-        store.exec(QStringLiteral("VACUUM INTO ?"), {partial});
+        copyPages(store, partial);
         checkCopy(partial);
         syncToDisk(partial);
         if (!QFile::rename(partial, path))

@@ -46,6 +46,8 @@ private Q_SLOTS:
     void finishedShopIsReusedUnfinishedOneRedone();
     void shopWithoutTodaysVouchersGetsADay();
     void resultsCarryRatiosGrowthAndVerdicts();
+    void growthCountsOnlyAboveATenthOfAMillisecond_data();
+    void growthCountsOnlyAboveATenthOfAMillisecond();
 
 private:
     QTemporaryDir m_data;
@@ -215,6 +217,35 @@ void BenchTest::shopWithoutTodaysVouchersGetsADay()
     QCOMPARE(number(store, QStringLiteral("select count(*) from (select invoice, trans from salesmain"
                                           " group by invoice, trans having count(*) > 1)")),
              0);
+}
+
+void BenchTest::growthCountsOnlyAboveATenthOfAMillisecond_data()
+{
+    QTest::addColumn<double>("smallMs");
+    QTest::addColumn<double>("largeMs");
+    QTest::addColumn<QString>("verdict");
+    QTest::newRow("grown, yet quicker than 0.1 ms") << 0.013 << 0.026 << "growth <= 1.2: met (counts above 0.1 ms)";
+    QTest::newRow("grown to just above 0.1 ms") << 0.05 << 0.101 << "growth <= 1.2: NOT MET";
+    QTest::newRow("flat above 0.1 ms") << 0.5 << 0.55 << "growth <= 1.2: met";
+}
+
+void BenchTest::growthCountsOnlyAboveATenthOfAMillisecond()
+{
+    QFETCH(double, smallMs);
+    QFETCH(double, largeMs);
+    QFETCH(QString, verdict);
+    const QString small = QStringLiteral("small");
+    const QString large = QStringLiteral("large");
+    const QString act = QStringLiteral("act");
+    Samples samples;
+    samples.add(benchmarkName(Engine::SQLite, small, act), smallMs / 1000);
+    samples.add(benchmarkName(Engine::SQLite, large, act), largeMs / 1000);
+    const Measurement measurement{act, QStringLiteral("an action"), QStringLiteral("yardstick"), {}, {},
+                                  {{Target::Kind::Growth, 1.2, large}}};
+    const std::vector<ResultRow> rows = resultRows({measurement}, {small, large}, {Engine::SQLite}, samples);
+    QCOMPARE(rows.size(), std::size_t(2));
+    QCOMPARE(rows.at(1).target, verdict);
+    QCOMPARE(rows.at(1).missed, verdict.contains(QLatin1String("NOT MET")));
 }
 
 void BenchTest::resultsCarryRatiosGrowthAndVerdicts()

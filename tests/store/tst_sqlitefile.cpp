@@ -27,9 +27,13 @@ private Q_SLOTS:
     void openRefusesAFileThatIsNotADatabase();
     void openReportsMissingTables();
     void olderSchemaIsUpgradedAfterABackup();
+    void backupRestoresEveryRow_data();
     void backupRestoresEveryRow();
     void backupIsOwnerOnlyAndNamedOnlyWhenComplete();
+    void failedBackupLeavesNothingBehind_data();
     void failedBackupLeavesNothingBehind();
+    void damagedCopyIsRefused_data();
+    void damagedCopyIsRefused();
     void backupsKeep_data();
     void backupsKeep();
     void dailyBackupsAreThinnedOut();
@@ -141,9 +145,23 @@ void SqliteFileTest::olderSchemaIsUpgradedAfterABackup()
     QCOMPARE(copy.scalar(QStringLiteral("SELECT count(*) FROM ledger")).toInt(), 2);
 }
 
+void SqliteFileTest::backupRestoresEveryRow_data()
+{
+    QTest::addColumn<bool>("anotherReading");
+    QTest::newRow("the only connection") << false;
+    // Its read keeps the rows in the journal, out of the file.
+    QTest::newRow("another connection reading") << true;
+}
+
 void SqliteFileTest::backupRestoresEveryRow()
 {
+    QFETCH(bool, anotherReading);
     TestDb db;
+    const std::unique_ptr<Store> reader = db.connect();
+    if (anotherReading) {
+        QVERIFY(reader->database().transaction());
+        QCOMPARE(reader->scalar(QStringLiteral("SELECT count(*) FROM salesmain")).toInt(), 0);
+    }
     db.exec(QStringLiteral("INSERT INTO salesmain (invoice, party, trans, netamt) VALUES (1, 'RAM', 'C', 37.5)"));
     db.exec(QStringLiteral("INSERT INTO sales (invoice, prodname, qty, trans) VALUES ('1', 'SOAP', 2.5, 'C')"));
     db.exec(QStringLiteral("INSERT INTO ledger (refno, ac, debit, type, balance) VALUES (1, 'RAM', 37.5, 'payment', 37.5)"));
@@ -183,27 +201,100 @@ void SqliteFileTest::backupIsOwnerOnlyAndNamedOnlyWhenComplete()
              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+void SqliteFileTest::failedBackupLeavesNothingBehind_data()
+{
+    QTest::addColumn<bool>("journalFolded");
+    QTest::addColumn<QString>("refusal");
+    // The file is copied as it lies.
+    QTest::newRow("rows folded into the file") << true << "cannot be written: File too large";
+    // The journal cannot be folded into the file either: the engine copies the pages.
+    QTest::newRow("rows in the journal") << false << "Database error";
+}
+
 // The disk fills while the copy is written: the copy goes, and the older copies stay.
 void SqliteFileTest::failedBackupLeavesNothingBehind()
 {
+    QFETCH(bool, journalFolded);
+    QFETCH(QString, refusal);
     TestDb db;
     const QString folder = db.folder() + QStringLiteral("/backups");
     const QString older = backupDatabase(db.store(), folder, QDateTime(QDate(2026, 12, 17), QTime(9, 0)));
     db.exec(QStringLiteral("INSERT INTO suppliermaster (ID, suppname, address) VALUES (1, 'RAM', ?)"),
             {QString(400000, QLatin1Char('a'))});
+    if (journalFolded)
+        db.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     const qint64 size = QFileInfo(db.path()).size() + QFileInfo(db.path() + QStringLiteral("-wal")).size();
-    QString refusal;
+    QString told;
     {
         const test::FileSizeLimit full(size / 2);
         try {
             backupDatabase(db.store(), folder, QDateTime(QDate(2026, 12, 18), QTime(9, 0)));
         } catch (const UserError& error) {
-            refusal = error.text();
+            told = error.text();
         }
     }
-    QVERIFY2(refusal.startsWith(QLatin1String("Database error")), qPrintable(refusal));
+    QVERIFY2(told.contains(refusal), qPrintable(told));
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(older).fileName()});
     QCOMPARE(db.rows(QStringLiteral("SELECT suppname FROM suppliermaster")), QStringList{QStringLiteral("RAM")});
+}
+
+namespace {
+
+void writeAt(const QString& path, qint64 offset, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.seek(offset));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray bigEndian(quint32 value)
+{
+    const char bytes[] = {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+    return QByteArray(bytes, sizeof bytes);
+}
+
+} // namespace
+
+void SqliteFileTest::damagedCopyIsRefused_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("a table's page") << "table";
+    QTest::newRow("free pages miscounted") << "count";
+    QTest::newRow("free list reaching a table's page") << "list";
+}
+
+// A copy is page for page what the file holds, damage included: a damaged one is not kept.
+void SqliteFileTest::damagedCopyIsRefused()
+{
+    QFETCH(QString, damage);
+    TestDb db;
+    const QString folder = db.folder() + QStringLiteral("/backups");
+    const QString older = backupDatabase(db.store(), folder, QDateTime(QDate(2026, 12, 17), QTime(9, 0)));
+    for (int n = 1; n <= 2000; ++n)
+        db.exec(QStringLiteral("INSERT INTO suppliermaster (ID, suppname, address) VALUES (?, ?, ?)"),
+                {n, QStringLiteral("PARTY %1").arg(n), QString(300, QLatin1Char('a' + n % 26))});
+    db.exec(QStringLiteral("DELETE FROM suppliermaster WHERE ID > 1000"));
+    db.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    const quint32 pageSize = db.rows(QStringLiteral("PRAGMA page_size")).first().toUInt();
+    const quint32 root = db.rows(QStringLiteral("SELECT rootpage FROM sqlite_schema WHERE name = 'suppliermaster'")).first().toUInt();
+    const quint32 freePages = db.rows(QStringLiteral("PRAGMA freelist_count")).first().toUInt();
+    QVERIFY(freePages > 0);
+    if (damage == QLatin1String("table"))
+        writeAt(db.path(), qint64(root - 1) * pageSize + 8, QByteArray(8, '\xff'));
+    else if (damage == QLatin1String("count"))
+        writeAt(db.path(), 36, bigEndian(freePages + 1));
+    else
+        writeAt(db.path(), 32, bigEndian(root));
+
+    QString refusal;
+    try {
+        backupDatabase(Store(db.path(), Store::Access::ReadOnly), folder, QDateTime(QDate(2026, 12, 18), QTime(9, 0)));
+    } catch (const UserError& error) {
+        refusal = error.text();
+    }
+    QVERIFY2(refusal.startsWith(QLatin1String("the copy failed its check")), qPrintable(refusal));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(older).fileName()});
 }
 
 namespace {
