@@ -12,6 +12,7 @@
 #include "shell/opening.h"
 #include "shell/placement.h"
 #include "shell/soundness.h"
+#include "shop/mending.h"
 #include "store/database.h"
 #include "store/datekeys.h"
 #include "store/errors.h"
@@ -23,6 +24,16 @@
 namespace zelvor {
 
 namespace {
+
+// Said once, on the start that brought the shop's figures to exact decimals.
+void tellMendedFigures(const MendedFigures& mended, Messages& messages)
+{
+    if (mended.rows.isEmpty())
+        return;
+    for (const QString& row : mended.rows)
+        qCInfo(logStart).noquote() << QStringLiteral("Mended") << row;
+    messages.show(mendedFiguresMessage(mended));
+}
 
 bool wantsSampleShop(Messages& messages)
 {
@@ -166,6 +177,7 @@ Program::Started Program::start(const ProgramFiles& files, Messages& messages, S
         const bool checkAfterStart = opened.checkAfterStart;
         const DateFormat dates(settings.dateFormat);
         fillDateKeys(*opened.store, [&dates](const QString& text) { return dates.key(text); });
+        tellMendedFigures(mendStoredFigures(*opened.store), messages);
         std::unique_ptr<Program> program(
             new Program(files, std::move(settings), std::move(lock), std::move(opened), messages));
         if (options.sampleShop || (created && wantsSampleShop(messages)))
