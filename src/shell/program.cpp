@@ -11,6 +11,7 @@
 #include "shell/mainwindow.h"
 #include "shell/opening.h"
 #include "shell/placement.h"
+#include "shell/serverwaits.h"
 #include "shell/soundness.h"
 #include "shop/mending.h"
 #include "store/database.h"
@@ -162,6 +163,7 @@ Program::Started Program::start(const ProgramFiles& files, Messages& messages, S
             // Several counters share the server's database, so there is no lock; they all write
             // dates with the shop's one pattern.
             opened.store = openServer(settings.server);
+            opened.store->setWaitWatcher(serverWaitWindow());
             settings.dateFormat = sharedDatePattern(*opened.store, DateFormat(settings.dateFormat).pattern());
         } else {
             lock = lockDatabase(files.lock(), files.database(), messages);
