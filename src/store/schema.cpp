@@ -141,14 +141,7 @@ QStringList usersAndJournalStep(Engine engine)
 // ordered again, each in a table of its own beside the shop's tables.
 QStringList countersDayStep(Engine engine)
 {
-    const std::vector<Table> tables = {
-        {"printcount", {{"book", "TEXT"}, {"trans", "TEXT"}, {"number", "TEXT"}, {"prints", "INTEGER"}}},
-        {"cancelled", {{"dat", "TEXT"}, {"datkey", "INTEGER"}, {"book", "TEXT"}, {"trans", "TEXT"},
-                       {"number", "TEXT"}, {"voucherdat", "TEXT"}, {"amount", "REAL"}}},
-        {"dayclose", {{"dat", "TEXT"}, {"datkey", "INTEGER"}, {"closedby", "TEXT"}, {"closedat", "TEXT"},
-                      {"expected", "REAL"}, {"counted", "REAL"}}},
-        {"reorderlevel", {{"cmpid", "TEXT"}, {"psrno", "INTEGER"}, {"level", "REAL"}}},
-    };
+    const std::vector<Table>& tables = countersDayTables();
     QStringList statements;
     for (const Table& table : tables)
         statements << dialect::createTable(engine, table);
@@ -195,6 +188,19 @@ void runUpgrades(const Store& store, int from, int to)
 }
 
 } // namespace
+
+const std::vector<Table>& countersDayTables()
+{
+    static const std::vector<Table> tables = {
+        {"printcount", {{"book", "TEXT"}, {"trans", "TEXT"}, {"number", "TEXT"}, {"prints", "INTEGER"}}},
+        {"cancelled", {{"dat", "TEXT"}, {"datkey", "INTEGER"}, {"book", "TEXT"}, {"trans", "TEXT"},
+                       {"number", "TEXT"}, {"voucherdat", "TEXT"}, {"amount", "REAL"}}},
+        {"dayclose", {{"dat", "TEXT"}, {"datkey", "INTEGER"}, {"closedby", "TEXT"}, {"closedat", "TEXT"},
+                      {"expected", "REAL"}, {"counted", "REAL"}}},
+        {"reorderlevel", {{"cmpid", "TEXT"}, {"psrno", "INTEGER"}, {"level", "REAL"}}},
+    };
+    return tables;
+}
 
 const std::vector<Table>& schemaTables()
 {

@@ -21,6 +21,10 @@ struct Table {
 // The ten tables of the shop's data.
 const std::vector<Table>& schemaTables();
 
+// The tables of the counter's day beside them: prints of each voucher, cancellations, day closes and
+// reorder levels.
+const std::vector<Table>& countersDayTables();
+
 // The version of the schema this program writes (kept in the database's user_version).
 int schemaVersion();
 

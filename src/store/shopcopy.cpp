@@ -18,11 +18,20 @@ constexpr int kRowsPerStatement = 400;
 const QString kShopSettings = QStringLiteral("shopsettings");
 const QString kDateFormat = QStringLiteral("dateformat");
 
+// The tables whose rows are counted and added up on both sides before the copy is kept.
+std::vector<Table> checkedTables()
+{
+    std::vector<Table> tables = schemaTables();
+    const std::vector<Table>& day = countersDayTables();
+    tables.insert(tables.end(), day.begin(), day.end());
+    return tables;
+}
+
 // The tables whose rows are the shop's; the ledger's totals are counted again on the server.
 QStringList copiedTables()
 {
     QStringList tables;
-    for (const Table& table : schemaTables())
+    for (const Table& table : checkedTables())
         tables << QString::fromLatin1(table.name);
     return tables << kShopSettings << QStringLiteral("users") << QStringLiteral("journal");
 }
@@ -170,7 +179,7 @@ void copyShop(const Store& from, const Store& to, const QString& datePattern, co
         to.exec(statement);
     storeDatePattern(to, datePattern);
     appendJournal(to, {QStringLiteral("copy to server"), from.path(), {}, {{"server", to.path()}}});
-    for (const Table& table : schemaTables())
+    for (const Table& table : checkedTables())
         checkTable(from, to, table);
     transaction.commit();
 }

@@ -42,6 +42,12 @@ struct CounterFolder {
         fillSampleShop(*file, DateFormat(kPattern), QDate(2026, 12, 18));
         file->exec(QStringLiteral("insert into receipt (refno, dat, ac, amt, accnm) values (7, '01/12/2026', 'CASH', 250.5, "
                                   "'SHARMA'), (3, '02/12/2026', 'CASH', 99, 'VERMA')"));
+        file->exec(QStringLiteral("insert into printcount (book, trans, number, prints) values ('sales', 'C', '3', 2)"));
+        file->exec(QStringLiteral("insert into cancelled (dat, datkey, book, trans, number, voucherdat, amount) values "
+                                  "('18/12/2026', 20261218, 'sales', 'D', '4', '17/12/2026', 1250.5)"));
+        file->exec(QStringLiteral("insert into dayclose (dat, datkey, closedby, closedat, expected, counted) values "
+                                  "('17/12/2026', 20261217, 'RAVI', '2026-12-17T20:15:00', 4410, 4400)"));
+        file->exec(QStringLiteral("insert into reorderlevel (cmpid, psrno, level) values ('KE', 109, 12)"));
     }
 
     CommandOutcome copy(QStringList* said = nullptr) const
@@ -118,8 +124,11 @@ void ServerCopyTest::everyRowArrivesInItsPlace()
 
     const auto file = openDatabase(counter.files.database(), counter.files.backups());
     const auto copied = server.connect();
-    for (const Table& table : schemaTables()) {
+    std::vector<Table> tables = schemaTables();
+    tables.insert(tables.end(), countersDayTables().begin(), countersDayTables().end());
+    for (const Table& table : tables) {
         const QStringList fileRows = tableText(*file, table);
+        QVERIFY2(!fileRows.isEmpty(), table.name);
         QCOMPARE(tableText(*copied, table), fileRows);
         const QString finished = QStringLiteral("%1: %2 of %2 rows\n").arg(QLatin1String(table.name)).arg(fileRows.size());
         QVERIFY2(said.contains(finished), qPrintable(said.join(QString())));
