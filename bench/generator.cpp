@@ -1,6 +1,7 @@
 #include "generator.h"
 
 #include "shop/dates.h"
+#include "shop/mending.h"
 #include "store/database.h"
 #include "store/datekeys.h"
 #include "store/errors.h"
@@ -129,6 +130,7 @@ ShopFolder prepareShop(const QString& dataFolder, const ShopSize& size, bool fre
     }
     writeSettings(folder);
     auto store = openDatabase(shop.database(), folder + QStringLiteral("/backups"));
+    mendStoredFigures(*store);
     bringUpToToday(*store, size);
     QDir(folder + QStringLiteral("/backups")).removeRecursively(); // a copy of a generated shop is not worth keeping
     if (shop.generated || shop.upgraded)

@@ -6,7 +6,7 @@
 
 #include "shop/pages.h"
 #include "store/errors.h"
-#include "store/ledger.h"
+#include "shop/ledgerbalance.h"
 
 #include <memory>
 

@@ -3,7 +3,9 @@
 #include "catalogue.h"
 #include "shop/dates.h"
 #include "store/errors.h"
+#include "store/ledger.h"
 #include "store/store.h"
+#include "store/units.h"
 
 #include <QSqlError>
 #include <cmath>
@@ -67,11 +69,9 @@ ShopWriter::ShopWriter(const Store& store, const ShopSize& size, const DateForma
     }
     m_nextPayment = nextNumber(QStringLiteral("select max(refno) from ledger where type = ?"), QStringLiteral("payment"));
     m_nextReceipt = nextNumber(QStringLiteral("select max(refno) from ledger where type = ?"), QStringLiteral("receipt"));
-    QSqlQuery totals = store.query(QStringLiteral("select receipts, payments from ledgertotals"));
-    if (totals.next()) {
-        m_receipts = totals.value(QStringLiteral("receipts")).toDouble();
-        m_payments = totals.value(QStringLiteral("payments")).toDouble();
-    }
+    const LedgerTotalUnits totals = ledgerTotalUnits(store);
+    m_receipts = double(totals.receipts) / double(kUnitsPerOne);
+    m_payments = double(totals.payments) / double(kUnitsPerOne);
 }
 
 qint64 ShopWriter::nextNumber(const QString& sql, const QString& trans) const

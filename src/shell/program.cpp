@@ -11,7 +11,9 @@
 #include "shell/mainwindow.h"
 #include "shell/opening.h"
 #include "shell/placement.h"
+#include "shell/serverwaits.h"
 #include "shell/soundness.h"
+#include "shop/mending.h"
 #include "store/database.h"
 #include "store/datekeys.h"
 #include "store/errors.h"
@@ -23,6 +25,16 @@
 namespace zelvor {
 
 namespace {
+
+// Said once, on the start that brought the shop's figures to exact decimals.
+void tellMendedFigures(const MendedFigures& mended, Messages& messages)
+{
+    if (mended.rows.isEmpty())
+        return;
+    for (const QString& row : mended.rows)
+        qCInfo(logStart).noquote() << QStringLiteral("Mended") << row;
+    messages.show(mendedFiguresMessage(mended));
+}
 
 bool wantsSampleShop(Messages& messages)
 {
@@ -151,6 +163,7 @@ Program::Started Program::start(const ProgramFiles& files, Messages& messages, S
             // Several counters share the server's database, so there is no lock; they all write
             // dates with the shop's one pattern.
             opened.store = openServer(settings.server);
+            opened.store->setWaitWatcher(serverWaitWindow());
             settings.dateFormat = sharedDatePattern(*opened.store, DateFormat(settings.dateFormat).pattern());
         } else {
             lock = lockDatabase(files.lock(), files.database(), messages);
@@ -166,6 +179,7 @@ Program::Started Program::start(const ProgramFiles& files, Messages& messages, S
         const bool checkAfterStart = opened.checkAfterStart;
         const DateFormat dates(settings.dateFormat);
         fillDateKeys(*opened.store, [&dates](const QString& text) { return dates.key(text); });
+        tellMendedFigures(mendStoredFigures(*opened.store), messages);
         std::unique_ptr<Program> program(
             new Program(files, std::move(settings), std::move(lock), std::move(opened), messages));
         if (options.sampleShop || (created && wantsSampleShop(messages)))

@@ -40,7 +40,21 @@ CommandOutcome exportTable(const ProgramFiles& files, const QString& table, cons
     return {0, QStringLiteral("%1 written to %2.\n").arg(table, path), {}};
 }
 
-CommandOutcome importMasterFile(const ProgramFiles& files, const QString& name, const QString& path)
+// A line for each tenth of a long file, so that a long import shows it is moving.
+ImportProgress progressLines(const QString& name, const std::function<void(const QString&)>& say)
+{
+    constexpr qsizetype kLongFile = 1000;
+    return [name, say, said = qsizetype(0)](qsizetype checked, qsizetype rows) mutable {
+        const qsizetype tenth = checked * 10 / std::max<qsizetype>(rows, 1);
+        if (rows < kLongFile || tenth <= said)
+            return;
+        said = tenth;
+        say(QStringLiteral("%1: %2 of %3 rows checked\n").arg(name).arg(checked).arg(rows));
+    };
+}
+
+CommandOutcome importMasterFile(const ProgramFiles& files, const QString& name, const QString& path,
+                                const std::function<void(const QString&)>& say)
 {
     const std::optional<Master> master = masterNamed(name);
     if (!master)
@@ -54,7 +68,7 @@ CommandOutcome importMasterFile(const ProgramFiles& files, const QString& name, 
         lock = lockForCommand(files.lock(), files.database(), QStringLiteral("zelvor --import"));
     const std::unique_ptr<Store> store = openShop(files);
     requireOwnerAtPrompt(*store, terminalPrompter(), QStringLiteral("import the masters"));
-    const ImportReport report = importMaster(*store, *master, file.readAll(), true);
+    const ImportReport report = importMaster(*store, *master, file.readAll(), true, progressLines(name, say));
     if (report.written)
         return {0, QStringLiteral("%1 %2 added.\n").arg(report.added.size()).arg(name), {}};
     QString errors;
@@ -96,7 +110,7 @@ CommandOutcome runTableCommand(const QStringList& arguments, const ProgramFiles&
     try {
         if (arguments.at(1) == kExport)
             return exportTable(files, arguments.at(2), arguments.at(3));
-        return importMasterFile(files, arguments.at(2), arguments.at(3));
+        return importMasterFile(files, arguments.at(2), arguments.at(3), say);
     } catch (const UserError& error) {
         return {1, {}, error.text() + QLatin1Char('\n')};
     }

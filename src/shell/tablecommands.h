@@ -26,8 +26,8 @@ bool asksForTableCommand(const QStringList& arguments);
 
 // --export TABLE FILE writes a table as CSV; --import products|parties|companies FILE adds a
 // master's rows from CSV, checked as its screen checks them, all of them or, when any row is
-// refused, none; --copy-to-server moves the shop's file to its server (shell/servercopy.h),
-// telling say how far it has come. Runs on the shop's database in files, or on the server its
+// refused, none; --copy-to-server moves the shop's file to its server (shell/servercopy.h).
+// Both tell say how far a long run has come. Runs on the shop's database in files, or on the server its
 // settings name.
 CommandOutcome runTableCommand(const QStringList& arguments, const ProgramFiles& files,
                                const std::function<void(const QString&)>& say = [](const QString&) {});

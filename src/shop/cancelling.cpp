@@ -2,8 +2,8 @@
 
 #include "shop/cancellations.h"
 #include "shop/dates.h"
+#include "shop/decimal.h"
 #include "shop/journalfigures.h"
-#include "shop/numbers.h"
 #include "shop/payments.h"
 #include "shop/printcount.h"
 #include "shop/settling.h"
@@ -21,18 +21,18 @@ namespace {
 const QString kQtyField = QStringLiteral("Qty");
 
 // Returns whether the product had a stock row to give the quantity back to.
-bool returnStock(const Store& store, const VoucherBook& book, const QString& prodname, double qty)
+bool returnStock(const Store& store, const VoucherBook& book, const QString& prodname, Decimal qty)
 {
     std::optional<StockFigures> figures = stockOf(store, prodname);
     if (!figures)
         return false;
     if (book.stock == StockMove::Out) {
-        figures->stk = requireFinite(figures->stk + qty, kQtyField);
-        figures->usedqty = requireFinite(figures->usedqty - qty, kQtyField);
+        figures->stk = sum(figures->stk, qty, kQtyField);
+        figures->usedqty = difference(figures->usedqty, qty, kQtyField);
         writeSoldStock(store, prodname, *figures);
     } else {
-        figures->totqty = requireFinite(figures->totqty - qty, kQtyField);
-        figures->stk = requireFinite(figures->stk - qty, kQtyField);
+        figures->totqty = difference(figures->totqty, qty, kQtyField);
+        figures->stk = difference(figures->stk, qty, kQtyField);
         writeBoughtStock(store, prodname, *figures);
     }
     return true;
@@ -97,17 +97,18 @@ Outcome cancelVoucher(const Store& store, const VoucherKey& key, const DateForma
                            "order by rowid")
                 .arg(book.lineTable, book.numberColumn),
             {number, key.trans()});
-        double amounts = 0;
+        const QString amountField = QStringLiteral("Amount");
+        Decimal amounts;
         while (lines.next()) {
-            amounts += lines.value(QStringLiteral("amount")).toDouble();
+            amounts = sum(amounts, storedDecimal(lines.value(QStringLiteral("amount"))).value_or(Decimal()), amountField);
             if (returnStock(store, book, lines.value(QStringLiteral("prodname")).toString(),
-                            lines.value(QStringLiteral("qty")).toDouble()))
+                            storedDecimal(lines.value(QStringLiteral("qty"))).value_or(Decimal())))
                 outcome << QStringLiteral("Stock Returned Successfully");
         }
         // The party no longer owes for a "D" sale that no longer exists: its payments are reversed
         // by one row of their own, and the rows already booked stay as they were.
-        if (book.ledgerForD && key.trans().compare(QLatin1String("D"), Qt::CaseInsensitive) == 0 && amounts != 0)
-            bookPayment(store, {dates.today(), dates.key(dates.today()), party, -amounts}, QStringLiteral("Amount"));
+        if (book.ledgerForD && key.trans().compare(QLatin1String("D"), Qt::CaseInsensitive) == 0 && !amounts.isZero())
+            bookPayment(store, {dates.today(), dates.key(dates.today()), party, negated(amounts)}, amountField);
         recordCancellation(store, key, dates);
         forgetPrints(store, key);
         store.exec(QStringLiteral("delete from %1 where %2=? and trans=?").arg(book.lineTable, book.numberColumn),

@@ -87,11 +87,23 @@ private:
         m_file.fault = fault;
     }
 
+    // A field no text column can take whole: a NUL byte would cut it where it is stored.
+    void checkField(const QString& field, int line, qsizetype number)
+    {
+        if (field.contains(QChar(0)))
+            fail(line, QStringLiteral("field %1 holds a NUL byte, which no text may hold").arg(number));
+        else if (field.size() > kLongestCsvField)
+            fail(line, QStringLiteral("field %1 is longer than %2 characters").arg(number).arg(kLongestCsvField));
+    }
+
     void readRecord()
     {
         CsvRecord found{.line = m_line, .fields = {}};
         for (;;) {
+            const int line = m_line;
             found.fields << unguarded(peek() == QLatin1Char('"') ? quotedField() : plainField());
+            if (m_file.faultLine == 0)
+                checkField(found.fields.last(), line, found.fields.size());
             if (m_file.faultLine != 0)
                 return;
             if (peek() != QLatin1Char(','))
@@ -108,7 +120,7 @@ private:
     QString plainField()
     {
         const qsizetype start = m_at;
-        while (!atEnd() && peek() != QLatin1Char(',') && !atLineEnd()) {
+        while (!atEnd() && peek() != QLatin1Char(',') && !atLineEnd() && m_at - start <= kLongestCsvField) {
             if (peek() == QLatin1Char('"')) {
                 fail(m_line, QStringLiteral("a quote inside a field that does not begin with one"));
                 return {};
@@ -123,7 +135,7 @@ private:
         const int opened = m_line;
         ++m_at;
         QString field;
-        for (;;) {
+        while (field.size() <= kLongestCsvField) {
             if (atEnd()) {
                 fail(opened, QStringLiteral("a quote opened here is never closed"));
                 return {};
@@ -138,7 +150,7 @@ private:
             }
             field += c;
         }
-        if (!atEnd() && peek() != QLatin1Char(',') && !atLineEnd())
+        if (field.size() <= kLongestCsvField && !atEnd() && peek() != QLatin1Char(',') && !atLineEnd())
             fail(m_line, QStringLiteral("text after the closing quote of a field"));
         return field;
     }

@@ -18,9 +18,14 @@ struct CsvRecord {
     QStringList fields;
 };
 
+// The longest field a file may hold, in characters: longer than any name or address, short
+// enough that a file of rubbish stops at its first long field.
+constexpr qsizetype kLongestCsvField = 1000;
+
 // What a CSV file holds: its records, blank lines left out, or the first fault that stopped the
-// reading (faultLine > 0): text that is not UTF-8, a quote inside an unquoted field, text after
-// a closing quote, or a quote never closed.
+// reading (faultLine > 0): text that is not UTF-8, a NUL byte, a field longer than
+// kLongestCsvField, a quote inside an unquoted field, text after a closing quote, or a quote
+// never closed.
 struct CsvFile {
     QVector<CsvRecord> records;
     int faultLine = 0;

@@ -3,6 +3,7 @@
 #include "shop/textrows.h"
 #include "shop/voucherbook.h"
 #include "store/store.h"
+#include "store/units.h"
 
 namespace zelvor {
 
@@ -23,9 +24,9 @@ Listing dayBook(const Store& store, const DayBook& book, const QString& today)
     Listing listing;
     QSqlQuery rows = store.query(QStringLiteral("select %1 from %2 where dat = ?").arg(book.columns, book.vouchers.headerTable), {today});
     listing.rows = readRows(rows);
-    const QVariant sum =
-        store.scalar(QStringLiteral("select sum(netamt) as charge from %1 where dat = ?").arg(book.vouchers.headerTable), {today});
-    listing.total = totalText(sum.isNull() ? std::nullopt : std::optional<double>(sum.toDouble()));
+    listing.total = totalText(store.scalar(QStringLiteral("select %1 as charge from %2 where dat = ?")
+                                               .arg(unitsSum(QStringLiteral("netamt")), book.vouchers.headerTable),
+                                           {today}));
     return listing;
 }
 

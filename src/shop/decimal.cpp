@@ -186,6 +186,14 @@ Decimal product(Decimal a, Decimal b, const QString& field)
     return inRange(roundedQuotient(Wide(a.units()) * b.units(), Decimal::kUnitsPerOne), field);
 }
 
+std::optional<Decimal> productInRange(Decimal a, Decimal b)
+{
+    const Wide units = roundedQuotient(Wide(a.units()) * b.units(), Decimal::kUnitsPerOne);
+    if (units >= Decimal::kLimitUnits || units <= -Decimal::kLimitUnits)
+        return std::nullopt;
+    return Decimal::fromUnits(qint64(units));
+}
+
 Decimal percentOf(Decimal a, Decimal percent, const QString& field)
 {
     return inRange(roundedQuotient(Wide(a.units()) * percent.units(), Wide(Decimal::kUnitsPerOne) * 100),
@@ -263,7 +271,7 @@ double storedValue(Decimal value, const QString& field)
     return stored;
 }
 
-Decimal unitsSum(const QVariant& units)
+Decimal fromUnitsSum(const QVariant& units)
 {
     return Decimal::fromUnits(units.toLongLong());
 }

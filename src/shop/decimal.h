@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/units.h"
+
 #include <QString>
 #include <QVariant>
 #include <QtGlobal>
@@ -13,7 +15,7 @@ namespace zelvor {
 class Decimal {
 public:
     static constexpr int kPlaces = 4;
-    static constexpr qint64 kUnitsPerOne = 10000;
+    static constexpr qint64 kUnitsPerOne = zelvor::kUnitsPerOne;
     // Figures stay below 10^14 in size: any two of them add up without overflow.
     static constexpr qint64 kLimitUnits = 1000000000000000000; // 10^14 * 10^4
 
@@ -62,6 +64,8 @@ Decimal sum(Decimal a, Decimal b, const QString& field);
 Decimal difference(Decimal a, Decimal b, const QString& field);
 // a times b, rounded to the type's precision (half away from zero).
 Decimal product(Decimal a, Decimal b, const QString& field);
+// The same product, none when it is outside the type's range.
+std::optional<Decimal> productInRange(Decimal a, Decimal b);
 // percent of a: a times percent divided by 100, rounded once.
 Decimal percentOf(Decimal a, Decimal percent, const QString& field);
 Decimal absolute(Decimal a);
@@ -75,7 +79,7 @@ std::optional<Decimal> storedDecimal(const QVariant& value);
 // What a number column is given for the figure. A figure that a stored double cannot give back
 // exactly (more than 15 digits in all) throws tooLarge(field).
 double storedValue(Decimal value, const QString& field);
-// A sum of stored units (whole ten-thousandths) as a figure; a null sum (no rows) is 0.
-Decimal unitsSum(const QVariant& units);
+// A sum of stored units (whole ten-thousandths, unitsSum) as a figure; a null sum (no rows) is 0.
+Decimal fromUnitsSum(const QVariant& units);
 
 } // namespace zelvor

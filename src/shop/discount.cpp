@@ -1,7 +1,7 @@
 #include "shop/discount.h"
 
+#include "shop/decimal.h"
 #include "shop/journalfigures.h"
-#include "shop/numbers.h"
 #include "shop/voucherbook.h"
 #include "shop/voucherclaims.h"
 #include "shop/voucherkey.h"
@@ -13,28 +13,44 @@ namespace zelvor {
 
 namespace {
 
-// The discount amount of percent on total, and the grand total computed from that amount as written.
-DiscountResult discountOn(double total, const QString& percent, const QString& field)
+const QString kDiscountField = QStringLiteral("Discount");
+
+// The discount amount and grand total of percent on total, both as written.
+struct DiscountFigures {
+    Decimal discountAmount;
+    Decimal grandTotal;
+};
+
+DiscountFigures discountOn(Decimal total, const QString& percent, const QString& field)
+{
+    const Decimal amount = percentOf(total, requireLeadingDecimal(percent, kDiscountField), field);
+    return {amount, difference(total, amount, field)};
+}
+
+DiscountResult shown(const DiscountFigures& figures)
 {
     DiscountResult result;
-    result.discountAmount = numberText(requireFinite(total * leadingNumber(percent) / 100, field));
-    result.grandTotal = numberText(requireFinite(total - leadingNumber(result.discountAmount), field));
+    result.discountAmount = figures.discountAmount.text();
+    result.grandTotal = figures.grandTotal.text();
     return result;
 }
 
-void storeDiscount(const Store& store, const VoucherKey& key, const QString& percent, const DiscountResult& figures)
+void storeDiscount(const Store& store, const VoucherKey& key, const QString& percent, const DiscountFigures& figures,
+                   const QString& field)
 {
     store.exec(QStringLiteral("update %1 set dis=?, disamt=?, gd=? where %2=? and trans=?")
                    .arg(key.book().headerTable, key.book().numberColumn),
-               {percent, leadingNumber(figures.discountAmount), leadingNumber(figures.grandTotal), key.headerNumber(),
-                key.trans()});
+               {percent, storedValue(figures.discountAmount, field), storedValue(figures.grandTotal, field),
+                key.headerNumber(), key.trans()});
 }
 
 } // namespace
 
 DiscountResult applyDiscount(const Store& store, const VoucherKey& key, const QString& percent, const QString& total)
 {
-    DiscountResult result = discountOn(leadingNumber(total), percent, QStringLiteral("Discount"));
+    const DiscountFigures figures = discountOn(requireLeadingDecimal(total, QStringLiteral("Total Amount")), percent,
+                                               kDiscountField);
+    DiscountResult result = shown(figures);
     qint64 changes = -1;
     // A commit cut off by a lost connection stored the discount when the header counts this change.
     const auto stored = [&] { return storedChanges(store, key) == changes; };
@@ -46,7 +62,7 @@ DiscountResult applyDiscount(const Store& store, const VoucherKey& key, const QS
             return;
         requireAsShown(store, key);
         const QJsonObject before = voucherFigures(store, key);
-        storeDiscount(store, key, percent, result);
+        storeDiscount(store, key, percent, figures, kDiscountField);
         changes = countChange(store, key);
         journalVoucher(store, QStringLiteral("discount"), key, before);
     }, stored);
@@ -57,7 +73,7 @@ DiscountResult applyDiscount(const Store& store, const VoucherKey& key, const QS
     return result;
 }
 
-std::optional<DiscountResult> refreshStoredDiscount(const Store& store, const VoucherKey& key, double total,
+std::optional<DiscountResult> refreshStoredDiscount(const Store& store, const VoucherKey& key, Decimal total,
                                                     const QString& field)
 {
     const VoucherBook& book = key.book();
@@ -70,9 +86,9 @@ std::optional<DiscountResult> refreshStoredDiscount(const Store& store, const Vo
     if (!header.next() || header.value(QStringLiteral("dis")).isNull())
         return std::nullopt;
     const QString percent = header.value(QStringLiteral("dis")).toString();
-    const DiscountResult figures = discountOn(total, percent, field);
-    storeDiscount(store, key, percent, figures);
-    return figures;
+    const DiscountFigures figures = discountOn(total, percent, field);
+    storeDiscount(store, key, percent, figures, field);
+    return shown(figures);
 }
 
 } // namespace zelvor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shop/decimal.h"
 #include "shop/outcome.h"
 
 #include <QString>
@@ -25,7 +26,7 @@ DiscountResult applyDiscount(const Store& store, const VoucherKey& key, const QS
 // amount and grand total worked out again from its stored percentage and written back, and
 // returned for the screen; none when the invoice has no discount. Figures that would overflow
 // throw tooLarge(field) before anything is written.
-std::optional<DiscountResult> refreshStoredDiscount(const Store& store, const VoucherKey& key, double total,
+std::optional<DiscountResult> refreshStoredDiscount(const Store& store, const VoucherKey& key, Decimal total,
                                                     const QString& field);
 
 } // namespace zelvor

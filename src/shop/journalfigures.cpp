@@ -1,10 +1,12 @@
 #include "shop/journalfigures.h"
 
-#include "shop/numbers.h"
+#include "shop/decimal.h"
+#include "shop/textrows.h"
 #include "shop/voucherbook.h"
 #include "shop/voucherkey.h"
 #include "store/journal.h"
 #include "store/store.h"
+#include "store/units.h"
 
 #include <QSqlQuery>
 
@@ -29,19 +31,18 @@ QJsonObject voucherFigures(const Store& store, const VoucherKey& key)
                                        .arg(discount, book.headerTable, book.numberColumn),
                                    {key.headerNumber(), key.trans()});
     if (header.next()) {
-        figures.insert(QStringLiteral("total"), numberText(header.value(QStringLiteral("netamt")).toDouble()));
+        figures.insert(QStringLiteral("total"), cellText(header.value(QStringLiteral("netamt"))));
         if (book.hasDiscount && !header.isNull(QStringLiteral("dis"))) {
             figures.insert(QStringLiteral("discount"), header.value(QStringLiteral("dis")).toString());
-            figures.insert(QStringLiteral("grand"), numberText(header.value(QStringLiteral("gd")).toDouble()));
+            figures.insert(QStringLiteral("grand"), cellText(header.value(QStringLiteral("gd"))));
         }
     }
-    QSqlQuery lines = store.query(QStringLiteral("select count(*) as n, coalesce(sum(amount), 0) as amounts from %1 "
-                                                 "where %2=? and trans=?")
-                                      .arg(book.lineTable, book.numberColumn),
+    QSqlQuery lines = store.query(QStringLiteral("select count(*) as n, %1 as amounts from %2 where %3=? and trans=?")
+                                      .arg(unitsSum(QStringLiteral("amount")), book.lineTable, book.numberColumn),
                                   {key.lineNumber(), key.trans()});
     if (lines.next() && lines.value(QStringLiteral("n")).toLongLong() > 0) {
         figures.insert(QStringLiteral("lines"), lines.value(QStringLiteral("n")).toString());
-        figures.insert(QStringLiteral("amounts"), numberText(lines.value(QStringLiteral("amounts")).toDouble()));
+        figures.insert(QStringLiteral("amounts"), fromUnitsSum(lines.value(QStringLiteral("amounts"))).text());
     }
     return figures;
 }

@@ -1,13 +1,12 @@
 #include "shop/listing.h"
 
-#include "shop/numbers.h"
 
 
 namespace zelvor {
 
-QString totalText(std::optional<double> sum)
+QString totalText(const QVariant& units)
 {
-    return sum ? numberText(*sum) : QStringLiteral("0");
+    return fromUnitsSum(units).text();
 }
 
 } // namespace zelvor

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "shop/decimal.h"
 #include "shop/textrows.h"
-
-#include <optional>
 
 namespace zelvor {
 
@@ -12,7 +11,7 @@ struct Listing {
     QString total;
 };
 
-// A total box's text: "0" when nothing was summed.
-QString totalText(std::optional<double> sum);
+// A total box's text from a sum of units in a statement (unitsSum): "0" when nothing was summed.
+QString totalText(const QVariant& units);
 
 } // namespace zelvor

@@ -2,6 +2,8 @@
 
 #include "shop/company.h"
 #include "shop/csv.h"
+#include "shop/decimal.h"
+#include "shop/numbers.h"
 #include "shop/party.h"
 #include "shop/product.h"
 #include "store/errors.h"
@@ -20,6 +22,8 @@ struct MasterForm {
     QString name;
     QStringList columns;
     std::function<void(const Store&, const QStringList&)> save;
+    // The columns that hold a figure.
+    QStringList figures = {};
 };
 
 const std::vector<MasterForm>& masterForms()
@@ -30,7 +34,8 @@ const std::vector<MasterForm>& masterForms()
          [](const Store& store, const QStringList& v) {
              saveProduct(store, {.cmpid = v[0], .mfgName = v[1], .psrno = v[2], .prodname = v[3], .shortName = v[4],
                                  .model = v[5], .mrp = v[6], .wr = v[7], .rate = v[8], .boxno = v[9]});
-         }},
+         },
+         {"mrp", "wr", "rate"}},
         {Master::Parties, QStringLiteral("parties"),
          {"ID", "suppname", "shortname", "address", "city", "phone", "mobile", "pin", "cbso", "acctype"},
          [](const Store& store, const QStringList& v) {
@@ -80,6 +85,35 @@ std::optional<QString> placeColumns(const MasterForm& form, const QStringList& h
     return std::nullopt;
 }
 
+// Refuses a figure column that holds anything but one figure of the shop (blanks aside), naming
+// the column: "1e308", "NaN", "inf", "0x10", "1,5" and "abc" alike.
+void checkFigures(const MasterForm& form, const QStringList& values)
+{
+    for (const QString& column : form.figures) {
+        const QString text = withoutSkippedBlanks(values.at(form.columns.indexOf(column)));
+        if (!text.isEmpty())
+            requireDecimal(text, QStringLiteral("Column \"%1\"").arg(column));
+    }
+}
+
+// Saves one row as its screen does, or notes why it is refused.
+void saveRow(const Store& store, const MasterForm& form, const CsvRecord& row, const QVector<qsizetype>& places,
+             ImportReport& report)
+{
+    QStringList values;
+    for (const qsizetype place : places)
+        values << row.fields.at(place);
+    try {
+        checkFigures(form, values);
+        Transaction saving(store);
+        form.save(store, values);
+        saving.commit();
+        report.added << values;
+    } catch (const UserError& refusal) {
+        report.refused << RefusedRow{row.line, refusal.text()};
+    }
+}
+
 } // namespace
 
 std::optional<Master> masterNamed(const QString& name)
@@ -101,7 +135,8 @@ QStringList masterColumns(Master master)
     return formOf(master).columns;
 }
 
-ImportReport importMaster(const Store& store, Master master, const QByteArray& csv, bool write)
+ImportReport importMaster(const Store& store, Master master, const QByteArray& csv, bool write,
+                          const ImportProgress& progress)
 {
     const MasterForm& form = formOf(master);
     ImportReport report;
@@ -130,19 +165,11 @@ ImportReport importMaster(const Store& store, Master master, const QByteArray& c
             report.refused << RefusedRow{row.line, QStringLiteral("%1 fields, where the first line names %2 columns")
                                                       .arg(row.fields.size())
                                                       .arg(heading.fields.size())};
-            continue;
+        } else {
+            saveRow(store, form, row, places, report);
         }
-        QStringList values;
-        for (const qsizetype place : places)
-            values << row.fields.at(place);
-        try {
-            Transaction saving(store);
-            form.save(store, values);
-            saving.commit();
-            report.added << values;
-        } catch (const UserError& refusal) {
-            report.refused << RefusedRow{row.line, refusal.text()};
-        }
+        if (progress)
+            progress(r, file.records.size() - 1);
     }
     if (write && report.refused.isEmpty() && !report.added.isEmpty()) {
         appendJournal(store, {QStringLiteral("import"), form.name, {},

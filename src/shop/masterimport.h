@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 #include <optional>
 
 namespace zelvor {
@@ -33,10 +34,15 @@ struct ImportReport {
     bool written = false;
 };
 
+// Told after each row is checked: how many rows are checked, of how many.
+using ImportProgress = std::function<void(qsizetype checked, qsizetype rows)>;
+
 // Checks every row of a master's CSV file as the master's screen checks a Save (a name, item
 // code or ID already stored or earlier in the file, a serial number or ID that is no whole
-// number), the file's first line naming its columns. With write, and only when no row is
-// refused, adds the rows in one transaction; otherwise nothing is written.
-ImportReport importMaster(const Store& store, Master master, const QByteArray& csv, bool write);
+// number), and a figure column (a product's mrp, wr and rate) that is neither empty nor one
+// figure of the shop, the file's first line naming its columns. With write, and only when no row
+// is refused, adds the rows in one transaction; otherwise nothing is written.
+ImportReport importMaster(const Store& store, Master master, const QByteArray& csv, bool write,
+                          const ImportProgress& progress = {});
 
 } // namespace zelvor

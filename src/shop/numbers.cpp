@@ -113,13 +113,6 @@ qint64 requireWholeNumber(const QString& text, const QString& field)
     return qint64(value);
 }
 
-double requireFinite(double value, const QString& field)
-{
-    if (!std::isfinite(value))
-        throw tooLarge(field);
-    return value;
-}
-
 QString numberText(double value)
 {
     if (value == 0)

@@ -24,9 +24,6 @@ double requireNumber(const QString& text, const QString& field);
 // or "<field> must be a whole number" otherwise.
 qint64 requireWholeNumber(const QString& text, const QString& field);
 
-// A figure worked out from field, checked before it is written: infinite or NaN throws tooLarge(field).
-double requireFinite(double value, const QString& field);
-
 // Shortest general form, "." as separator, up to 15 significant digits: 12, 12.5, 1e+20.
 QString numberText(double value);
 

@@ -1,6 +1,6 @@
 #include "shop/payments.h"
 
-#include "shop/numbers.h"
+#include "shop/ledgerbalance.h"
 #include "store/ledger.h"
 #include "store/store.h"
 
@@ -8,12 +8,12 @@ namespace zelvor {
 
 void bookPayment(const Store& store, const Payment& payment, const QString& field)
 {
-    requireLedgerRoom(store, 0, payment.debit, field);
+    requireLedgerRoom(store, Decimal(), payment.debit, field);
     const qint64 refno = nextLedgerRefno(store, QStringLiteral("payment"));
     store.exec(QStringLiteral("insert into ledger (refno, dat, datkey, ac, debit, type) values (?, ?, ?, ?, ?, 'payment')"),
-               {refno, payment.date, payment.dateKey, payment.party, payment.debit});
+               {refno, payment.date, payment.dateKey, payment.party, storedValue(payment.debit, field)});
     store.exec(QStringLiteral("update ledger set balance=? where refno=? and type='payment'"),
-               {numberText(ledgerBalance(store)).toDouble(), refno});
+               {storedValue(ledgerBalance(store), field), refno});
 }
 
 } // namespace zelvor

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shop/decimal.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -12,11 +14,11 @@ struct Payment {
     QString date;
     QVariant dateKey;
     QString party;
-    double debit = 0;
+    Decimal debit;
 };
 
 // Books the payment under the next payment number with the recounted running balance; refused
-// (tooLarge(field)) before anything is written when the ledger's totals would overflow.
+// (tooLarge(field)) before anything is written when the ledger's totals would leave the figures' range.
 void bookPayment(const Store& store, const Payment& payment, const QString& field);
 
 } // namespace zelvor

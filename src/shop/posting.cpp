@@ -1,8 +1,9 @@
 #include "shop/posting.h"
 
-#include "shop/numbers.h"
+#include "shop/decimal.h"
 #include "shop/discount.h"
 #include "shop/journalfigures.h"
+#include "shop/numbers.h"
 #include "shop/payments.h"
 #include "shop/products.h"
 #include "shop/stockrows.h"
@@ -12,7 +13,6 @@
 #include "store/store.h"
 
 #include <QSqlQuery>
-#include <cmath>
 
 namespace zelvor {
 
@@ -23,9 +23,9 @@ struct CheckedLine {
     QString number;
     qint64 headerNumber = 0;
     qint64 psrno = 0;
-    double qty = 0;
-    double rate = 0;
-    double amount = 0;
+    Decimal qty;
+    Decimal rate;
+    Decimal amount;
     // The field a figure worked out from the amount goes back to: the amount as typed, or the
     // quantity it followed from.
     QString amountField;
@@ -34,10 +34,12 @@ struct CheckedLine {
 const QString kQtyField = QStringLiteral("Qty");
 const QString kAmountField = QStringLiteral("Amount");
 
+const QString kRateField = QStringLiteral("Rate");
+
 // The typed field whose size made quantity times rate overflow.
-QString overflowingField(double qty, double rate)
+QString overflowingField(Decimal qty, Decimal rate)
 {
-    return std::fabs(rate) > std::fabs(qty) ? QStringLiteral("Rate") : kQtyField;
+    return absolute(rate) > absolute(qty) ? kRateField : kQtyField;
 }
 
 CheckedLine checkLine(const VoucherKey& key, const LineFields& fields)
@@ -51,11 +53,11 @@ CheckedLine checkLine(const VoucherKey& key, const LineFields& fields)
     line.headerNumber = key.wholeNumber();
     line.number = QString::number(line.headerNumber);
     line.psrno = requireWholeNumber(fields.psrno, QStringLiteral("Product serial number"));
-    line.qty = requireNumber(fields.qty, kQtyField);
-    line.rate = requireNumber(fields.rate, QStringLiteral("Rate"));
-    if (!strictNumber(fields.amount) && !std::isfinite(line.qty * line.rate))
-        throw tooLarge(overflowingField(line.qty, line.rate));
-    line.amount = requireNumber(fields.amount, kAmountField);
+    line.qty = requireDecimal(fields.qty, kQtyField);
+    line.rate = requireDecimal(fields.rate, kRateField);
+    if (readDecimal(QStringView(fields.amount).trimmed()).problem == DecimalProblem::NotANumber)
+        product(line.qty, line.rate, overflowingField(line.qty, line.rate));
+    line.amount = requireDecimal(fields.amount, kAmountField);
     line.amountField = fields.amount == lineAmount(fields.qty, fields.rate) ? kQtyField : kAmountField;
     return line;
 }
@@ -65,8 +67,9 @@ void insertLine(const Store& store, const VoucherBook& book, const LineFields& f
     store.exec(QStringLiteral("insert into %1 (cmpid, psrno, %2, prodname, party, model, qty, rate, amount, trans, "
                               "status) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'u')")
                    .arg(book.lineTable, book.numberColumn),
-               {fields.cmpid, line.psrno, line.number, fields.product, fields.party, fields.code, line.qty, line.rate,
-                line.amount, fields.trans});
+               {fields.cmpid, line.psrno, line.number, fields.product, fields.party, fields.code,
+                storedValue(line.qty, kQtyField), storedValue(line.rate, kRateField),
+                storedValue(line.amount, line.amountField), fields.trans});
 }
 
 void postPayment(const Store& store, const LineFields& fields, const CheckedLine& line, Outcome& outcome)
@@ -83,11 +86,12 @@ void takeStockOut(const Store& store, const LineFields& fields, const CheckedLin
         // quantity out, so that its first purchase leaves the true figure in hand.
         store.exec(QStringLiteral("insert into stock (cmpid, psrno, prodname, model, totqty, usedqty, stk) "
                                   "values (?, ?, ?, ?, 0, ?, ?)"),
-                   {fields.cmpid, line.psrno, fields.product, fields.code, line.qty, -line.qty});
+                   {fields.cmpid, line.psrno, fields.product, fields.code, storedValue(line.qty, kQtyField),
+                    storedValue(negated(line.qty), kQtyField)});
         return;
     }
-    figures->stk = requireFinite(figures->stk - line.qty, kQtyField);
-    figures->usedqty = requireFinite(figures->usedqty + line.qty, kQtyField);
+    figures->stk = difference(figures->stk, line.qty, kQtyField);
+    figures->usedqty = sum(figures->usedqty, line.qty, kQtyField);
     writeSoldStock(store, fields.product, *figures);
 }
 
@@ -98,33 +102,35 @@ bool bringStockIn(const Store& store, const LineFields& fields, const CheckedLin
     if (!figures) {
         store.exec(QStringLiteral("insert into stock (cmpid, pono, psrno, prodname, model, party, totqty, rate, amt, "
                                   "stk) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                   {fields.cmpid, line.number, line.psrno, fields.product, fields.code, fields.party, line.qty,
-                    line.rate, line.amount, line.qty});
+                   {fields.cmpid, line.number, line.psrno, fields.product, fields.code, fields.party,
+                    storedValue(line.qty, kQtyField), storedValue(line.rate, kRateField),
+                    storedValue(line.amount, line.amountField), storedValue(line.qty, kQtyField)});
         outcome << QStringLiteral(" stock added successfully");
         return true;
     }
-    figures->totqty = requireFinite(figures->totqty + line.qty, kQtyField);
-    figures->stk = requireFinite(figures->totqty - figures->usedqty, kQtyField);
+    figures->totqty = sum(figures->totqty, line.qty, kQtyField);
+    figures->stk = difference(figures->totqty, figures->usedqty, kQtyField);
     writeAllStock(store, fields.product, *figures);
     // A row that a sale started has no purchase details yet: this first purchase gives them.
     store.exec(QStringLiteral("update stock set pono=coalesce(pono, ?), party=coalesce(party, ?), "
                               "rate=coalesce(rate, ?), amt=coalesce(amt, ?) where prodname=?"),
-               {line.number, fields.party, line.rate, line.amount, fields.product});
+               {line.number, fields.party, storedValue(line.rate, kRateField), storedValue(line.amount, line.amountField),
+                fields.product});
     outcome << QStringLiteral("Stock Updated Successfully");
     return false;
 }
 
-double linesTotal(const TextRows& lines)
+Decimal linesTotal(const TextRows& lines, const QString& field)
 {
     const int amount = int(lines.headers.indexOf(QStringLiteral("amount")));
-    double total = 0;
+    Decimal total;
     for (const QStringList& row : lines.rows)
-        total += row.at(amount).toDouble();
+        total = sum(total, storedDecimal(QVariant(row.at(amount))).value_or(Decimal()), field);
     return total;
 }
 
 void writeHeader(const Store& store, const VoucherKey& key, const LineFields& fields, const CheckedLine& line,
-                 double total, PostResult& result)
+                 Decimal total, PostResult& result)
 {
     const VoucherBook& book = key.book();
     const QVariant stored =
@@ -134,12 +140,13 @@ void writeHeader(const Store& store, const VoucherKey& key, const LineFields& fi
     if (stored.toInt() == 0) {
         store.exec(QStringLiteral("insert into %1 (%2, dat, datkey, party, trans, netamt) values (?, ?, ?, ?, ?, ?)")
                        .arg(book.headerTable, book.numberColumn),
-                   {line.headerNumber, fields.date, fields.dateKey, fields.party, fields.trans, total});
+                   {line.headerNumber, fields.date, fields.dateKey, fields.party, fields.trans,
+                    storedValue(total, line.amountField)});
         result.outcome << QStringLiteral("Party transcation completed");
     } else {
         store.exec(QStringLiteral("update %1 set netamt=? where %2=? and trans=?")
                        .arg(book.headerTable, book.numberColumn),
-                   {total, line.headerNumber, fields.trans});
+                   {storedValue(total, line.amountField), line.headerNumber, fields.trans});
         result.discount = refreshStoredDiscount(store, key, total, line.amountField);
     }
 }
@@ -214,13 +221,13 @@ PostResult postLine(const Store& store, const VoucherBook& book, const LineField
         const QString heading = firstStock ? QStringLiteral("prodname") : QStringLiteral("prodname as Item");
         result.lines = voucherLines(store, posted,
                                     {heading, QStringLiteral("qty"), QStringLiteral("rate"), QStringLiteral("amount")});
-        const double total = numberText(requireFinite(linesTotal(result.lines), line.amountField)).toDouble();
-        result.total = numberText(total);
+        const Decimal total = linesTotal(result.lines, line.amountField);
+        result.total = total.text();
         writeHeader(store, posted, fields, line, total, result);
         number = line.number;
         changes = countChange(store, posted);
         journalVoucher(store, QStringLiteral("post"), posted, before,
-                       {{"product", fields.product}, {"qty", numberText(line.qty)}, {"amount", numberText(line.amount)}});
+                       {{"product", fields.product}, {"qty", line.qty.text()}, {"amount", line.amount.text()}});
         result.refillProducts = book.refillAfterEveryAdd || firstStock;
         result.number = line.number;
         return result;

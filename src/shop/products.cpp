@@ -1,6 +1,6 @@
 #include "shop/products.h"
 
-#include "shop/numbers.h"
+#include "shop/decimal.h"
 #include "shop/textrows.h"
 #include "store/store.h"
 
@@ -45,7 +45,12 @@ PagedQuery productRefill()
 
 QString lineAmount(const QString& qty, const QString& rate)
 {
-    return numberText(leadingNumber(qty) * leadingNumber(rate));
+    const DecimalReading q = readLeadingDecimal(qty);
+    const DecimalReading r = readLeadingDecimal(rate);
+    if (q.problem != DecimalProblem::None || r.problem != DecimalProblem::None)
+        return {};
+    const std::optional<Decimal> amount = productInRange(q.value, r.value);
+    return amount ? amount->text() : QString();
 }
 
 } // namespace zelvor

@@ -25,7 +25,8 @@ std::optional<Product> productByCode(const Store& store, const QString& model);
 // The product list after an Add: every product with its stock, by company and serial number.
 PagedQuery productRefill();
 
-// The line amount shown as the quantity is typed: quantity times rate, read forgivingly.
+// The line amount shown as the quantity is typed: quantity times rate, read forgivingly; empty
+// when either is no figure of the shop or the product is too large.
 QString lineAmount(const QString& qty, const QString& rate);
 
 } // namespace zelvor

@@ -1,6 +1,7 @@
 #include "shop/receipts.h"
 
 #include "shop/dates.h"
+#include "shop/ledgerbalance.h"
 #include "shop/numbers.h"
 #include "shop/textrows.h"
 #include "store/errors.h"
@@ -45,7 +46,8 @@ ReceiptList readReceiptList(const Store& store, const ReceiptSource& source)
     while (query.next()) {
         list.rows.rows << rowTexts(query);
         if (hasAmount)
-            list.total += query.value(QStringLiteral("Amount")).toDouble();
+            list.total = sum(list.total, storedDecimal(query.value(QStringLiteral("Amount"))).value_or(Decimal()),
+                             QStringLiteral("Amount"));
     }
     return list;
 }
@@ -58,19 +60,21 @@ qint64 nextReceiptNumber(const Store& store)
 ReceiptAdded addReceipt(const Store& store, const DateFormat& dates, const ReceiptEntry& entry)
 {
     const qint64 refno = requireWholeNumber(entry.receiptNo, QStringLiteral("Receipt No"));
-    const double amount = requireNumber(entry.amount, QStringLiteral("Amount"));
+    const QString amountField = QStringLiteral("Amount");
+    const Decimal amount = requireDecimal(entry.amount, amountField);
 
     const QString today = dates.today();
     // A number another entry (another counter, say) already has moves to the next free one.
     const qint64 booked = inTransaction(store, [&] {
-        requireLedgerRoom(store, amount, 0, QStringLiteral("Amount"));
+        requireLedgerRoom(store, amount, Decimal(), amountField);
         const qint64 number = ledgerRefnoFree(store, QStringLiteral("receipt"), refno);
         store.exec(QStringLiteral("insert into ledger (refno, dat, datkey, ac, credit, accnm, type) values (?, ?, ?, ?, ?, ?, ?)"),
-                   {number, today, dates.key(today), entry.nameOfAccount, amount, entry.account, kReceiptType});
+                   {number, today, dates.key(today), entry.nameOfAccount, storedValue(amount, amountField), entry.account,
+                    kReceiptType});
         store.exec(QStringLiteral("update ledger set balance = ? where refno = ? and type = 'receipt'"),
-                   {ledgerBalance(store), number});
+                   {storedValue(ledgerBalance(store), amountField), number});
         appendJournal(store, {QStringLiteral("receipt"), QStringLiteral("receipt %1").arg(number), {},
-                              {{"account", entry.account}, {"amount", numberText(amount)}}});
+                              {{"account", entry.account}, {"amount", amount.text()}}});
         return number;
     });
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shop/decimal.h"
 #include "shop/pages.h"
 #include "shop/outcome.h"
 #include "shop/textrows.h"
@@ -30,7 +31,7 @@ ReceiptSource ledgerReceiptsOf(const QString& account);
 // The rows of a source, with the total of their Amount column (0 without rows or without the column).
 struct ReceiptList {
     TextRows rows;
-    double total = 0;
+    Decimal total;
 };
 
 ReceiptList readReceiptList(const Store& store, const ReceiptSource& source);

@@ -5,6 +5,7 @@
 #include "shop/period.h"
 #include "shop/voucherbook.h"
 #include "store/store.h"
+#include "store/units.h"
 
 namespace zelvor {
 
@@ -30,9 +31,8 @@ RegisterListing listRegister(const Store& store, const DateFormat& dates, const 
 
     RegisterListing result;
     result.vouchers = vouchers.rows;
-    const QVariant sum =
-        store.scalar(QStringLiteral("select sum(netamt) %1").arg(vouchers.source()), vouchers.rows.rows.values);
-    result.total = totalText(sum.isNull() ? std::nullopt : std::optional<double>(sum.toDouble()));
+    result.total = totalText(store.scalar(QStringLiteral("select %1 %2").arg(unitsSum(QStringLiteral("netamt")), vouchers.source()),
+                                          vouchers.rows.rows.values));
     result.unreadableDates = vouchers.unreadable;
     return result;
 }

@@ -40,7 +40,7 @@ void keyedDays(const Store& store, SalesChart& chart, QDate from, QDate to)
         const QDate day(int(key / 10000), int(key / 100 % 100), int(key % 100));
         if (day.isValid())
             addTo(chart, from, day, days.value(QStringLiteral("kind")).toString(),
-                  unitsSum(days.value(QStringLiteral("units"))));
+                  fromUnitsSum(days.value(QStringLiteral("units"))));
     }
 }
 
@@ -67,7 +67,7 @@ QVector<ProductSales> topProducts(const Store& store, QDate from, QDate to)
         {dateKey(from), dateKey(to)});
     QVector<ProductSales> all;
     while (products.next())
-        all.append({products.value(0).toString(), unitsSum(products.value(1))});
+        all.append({products.value(0).toString(), fromUnitsSum(products.value(1))});
     const auto most = [](const ProductSales& a, const ProductSales& b) {
         return a.amount != b.amount ? a.amount > b.amount : a.product < b.product;
     };

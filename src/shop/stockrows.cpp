@@ -1,6 +1,5 @@
 #include "shop/stockrows.h"
 
-#include "shop/numbers.h"
 #include "store/errors.h"
 #include "store/store.h"
 
@@ -10,21 +9,20 @@ namespace zelvor {
 
 namespace {
 
-double figure(const QSqlQuery& query, const char* column, const QString& prodname)
+const QString kQtyField = QStringLiteral("Qty");
+
+Decimal figure(const QSqlQuery& query, const char* column, const QString& prodname)
 {
-    const QVariant value = query.value(QLatin1String(column));
-    bool ok = false;
-    const double number = value.toDouble(&ok);
-    if (value.isNull() || !ok)
+    const std::optional<Decimal> number = storedDecimal(query.value(QLatin1String(column)));
+    if (!number)
         throw InputError(QStringLiteral("The stock of %1 is not a number (%2); nothing was changed")
                              .arg(prodname, QLatin1String(column)));
-    return number;
+    return *number;
 }
 
-// A figure as its shortest text gives it back: sums of fractions keep no binary tails.
-double shortest(double value)
+double stored(Decimal figure)
 {
-    return numberText(value).toDouble();
+    return storedValue(figure, kQtyField);
 }
 
 } // namespace
@@ -42,26 +40,26 @@ std::optional<StockFigures> stockOf(const Store& store, const QString& prodname)
     figures.totqty = figure(query, "totqty", prodname);
     figures.stk = figure(query, "stk", prodname);
     const QVariant used = query.value(QStringLiteral("usedqty"));
-    figures.usedqty = used.isNull() ? 0 : figure(query, "usedqty", prodname);
+    figures.usedqty = used.isNull() ? Decimal() : figure(query, "usedqty", prodname);
     return figures;
 }
 
 void writeSoldStock(const Store& store, const QString& prodname, const StockFigures& figures)
 {
     store.exec(QStringLiteral("update stock set usedqty=?, stk=? where prodname=?"),
-               {shortest(figures.usedqty), shortest(figures.stk), prodname});
+               {stored(figures.usedqty), stored(figures.stk), prodname});
 }
 
 void writeBoughtStock(const Store& store, const QString& prodname, const StockFigures& figures)
 {
     store.exec(QStringLiteral("update stock set totqty=?, stk=? where prodname=?"),
-               {shortest(figures.totqty), shortest(figures.stk), prodname});
+               {stored(figures.totqty), stored(figures.stk), prodname});
 }
 
 void writeAllStock(const Store& store, const QString& prodname, const StockFigures& figures)
 {
     store.exec(QStringLiteral("update stock set totqty=?, usedqty=?, stk=? where prodname=?"),
-               {shortest(figures.totqty), shortest(figures.usedqty), shortest(figures.stk), prodname});
+               {stored(figures.totqty), stored(figures.usedqty), stored(figures.stk), prodname});
 }
 
 } // namespace zelvor

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shop/decimal.h"
+
 #include <QString>
 #include <optional>
 
@@ -9,16 +11,16 @@ class Store;
 
 // The stock figures of a product name, read from the first of its stock rows.
 struct StockFigures {
-    double totqty = 0;
-    double usedqty = 0; // nothing sold yet counts as 0
-    double stk = 0;
+    Decimal totqty;
+    Decimal usedqty; // nothing sold yet counts as 0
+    Decimal stk;
 };
 
 // The figures of the product's stock row, when it has one. A bought or in-hand quantity that is
 // not a number refuses the action (InputError) before it writes anything more.
 std::optional<StockFigures> stockOf(const Store& store, const QString& prodname);
 
-// Writes the figures into every stock row of the product name, each in its shortest form.
+// Writes the figures into every stock row of the product name.
 void writeSoldStock(const Store& store, const QString& prodname, const StockFigures& figures);   // usedqty, stk
 void writeBoughtStock(const Store& store, const QString& prodname, const StockFigures& figures); // totqty, stk
 void writeAllStock(const Store& store, const QString& prodname, const StockFigures& figures);    // all three

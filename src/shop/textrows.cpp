@@ -1,5 +1,6 @@
 #include "shop/textrows.h"
 
+#include "shop/decimal.h"
 #include "shop/numbers.h"
 #include "store/store.h"
 
@@ -13,8 +14,11 @@ QString cellText(const QVariant& value)
 {
     if (value.isNull())
         return {};
-    if (value.typeId() == QMetaType::Double)
-        return numberText(value.toDouble());
+    if (value.typeId() == QMetaType::Double) {
+        // A figure beyond the shop's range (an old row) is still shown, in the general form.
+        const std::optional<Decimal> figure = storedDecimal(value.toDouble());
+        return figure ? figure->text() : numberText(value.toDouble());
+    }
     return value.toString();
 }
 

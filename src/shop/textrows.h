@@ -14,7 +14,7 @@ struct TextRows {
     QVector<QStringList> rows;
 };
 
-// How a stored value is shown: nulls empty, doubles in their shortest form.
+// How a stored value is shown: nulls empty, figures in their shortest form, to four decimals.
 QString cellText(const QVariant& value);
 // How a stored value fills a master's field: its text as stored, or ifNull when it is null.
 QString fieldText(const QVariant& value, const QString& ifNull = {});

@@ -3,6 +3,7 @@
 #include "store/errors.h"
 #include "store/schema.h"
 #include "store/store.h"
+#include "store/units.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -26,37 +27,41 @@ const char* const kPrefixSearched[][2] = {
     {"companymaster", "companyname"},
 };
 
+// A ledger row's credit or debit of its kind in whole units, 0 for a row of the other kind.
+QString kindUnits(const QString& row, const char* type, const char* column, const QString& compare)
+{
+    return QStringLiteral("CASE WHEN %1.type = '%2'%3 THEN %4 ELSE 0 END")
+        .arg(row, QLatin1String(type), compare, unitsOf(QStringLiteral("coalesce(%1.%2, 0)").arg(row, QLatin1String(column))));
+}
+
 // The ledger's totals as they stand, for a table created on a ledger that already has rows.
 const QString kFillTotals = QStringLiteral(
-    "INSERT INTO ledgertotals (receipts, payments) VALUES ("
-    " coalesce((SELECT sum(credit) FROM ledger WHERE type = 'receipt'), 0),"
-    " coalesce((SELECT sum(debit) FROM ledger WHERE type = 'payment'), 0))");
+    "INSERT INTO ledgertotals (receiptunits, paymentunits) VALUES ("
+    " coalesce((SELECT %1 FROM ledger WHERE type = 'receipt'), 0),"
+    " coalesce((SELECT %2 FROM ledger WHERE type = 'payment'), 0))")
+                                  .arg(unitsSum(QStringLiteral("credit")), unitsSum(QStringLiteral("debit")));
+
+// SET receiptunits = ..., paymentunits = ..., counting rows out (sign '-') or in ('+').
+QString totalsChange(const QString& row, const QString& sign, const QString& compare)
+{
+    return QStringLiteral("receiptunits = receiptunits %1 %2, paymentunits = paymentunits %1 %3")
+        .arg(sign, kindUnits(row, "receipt", "credit", compare), kindUnits(row, "payment", "debit", compare));
+}
 
 QStringList sqliteLedgerTotals()
 {
+    const QString nocase = QStringLiteral(" COLLATE NOCASE");
     return {
-        QStringLiteral("CREATE TABLE ledgertotals (receipts REAL NOT NULL, payments REAL NOT NULL) STRICT"),
+        QStringLiteral("CREATE TABLE ledgertotals (receiptunits INTEGER NOT NULL, paymentunits INTEGER NOT NULL) STRICT"),
         kFillTotals,
-        QStringLiteral(
-            "CREATE TRIGGER ledgertotals_insert AFTER INSERT ON ledger BEGIN"
-            " UPDATE ledgertotals SET"
-            "  receipts = receipts + CASE WHEN NEW.type = 'receipt' COLLATE NOCASE THEN coalesce(NEW.credit, 0) ELSE 0 END,"
-            "  payments = payments + CASE WHEN NEW.type = 'payment' COLLATE NOCASE THEN coalesce(NEW.debit, 0) ELSE 0 END;"
-            " END"),
-        QStringLiteral(
-            "CREATE TRIGGER ledgertotals_delete AFTER DELETE ON ledger BEGIN"
-            " UPDATE ledgertotals SET"
-            "  receipts = receipts - CASE WHEN OLD.type = 'receipt' COLLATE NOCASE THEN coalesce(OLD.credit, 0) ELSE 0 END,"
-            "  payments = payments - CASE WHEN OLD.type = 'payment' COLLATE NOCASE THEN coalesce(OLD.debit, 0) ELSE 0 END;"
-            " END"),
-        QStringLiteral(
-            "CREATE TRIGGER ledgertotals_update AFTER UPDATE OF type, credit, debit ON ledger BEGIN"
-            " UPDATE ledgertotals SET"
-            "  receipts = receipts - CASE WHEN OLD.type = 'receipt' COLLATE NOCASE THEN coalesce(OLD.credit, 0) ELSE 0 END"
-            "                      + CASE WHEN NEW.type = 'receipt' COLLATE NOCASE THEN coalesce(NEW.credit, 0) ELSE 0 END,"
-            "  payments = payments - CASE WHEN OLD.type = 'payment' COLLATE NOCASE THEN coalesce(OLD.debit, 0) ELSE 0 END"
-            "                      + CASE WHEN NEW.type = 'payment' COLLATE NOCASE THEN coalesce(NEW.debit, 0) ELSE 0 END;"
-            " END"),
+        QStringLiteral("CREATE TRIGGER ledgertotals_insert AFTER INSERT ON ledger BEGIN UPDATE ledgertotals SET %1; END")
+            .arg(totalsChange(QStringLiteral("NEW"), QStringLiteral("+"), nocase)),
+        QStringLiteral("CREATE TRIGGER ledgertotals_delete AFTER DELETE ON ledger BEGIN UPDATE ledgertotals SET %1; END")
+            .arg(totalsChange(QStringLiteral("OLD"), QStringLiteral("-"), nocase)),
+        QStringLiteral("CREATE TRIGGER ledgertotals_update AFTER UPDATE OF type, credit, debit ON ledger BEGIN"
+                       " UPDATE ledgertotals SET %1; UPDATE ledgertotals SET %2; END")
+            .arg(totalsChange(QStringLiteral("OLD"), QStringLiteral("-"), nocase),
+                 totalsChange(QStringLiteral("NEW"), QStringLiteral("+"), nocase)),
     };
 }
 
@@ -65,24 +70,21 @@ QStringList serverLedgerTotals()
     // The one totals row is updated by every ledger write, so it also queues the counters that
     // post to the ledger at once: each running balance is counted on the totals before it.
     return {
-        QStringLiteral("CREATE TABLE ledgertotals (receipts double precision NOT NULL, payments double precision NOT NULL)"),
+        QStringLiteral("CREATE TABLE ledgertotals (receiptunits bigint NOT NULL, paymentunits bigint NOT NULL)"),
         kFillTotals,
-        QStringLiteral(
-            "CREATE FUNCTION ledgertotals_keep() RETURNS trigger LANGUAGE plpgsql AS $$\n"
-            "BEGIN\n"
-            "  IF TG_OP IN ('UPDATE', 'DELETE') THEN\n"
-            "    UPDATE ledgertotals SET\n"
-            "      receipts = receipts - CASE WHEN OLD.type = 'receipt' THEN coalesce(OLD.credit, 0) ELSE 0 END,\n"
-            "      payments = payments - CASE WHEN OLD.type = 'payment' THEN coalesce(OLD.debit, 0) ELSE 0 END;\n"
-            "  END IF;\n"
-            "  IF TG_OP IN ('UPDATE', 'INSERT') THEN\n"
-            "    UPDATE ledgertotals SET\n"
-            "      receipts = receipts + CASE WHEN NEW.type = 'receipt' THEN coalesce(NEW.credit, 0) ELSE 0 END,\n"
-            "      payments = payments + CASE WHEN NEW.type = 'payment' THEN coalesce(NEW.debit, 0) ELSE 0 END;\n"
-            "  END IF;\n"
-            "  RETURN NULL;\n"
-            "END\n"
-            "$$"),
+        QStringLiteral("CREATE FUNCTION ledgertotals_keep() RETURNS trigger LANGUAGE plpgsql AS $$\n"
+                       "BEGIN\n"
+                       "  IF TG_OP IN ('UPDATE', 'DELETE') THEN\n"
+                       "    UPDATE ledgertotals SET %1;\n"
+                       "  END IF;\n"
+                       "  IF TG_OP IN ('UPDATE', 'INSERT') THEN\n"
+                       "    UPDATE ledgertotals SET %2;\n"
+                       "  END IF;\n"
+                       "  RETURN NULL;\n"
+                       "END\n"
+                       "$$")
+            .arg(totalsChange(QStringLiteral("OLD"), QStringLiteral("-"), {}),
+                 totalsChange(QStringLiteral("NEW"), QStringLiteral("+"), {})),
         QStringLiteral("CREATE TRIGGER ledgertotals_keep AFTER INSERT OR DELETE OR UPDATE OF type, credit, debit ON ledger"
                        " FOR EACH ROW EXECUTE FUNCTION ledgertotals_keep()"),
     };
@@ -216,6 +218,15 @@ QStringList orderedListIndexes(Engine engine)
 QStringList ledgerTotals(Engine engine)
 {
     return engine == Engine::SQLite ? sqliteLedgerTotals() : serverLedgerTotals();
+}
+
+QStringList dropLedgerTotals(Engine engine)
+{
+    if (engine == Engine::SQLite)
+        return {QStringLiteral("DROP TRIGGER ledgertotals_insert"), QStringLiteral("DROP TRIGGER ledgertotals_delete"),
+                QStringLiteral("DROP TRIGGER ledgertotals_update"), QStringLiteral("DROP TABLE ledgertotals")};
+    return {QStringLiteral("DROP TRIGGER ledgertotals_keep ON ledger"), QStringLiteral("DROP FUNCTION ledgertotals_keep()"),
+            QStringLiteral("DROP TABLE ledgertotals")};
 }
 
 QStringList pauseLedgerTotals(Engine engine)

@@ -44,8 +44,11 @@ QStringList dropPrefixIndexes(Engine engine);
 // first: none on the file, whose indexes end with the rowid and sort a missing key first anyway.
 QStringList orderedListIndexes(Engine engine);
 
-// The statements that create the ledger's totals table and keep it in step with the ledger.
+// The statements that create the ledger's totals table and keep it in step with the ledger: the
+// total credit of receipt rows and debit of payment rows, in whole units (receiptunits, paymentunits).
 QStringList ledgerTotals(Engine engine);
+// The statements that remove the totals table and what keeps it.
+QStringList dropLedgerTotals(Engine engine);
 
 // Around rows stored in bulk into the ledger: its totals row would be rewritten for each of them,
 // so the trigger rests and the totals are counted once at the end. Nothing on the file.

@@ -3,26 +3,16 @@
 #include "store/errors.h"
 #include "store/store.h"
 
-#include <cmath>
 
 namespace zelvor {
 
-double ledgerBalance(const Store& store)
+LedgerTotalUnits ledgerTotalUnits(const Store& store)
 {
     // The two totals are kept in step with the ledger's rows by the database itself.
-    QSqlQuery totals = store.query(QStringLiteral("SELECT receipts, payments FROM ledgertotals"));
+    QSqlQuery totals = store.query(QStringLiteral("SELECT receiptunits, paymentunits FROM ledgertotals"));
     if (!totals.next())
-        return 0;
-    return std::abs(totals.value(QStringLiteral("receipts")).toDouble() - totals.value(QStringLiteral("payments")).toDouble());
-}
-
-void requireLedgerRoom(const Store& store, double credit, double debit, const QString& field)
-{
-    QSqlQuery totals = store.query(QStringLiteral("SELECT receipts, payments FROM ledgertotals"));
-    const double receipts = (totals.next() ? totals.value(QStringLiteral("receipts")).toDouble() : 0) + credit;
-    const double payments = totals.value(QStringLiteral("payments")).toDouble() + debit;
-    if (!std::isfinite(receipts) || !std::isfinite(payments) || !std::isfinite(receipts - payments))
-        throw tooLarge(field);
+        return {};
+    return {totals.value(QStringLiteral("receiptunits")).toLongLong(), totals.value(QStringLiteral("paymentunits")).toLongLong()};
 }
 
 qint64 nextLedgerRefno(const Store& store, const QString& type)

@@ -6,13 +6,12 @@ namespace zelvor {
 
 class Store;
 
-// The running balance of the whole ledger, all accounts together: the size of the difference
-// between the total credit of receipt rows and the total debit of payment rows.
-double ledgerBalance(const Store& store);
-
-// Checked before a row of this credit and debit is written: throws tooLarge(field) when the
-// ledger's totals or its balance would overflow with it.
-void requireLedgerRoom(const Store& store, double credit, double debit, const QString& field);
+// The ledger's two totals in whole units: the credit of its receipt rows, the debit of its payment rows.
+struct LedgerTotalUnits {
+    qint64 receipts = 0;
+    qint64 payments = 0;
+};
+LedgerTotalUnits ledgerTotalUnits(const Store& store);
 
 // The next reference number of one kind of ledger row ("payment" or "receipt"); the two kinds
 // are numbered separately, so a payment and a receipt can share a number.

@@ -169,11 +169,17 @@ QStringList changeCountStep(Engine engine)
             QStringLiteral("ALTER TABLE purchasemain ADD COLUMN changes %1").arg(integer)};
 }
 
+// 11 -> 12: the ledger's totals in whole units, which add up exactly where sums of doubles drift.
+QStringList exactLedgerTotalsStep(Engine engine)
+{
+    return dialect::dropLedgerTotals(engine) + dialect::ledgerTotals(engine);
+}
+
 // Each step brings the schema from its position in this list to the next version.
 using UpgradeStep = QStringList (*)(Engine engine);
 const std::vector<UpgradeStep> kUpgrades = {ledgerTotalsStep,  dateKeysStep,     receiptIndexesStep, uniqueNumbersStep,
                                            shopSettingsStep, orderedPrefixStep, orderedListsStep, usersAndJournalStep,
-                                           countersDayStep, changeCountStep};
+                                           countersDayStep, changeCountStep, exactLedgerTotalsStep};
 
 void runAll(const Store& store, const QStringList& statements)
 {

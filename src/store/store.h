@@ -100,6 +100,10 @@ public:
     int reconnections() const { return m_reconnections; }
     // How long the last one took, from the first try to the connection made, in milliseconds.
     qint64 lastReconnectMs() const { return m_lastReconnectMs; }
+    // Actions cut off by a lost connection: run once more, or, cut off at the commit, checked.
+    int actionsRunAgain() const { return m_actionsRunAgain; }
+    int commitsChecked() const { return m_commitsChecked; }
+    void countRecovered(bool atCommit) const { ++(atCommit ? m_commitsChecked : m_actionsRunAgain); }
     // Makes the connection again after it was lost; throws UserError when the server stays away.
     void reconnect() const;
     // Appended to a query whose rows the action goes on to change from what it read.
@@ -147,6 +151,8 @@ private:
     mutable QElapsedTimer m_awaySince;
     mutable int m_reconnections = 0;
     mutable qint64 m_lastReconnectMs = 0;
+    mutable int m_actionsRunAgain = 0;
+    mutable int m_commitsChecked = 0;
     mutable QHash<QString, Claim> m_claims;
 };
 
@@ -237,6 +243,7 @@ auto inTransaction(const Store& store, Action&& action, const std::function<bool
                 reportLostAction(store, lost.atCommit());
             }
             reconnected = true;
+            store.countRecovered(lost.atCommit());
             if (lost.atCommit()) {
                 if (!committed)
                     reportLostAction(store, true);

@@ -4,7 +4,7 @@
 
 #include "shop/dates.h"
 #include "store/database.h"
-#include "store/ledger.h"
+#include "shop/ledgerbalance.h"
 #include "store/store.h"
 
 #include <QDir>
@@ -139,8 +139,7 @@ void BenchTest::ledgerCarriesTheRunningBalance()
              0);
     // The newest row holds the balance of the whole ledger, as posting stores it.
     const double newest = store.scalar(QStringLiteral("select balance from ledger order by rowid desc limit 1")).toDouble();
-    QVERIFY2(qAbs(newest - ledgerBalance(store)) < 0.001,
-             qPrintable(QStringLiteral("%1 vs %2").arg(newest).arg(ledgerBalance(store))));
+    QCOMPARE(storedDecimal(newest), std::optional<Decimal>(ledgerBalance(store)));
     QCOMPARE(number(store, QStringLiteral("select max(refno) - count(*) from ledger where type = 'receipt'")), 0);
 }
 

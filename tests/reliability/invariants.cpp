@@ -1,8 +1,10 @@
 #include "invariants.h"
 
+#include "shop/decimal.h"
 #include "shop/numbers.h"
 #include "store/errors.h"
 #include "store/store.h"
+#include "store/units.h"
 
 #include <QSqlQuery>
 #include <cmath>
@@ -75,12 +77,15 @@ void checkDiscounts(const Store& store, QStringList& problems)
     QSqlQuery headers = store.query(QStringLiteral(
         "select invoice, trans, netamt, dis, disamt, gd from salesmain where dis is not null"));
     while (headers.next()) {
-        const double netamt = headers.value("netamt").toDouble();
-        const double disamt = headers.value("disamt").toDouble();
-        const double percent = leadingNumber(headers.value("dis").toString());
-        if (!same(disamt, netamt * percent / 100) || !same(headers.value("gd").toDouble(), netamt - disamt))
+        // Exactly the shop's figures: the discount rounded once, the grand total what is left.
+        const Decimal netamt = storedDecimal(headers.value("netamt")).value_or(Decimal());
+        const std::optional<Decimal> disamt = storedDecimal(headers.value("disamt"));
+        const Decimal percent = readLeadingDecimal(headers.value("dis").toString()).value;
+        const QString field = QStringLiteral("Discount");
+        if (disamt != percentOf(netamt, percent, field) ||
+            storedDecimal(headers.value("gd")) != difference(netamt, disamt.value_or(Decimal()), field))
             problems << QStringLiteral("sales %1 %2: total %3, discount \"%4\" of %5, grand total %6")
-                            .arg(headers.value("trans").toString(), headers.value("invoice").toString(), n(netamt),
+                            .arg(headers.value("trans").toString(), headers.value("invoice").toString(), netamt.text(),
                                  headers.value("dis").toString(), n(headers.value("disamt")), n(headers.value("gd")));
     }
 }
@@ -119,31 +124,36 @@ void checkStock(const Store& store, QStringList& problems)
 void checkLedger(const Store& store, QStringList& problems)
 {
     QSqlQuery totals = store.query(QStringLiteral(
-        "select receipts, payments, "
-        "(select total(credit) from ledger where type = 'receipt') as credits, "
-        "(select total(debit) from ledger where type = 'payment') as debits, "
-        "(select count(*) from ledgertotals) as rows from ledgertotals"));
+        "select receiptunits, paymentunits, "
+        "(select coalesce(%1, 0) from ledger where type = 'receipt') as credits, "
+        "(select coalesce(%2, 0) from ledger where type = 'payment') as debits, "
+        "(select count(*) from ledgertotals) as rows from ledgertotals")
+                                       .arg(unitsSum(QStringLiteral("credit")), unitsSum(QStringLiteral("debit"))));
     if (!totals.next()) {
         problems << QStringLiteral("the ledger has no totals");
         return;
     }
-    const double receipts = totals.value("receipts").toDouble();
-    const double payments = totals.value("payments").toDouble();
-    if (totals.value("rows").toInt() != 1 || !same(receipts, totals.value("credits").toDouble()) ||
-        !same(payments, totals.value("debits").toDouble()))
-        problems << QStringLiteral("ledger totals %1 received, %2 paid in %3 rows; its rows add up to %4 and %5")
-                        .arg(n(receipts), n(payments), totals.value("rows").toString(), n(totals.value("credits")),
-                             n(totals.value("debits")));
+    // Both in whole units: they agree exactly.
+    const qint64 receipts = totals.value("receiptunits").toLongLong();
+    const qint64 payments = totals.value("paymentunits").toLongLong();
+    if (totals.value("rows").toInt() != 1 || receipts != totals.value("credits").toLongLong() ||
+        payments != totals.value("debits").toLongLong())
+        problems << QStringLiteral("ledger totals %1 received, %2 paid (units) in %3 rows; its rows add up to %4 and %5")
+                        .arg(receipts)
+                        .arg(payments)
+                        .arg(totals.value("rows").toString(), totals.value("credits").toString(),
+                             totals.value("debits").toString());
 
     const int unbalanced = store.scalar(QStringLiteral("select count(*) from ledger where balance is null")).toInt();
     if (unbalanced > 0)
         problems << QStringLiteral("%1 ledger rows have no balance").arg(unbalanced);
     QSqlQuery newest =
         store.query(QStringLiteral("select refno, type, balance from ledger order by rowid desc limit 1"));
-    if (newest.next() && !same(newest.value("balance").toDouble(), std::abs(receipts - payments)))
-        problems << QStringLiteral("the newest ledger row (%1 %2) holds the balance %3, the totals give %4")
+    if (newest.next() && std::llround(newest.value("balance").toDouble() * double(kUnitsPerOne)) != std::abs(receipts - payments))
+        problems << QStringLiteral("the newest ledger row (%1 %2) holds the balance %3, the totals give %4 units")
                         .arg(newest.value("type").toString(), newest.value("refno").toString(),
-                             n(newest.value("balance")), numberText(std::abs(receipts - payments)));
+                             n(newest.value("balance")))
+                        .arg(std::abs(receipts - payments));
 }
 
 } // namespace

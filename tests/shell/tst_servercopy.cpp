@@ -77,8 +77,8 @@ QStringList tableText(const Store& store, const Table& table)
 
 QString ledgerTotals(const Store& store)
 {
-    QSqlQuery q = store.query(QStringLiteral("select receipts, payments from ledgertotals"));
-    return q.next() ? q.value("receipts").toString() + '/' + q.value("payments").toString() : QString();
+    QSqlQuery q = store.query(QStringLiteral("select receiptunits, paymentunits from ledgertotals"));
+    return q.next() ? q.value("receiptunits").toString() + '/' + q.value("paymentunits").toString() : QString();
 }
 
 int rowsOfShop(const Store& store)

@@ -126,6 +126,7 @@ private Q_SLOTS:
     void lockInAMissingFolderSaysSo();
     void uncleanEndIsBackedUpBeforeAnythingIsWritten();
     void closingBacksUpOnlyAChangedShop();
+    void driftedFiguresAreMendedAndToldOnce();
     void fullDiskAtCloseLeavesNoCopyAndSaysWhy();
     void endSignalClosesTheWindow_data();
     void endSignalClosesTheWindow();
@@ -466,6 +467,33 @@ void StartupTest::uncleanEndIsBackedUpBeforeAnythingIsWritten()
     const Store copy(shop.backup(shop.backups().first()), Store::Access::ReadOnly);
     QCOMPARE(copy.scalar(QStringLiteral("SELECT count(*) FROM salesmain WHERE datkey IS NULL")).toInt(), 1);
     QCOMPARE(started.program->store().scalar(QStringLiteral("SELECT count(*) FROM salesmain WHERE datkey IS NULL")).toInt(), 0);
+}
+
+void StartupTest::driftedFiguresAreMendedAndToldOnce()
+{
+    ShopFolder shop;
+    {
+        const auto store = openDatabase(shop.files.database(), shop.files.backups());
+        store->exec(QStringLiteral("INSERT INTO sales (invoice, prodname, qty, rate, amount, trans) VALUES ('1', 'SOAP', 3, 0.1, ?, 'C')"),
+                    {0.1 + 0.2});
+        store->exec(QStringLiteral("INSERT INTO salesmain (invoice, dat, party, trans, netamt) VALUES (1, '12/18/2026', 'RAM', 'C', ?)"),
+                    {0.1 + 0.2});
+    }
+    {
+        RecordingMessages messages;
+        auto started = shop.start(messages);
+        QVERIFY(started.program);
+        QCOMPARE(messages.shown,
+                 QStringList{"The stored figures were brought to exact decimals (four places at most), and the voucher "
+                             "totals and ledger balances counted again from their rows: 2 rows were mended. The log "
+                             "names them."});
+        QCOMPARE(started.program->store().scalar(QStringLiteral("SELECT amount || '|' || netamt FROM sales, salesmain")).toString(),
+                 QStringLiteral("0.3|0.3"));
+    }
+    RecordingMessages again;
+    auto started = shop.start(again);
+    QVERIFY(started.program);
+    QCOMPARE(again.shown, QStringList());
 }
 
 void StartupTest::closingBacksUpOnlyAChangedShop()

@@ -55,6 +55,7 @@ class TableCommandsTest : public QObject {
 private Q_SLOTS:
     void exportThenImportIntoAnEmptyShop();
     void refusedRowsAreListedAndNothingIsWritten();
+    void aLongImportSaysHowFarItHasCome();
     void badCommandLines_data();
     void badCommandLines();
     void onlyTheTableCommandsAreTakenAway();
@@ -81,6 +82,24 @@ void TableCommandsTest::exportThenImportIntoAnEmptyShop()
     QCOMPARE(imported.exitCode, 0);
     QCOMPARE(imported.output, QStringLiteral("2 products added.\n"));
     QCOMPARE(empty.rows(QStringLiteral("productmaster")), full.rows(QStringLiteral("productmaster")));
+}
+
+void TableCommandsTest::aLongImportSaysHowFarItHasCome()
+{
+    ShopFolder shop;
+    const QString csv = shop.dir.filePath(QStringLiteral("companies.csv"));
+    QByteArray rows = "companyname,cmpid,shortname,address,pin\r\n";
+    for (int n = 1; n <= 5000; ++n)
+        rows += QStringLiteral("COMPANY %1,C%1,,,\r\n").arg(n).toUtf8();
+    writeFile(csv, rows);
+    QStringList said;
+    const CommandOutcome outcome = runTableCommand({QStringLiteral("zelvor"), QStringLiteral("--import"),
+                                                    QStringLiteral("companies"), csv},
+                                                   shop.files, [&](const QString& text) { said << text; });
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(said.size(), 10);
+    QCOMPARE(said.first(), QStringLiteral("companies: 500 of 5000 rows checked\n"));
+    QCOMPARE(said.last(), QStringLiteral("companies: 5000 of 5000 rows checked\n"));
 }
 
 void TableCommandsTest::refusedRowsAreListedAndNothingIsWritten()

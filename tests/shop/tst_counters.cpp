@@ -59,6 +59,8 @@ private Q_SLOTS:
     void claimEndsWithTheConnection();
     void changeOfAVoucherChangedElsewhereIsRefused_data();
     void changeOfAVoucherChangedElsewhereIsRefused();
+    void addCutOffAtItsCommitIsCheckedNotDoubled();
+    void serverThatStaysAwayIsToldOnce();
     void waitForAnotherCounterEndsAtItsBound_data();
     void waitForAnotherCounterEndsAtItsBound();
 };
@@ -164,6 +166,65 @@ void CountersTest::changeOfAVoucherChangedElsewhereIsRefused()
         postLine(*counters.a, book, VoucherShop::line("1", "C", "SODA", "2", "10"));
         QCOMPARE(counters.lines(), (QStringList{"1|SOAP|1", "1|TEA|1", "1|SODA|2"}));
     }
+}
+
+// The connection ends while the server commits the first Add (a deferred trigger ends it there,
+// once): the counter makes it again, finds the line not stored by the voucher's change count, and
+// stores it once.
+void CountersTest::addCutOffAtItsCommitIsCheckedNotDoubled()
+{
+    TwoCounters counters;
+    const TestDb& db = counters.shop.db;
+    db.exec(QStringLiteral("CREATE SEQUENCE cut_once"));
+    db.exec(QStringLiteral("CREATE FUNCTION cut_at_commit() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
+                           " IF nextval('cut_once') = 1 THEN PERFORM pg_terminate_backend(pg_backend_pid()); END IF;"
+                           " RETURN NULL; END $$"));
+    db.exec(QStringLiteral("CREATE CONSTRAINT TRIGGER cut_at_commit AFTER INSERT ON sales DEFERRABLE INITIALLY DEFERRED"
+                           " FOR EACH ROW EXECUTE FUNCTION cut_at_commit()"));
+    const PostResult posted = postLine(*counters.a, salesBook(), VoucherShop::line("1", "C", "SOAP", "2", "12.5"));
+    QCOMPARE(posted.total, QStringLiteral("25"));
+    QCOMPARE(counters.a->commitsChecked(), 1);
+    QCOMPARE(counters.lines(), QStringList{"1|SOAP|2"});
+    QCOMPARE(counters.shop.stockOf("SOAP"), QStringLiteral("10|2|8"));
+}
+
+// The shop's database cannot be reached for a while (renamed away under the counters): the first
+// action tells it, the reads after it are not told again, a change says nothing was stored, and
+// once the database is back the counter works on without a restart.
+void CountersTest::serverThatStaysAwayIsToldOnce()
+{
+    TwoCounters counters;
+    const VoucherBook& book = salesBook();
+    counters.a->setBounds(10000, 1000);
+    const Store& a = *counters.a;
+    postLine(a, book, VoucherShop::line("1", "C", "SOAP", "1", "12.5"));
+    const QString name = counters.shop.db.server().database;
+    const Store admin(testServer());
+    const auto cutAndRename = [&](const QString& from, const QString& to) {
+        admin.scalar(QStringLiteral("select count(pg_terminate_backend(pid)) from pg_stat_activity where datname = ?"), {from});
+        QTRY_VERIFY(admin.scalar(QStringLiteral("select count(*) from pg_stat_activity where datname = ?"), {from}).toInt() == 0);
+        admin.exec(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(from, to));
+    };
+    cutAndRename(name, name + QStringLiteral("_away"));
+
+    QString first;
+    try {
+        nextVoucherNumber(a, book, "C");
+    } catch (const QuietError&) {
+        QFAIL("the first failure must be told");
+    } catch (const UserError& error) {
+        first = error.text();
+    }
+    QVERIFY2(first.contains(QLatin1String("cannot be reached")) && first.contains(QLatin1String("with no restart")),
+             qPrintable(first));
+    QVERIFY_THROWS_EXCEPTION(QuietError, nextVoucherNumber(a, book, "C"));
+    const QString change = refusal([&] { postLine(a, book, VoucherShop::line("1", "C", "TEA", "1", "45")); });
+    QVERIFY2(change.contains(QLatin1String("nothing was stored")), qPrintable(change));
+
+    admin.exec(QStringLiteral("ALTER DATABASE %1_away RENAME TO %1").arg(name));
+    QTRY_VERIFY_WITH_TIMEOUT(refusal([&] { nextVoucherNumber(a, book, "C"); }).isEmpty(), 10000);
+    postLine(a, book, VoucherShop::line("1", "C", "TEA", "1", "45"));
+    QCOMPARE(counters.lines(), (QStringList{"1|SOAP|1", "1|TEA|1"}));
 }
 
 void CountersTest::waitForAnotherCounterEndsAtItsBound_data()

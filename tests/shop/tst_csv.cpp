@@ -62,6 +62,10 @@ private Q_SLOTS:
     void readsFilesAsSpreadsheetsWriteThem();
     void faultsAreFoundWithTheirLine_data();
     void faultsAreFoundWithTheirLine();
+    void aFieldOfTheLongestLengthIsRead();
+    void figureColumnsHoldFiguresOnly_data();
+    void figureColumnsHoldFiguresOnly();
+    void aLongFileTellsHowFarItHasCome();
     void mastersMakeTheRoundTrip_data();
     void mastersMakeTheRoundTrip();
     void badProductFilesWriteNothing_data();
@@ -160,6 +164,17 @@ void CsvTest::faultsAreFoundWithTheirLine_data()
                                                   << "text after the closing quote of a field";
     QTest::newRow("not UTF-8") << QByteArray("a,b\r\nx,y\r\nCAF\xC9,z\r\n") << 3
                                << "the text is not UTF-8 (save the file as UTF-8 text)";
+    QTest::newRow("a NUL byte") << QByteArray("a,b\r\nx,SO\0AP\r\n", 15) << 2
+                                << "field 2 holds a NUL byte, which no text may hold";
+    QTest::newRow("a NUL byte in quotes") << QByteArray("a,b\r\n\"SO\0AP\",y\r\n", 15) << 2
+                                          << "field 1 holds a NUL byte, which no text may hold";
+    QTest::newRow("a field too long") << "a,b\r\nx,y\r\n" + QByteArray(kLongestCsvField + 1, 'N') + ",z\r\n" << 3
+                                      << "field 1 is longer than 1000 characters";
+    QTest::newRow("a quoted field too long, over lines")
+        << "a,b\r\nx,\"" + QByteArray(600, 'N') + "\r\n" + QByteArray(600, 'N') + "\"\r\n" << 2
+        << "field 2 is longer than 1000 characters";
+    QTest::newRow("50 MB in one name") << "a,b\r\n" + QByteArray(50 * 1024 * 1024, 'N') << 2
+                                       << "field 1 is longer than 1000 characters";
 }
 
 void CsvTest::faultsAreFoundWithTheirLine()
@@ -170,6 +185,13 @@ void CsvTest::faultsAreFoundWithTheirLine()
     const CsvFile file = readCsv(bytes);
     QCOMPARE(file.faultLine, line);
     QCOMPARE(file.fault, fault);
+}
+
+void CsvTest::aFieldOfTheLongestLengthIsRead()
+{
+    const CsvFile file = readCsv("a,b\r\n\"" + QByteArray(kLongestCsvField, 'N') + "\"," + QByteArray(kLongestCsvField, 'M'));
+    QCOMPARE(file.faultLine, 0);
+    QCOMPARE(file.records.at(1).fields, QStringList({QString(kLongestCsvField, 'N'), QString(kLongestCsvField, 'M')}));
 }
 
 void CsvTest::mastersMakeTheRoundTrip_data()
@@ -248,6 +270,59 @@ void CsvTest::badProductFilesWriteNothing()
     saveProduct(db.store(), {.cmpid = "HV", .mfgName = "H", .psrno = "9", .prodname = "AFTER", .shortName = "",
                              .model = "AFTER", .mrp = "", .wr = "", .rate = "", .boxno = ""});
     QCOMPARE(db.count(QStringLiteral("productmaster")), before.size() + 1);
+}
+
+void CsvTest::figureColumnsHoldFiguresOnly_data()
+{
+    QTest::addColumn<QByteArray>("figures"); // mrp,wr,rate
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("beyond any double's reach") << QByteArray("1e308,1,1") << "Column \"mrp\" is too large";
+    QTest::newRow("not a number") << QByteArray("1,NaN,1") << "Column \"wr\" must be a number";
+    QTest::newRow("infinity") << QByteArray("1,1,inf") << "Column \"rate\" must be a number";
+    QTest::newRow("hexadecimal") << QByteArray("1,1,0x10") << "Column \"rate\" must be a number";
+    QTest::newRow("decimal comma") << QByteArray("1,1,\"1,5\"") << "Column \"rate\" must be a number";
+    QTest::newRow("letters") << QByteArray("1,1,abc") << "Column \"rate\" must be a number";
+    QTest::newRow("a unit after the figure") << QByteArray("12kg,1,1") << "Column \"mrp\" must be a number";
+    QTest::newRow("a fifth decimal") << QByteArray("1,1,12.34567") << "Column \"rate\" has too many decimals";
+    QTest::newRow("subnormal") << QByteArray("1e-320,1,1") << "Column \"mrp\" is too small";
+    QTest::newRow("figures, blanks and empty ones") << QByteArray(",1 2.5, -0.0001 ") << QString();
+}
+
+void CsvTest::figureColumnsHoldFiguresOnly()
+{
+    QFETCH(QByteArray, figures);
+    QFETCH(QString, reason);
+    TestDb db;
+    const QByteArray csv = kProductHeading.toUtf8() + "HV,HAVELLS,5,FAN 48,F48,F48,2000,12,1800,C1\r\n"
+                           + "HV,HAVELLS,6,FAN 56,F56,F56," + figures + ",C2\r\n";
+    const ImportReport report = importMaster(db.store(), Master::Products, csv, true);
+    if (reason.isEmpty()) {
+        QVERIFY(report.written);
+        QCOMPARE(db.count(QStringLiteral("productmaster")), 2);
+        return;
+    }
+    QCOMPARE(refusedLines(report), QList<int>{3});
+    QCOMPARE(report.refused.first().reason, reason);
+    QVERIFY(!report.written);
+    QCOMPARE(db.count(QStringLiteral("productmaster")), 0);
+}
+
+void CsvTest::aLongFileTellsHowFarItHasCome()
+{
+    TestDb db;
+    QByteArray csv = kProductHeading.toUtf8();
+    for (int n = 1; n <= 2000; ++n)
+        csv += QStringLiteral("HV,HAVELLS,%1,PRODUCT %1,P%1,M%1,10,1,9,A\r\n").arg(n).toUtf8();
+    QList<qsizetype> told;
+    qsizetype rows = 0;
+    const ImportReport report = importMaster(db.store(), Master::Products, csv, false, [&](qsizetype checked, qsizetype of) {
+        told << checked;
+        rows = of;
+    });
+    QCOMPARE(report.added.size(), 2000);
+    QCOMPARE(rows, 2000);
+    QCOMPARE(told.size(), 2000);
+    QCOMPARE(told.last(), 2000);
 }
 
 void CsvTest::partiesAreCheckedAsTheScreenChecksThem()

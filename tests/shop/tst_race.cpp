@@ -6,7 +6,8 @@
 #include "shop/receipts.h"
 #include "shop/voucherbook.h"
 #include "store/errors.h"
-#include "store/ledger.h"
+#include "shop/ledgerbalance.h"
+#include "store/units.h"
 #include "support/testdb.h"
 
 #include <QRandomGenerator>
@@ -183,12 +184,15 @@ void RaceTest::fourCountersAtOnceKeepTheShopWhole()
              QStringList());
     // Ledger numbers are unique per kind, and the running balance is the difference of the totals.
     QCOMPARE(db.rows(QStringLiteral("select type, refno from ledger group by type, refno having count(*) > 1")), QStringList());
-    const double receipts = db.store().scalar(QStringLiteral("select coalesce(sum(credit), 0) from ledger where type = 'receipt'")).toDouble();
-    const double payments = db.store().scalar(QStringLiteral("select coalesce(sum(debit), 0) from ledger where type = 'payment'")).toDouble();
-    QVERIFY(std::fabs(ledgerBalance(db.store()) - std::fabs(receipts - payments)) < 0.001);
+    const qint64 receipts =
+        db.store().scalar(QStringLiteral("select %1 from ledger where type = 'receipt'").arg(unitsSum(QStringLiteral("credit")))).toLongLong();
+    const qint64 payments =
+        db.store().scalar(QStringLiteral("select %1 from ledger where type = 'payment'").arg(unitsSum(QStringLiteral("debit")))).toLongLong();
+    QCOMPARE(ledgerBalance(db.store()).units(), std::abs(receipts - payments));
     // A cancelled "D" sale's payments were reversed: what the ledger charges is what the D sales still hold.
-    const double dSales = db.store().scalar(QStringLiteral("select coalesce(sum(amount), 0) from sales where trans = 'D'")).toDouble();
-    QVERIFY2(std::fabs(payments - dSales) < 0.001, qPrintable(QStringLiteral("%1 charged, %2 sold").arg(payments).arg(dSales)));
+    const qint64 dSales =
+        db.store().scalar(QStringLiteral("select coalesce(%1, 0) from sales where trans = 'D'").arg(unitsSum(QStringLiteral("amount")))).toLongLong();
+    QCOMPARE(payments, dSales);
     QVERIFY(db.count(QStringLiteral("salesmain")) > 0 && db.count(QStringLiteral("purchasemain")) > 0);
 }
 

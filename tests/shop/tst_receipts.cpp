@@ -70,7 +70,7 @@ void ReceiptActionsTest::addStoresTheReceiptRow()
     QCOMPARE(added.outcome.notices().at(0).kind, Notice::Kind::Plain);
     QCOMPARE(added.outcome.notices().at(1).text, QStringLiteral("Item Added successfully"));
     QCOMPARE(added.outcome.notices().at(1).kind, Notice::Kind::Information);
-    QCOMPARE(added.accountReceipts.total, 1234567.89);
+    QCOMPARE(added.accountReceipts.total.text(), QStringLiteral("1234567.89"));
     QCOMPARE(allRows(added.accountReceipts.rows),
              QStringList{QStringLiteral("1|%1|Ram Traders|1234567.89").arg(dates.today())});
 }
@@ -159,16 +159,17 @@ void ReceiptActionsTest::receiptThatWouldOverflowTheLedgerIsRefused()
 {
     TestDb db;
     const DateFormat dates(QStringLiteral("MM/dd/yyyy"));
-    addReceipt(db.store(), dates, entry(QStringLiteral("1"), QStringLiteral("1.7e308")));
+    addReceipt(db.store(), dates, entry(QStringLiteral("1"), QStringLiteral("60000000000000")));
     const QStringList before = db.rows(QStringLiteral("select * from ledger"));
     try {
-        addReceipt(db.store(), dates, entry(QStringLiteral("2"), QStringLiteral("1.7e308")));
+        addReceipt(db.store(), dates, entry(QStringLiteral("2"), QStringLiteral("60000000000000")));
         QFAIL("the receipt was stored");
     } catch (const InputError& error) {
         QCOMPARE(error.text(), QStringLiteral("Amount is too large"));
     }
     QCOMPARE(db.rows(QStringLiteral("select * from ledger")), before);
-    QCOMPARE(db.rows(QStringLiteral("select receipts, payments from ledgertotals")), QStringList{"1.7e+308|0"});
+    QCOMPARE(db.rows(QStringLiteral("select receiptunits, paymentunits from ledgertotals")),
+             QStringList{"600000000000000000|0"});
 }
 
 void ReceiptActionsTest::accountListsAndTotals()
@@ -178,16 +179,16 @@ void ReceiptActionsTest::accountListsAndTotals()
     const ReceiptList ledger = readReceiptList(db.store(), ledgerReceiptsOf(QStringLiteral("cash")));
     QCOMPARE(ledger.rows.headers, (QStringList{"refno", "Date1", "Name_of_Account", "Amount"}));
     QCOMPARE(allRows(ledger.rows), QStringList{QStringLiteral("1|01/02/2014|Ram Traders|100.5")});
-    QCOMPARE(ledger.total, 100.5);
+    QCOMPARE(ledger.total.text(), QStringLiteral("100.5"));
 
     const ReceiptList table = readReceiptList(db.store(), receiptTableRowsOf(QStringLiteral("Bank")));
     QCOMPARE(table.rows.headers, (QStringList{"receipt", "Date1", "Name_of_Account", "Amount"}));
     QCOMPARE(allRows(table.rows), QStringList{QStringLiteral("12|01/03/2014|Rakesh|60")});
-    QCOMPARE(table.total, 60.0);
+    QCOMPARE(table.total.text(), QStringLiteral("60"));
 
     const ReceiptList none = readReceiptList(db.store(), ledgerReceiptsOf(QStringLiteral("Nobody")));
     QCOMPARE(none.rows.rows.size(), 0);
-    QCOMPARE(none.total, 0.0);
+    QCOMPARE(none.total.text(), QStringLiteral("0"));
 }
 
 QTEST_GUILESS_MAIN(ReceiptActionsTest)

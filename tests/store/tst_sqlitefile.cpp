@@ -3,6 +3,7 @@
 #include "store/datekeys.h"
 #include "store/errors.h"
 #include "store/ledger.h"
+#include "store/units.h"
 #include "store/schema.h"
 #include "support/faults.h"
 #include "support/testdb.h"
@@ -14,6 +15,13 @@
 #include <sys/stat.h>
 
 using namespace zelvor;
+
+// The ledger's balance as its totals in whole units give it.
+static double ledgerBalanceOf(const Store& store)
+{
+    const LedgerTotalUnits totals = ledgerTotalUnits(store);
+    return double(std::abs(totals.receipts - totals.payments)) / double(kUnitsPerOne);
+}
 using zelvor::test::TestDb;
 
 // What only a shop kept in an SQLite file has: the file itself, its journal, its backups.
@@ -135,9 +143,9 @@ void SqliteFileTest::olderSchemaIsUpgradedAfterABackup()
     const QString backups = dir.filePath(QStringLiteral("backups"));
     auto store = openDatabase(path, backups);
     QCOMPARE(store->scalar(QStringLiteral("PRAGMA user_version")).toInt(), schemaVersion());
-    QCOMPARE(zelvor::ledgerBalance(*store), 300.0);
+    QCOMPARE(ledgerBalanceOf(*store), 300.0);
     store->exec(QStringLiteral("INSERT INTO ledger (refno, debit, type) VALUES (2, 100, 'payment')"));
-    QCOMPARE(zelvor::ledgerBalance(*store), 200.0);
+    QCOMPARE(ledgerBalanceOf(*store), 200.0);
     const QStringList copies = QDir(backups).entryList(QDir::Files);
     QCOMPARE(copies.size(), 1);
     Store copy(QDir(backups).filePath(copies.first()));

@@ -4,6 +4,7 @@
 #include "store/dialect.h"
 #include "store/errors.h"
 #include "store/ledger.h"
+#include "store/units.h"
 #include "store/schema.h"
 #include "support/faults.h"
 #include "support/testdb.h"
@@ -16,6 +17,13 @@
 #include <sys/stat.h>
 
 using namespace zelvor;
+
+// The ledger's balance as its totals in whole units give it.
+static double ledgerBalanceOf(const Store& store)
+{
+    const LedgerTotalUnits totals = ledgerTotalUnits(store);
+    return double(std::abs(totals.receipts - totals.payments)) / double(kUnitsPerOne);
+}
 using zelvor::test::TestDb;
 
 class StoreTest : public QObject {
@@ -239,7 +247,7 @@ void StoreTest::ledgerBalance()
             {receipts / 2, receipts / 2});
     db.exec(QStringLiteral("INSERT INTO ledger (refno, ac, debit, type) VALUES (1, 'C', ?, 'payment'), (2, 'A', ?, 'payment')"),
             {payments / 2, payments / 2});
-    QCOMPARE(zelvor::ledgerBalance(db.store()), balance);
+    QCOMPARE(ledgerBalanceOf(db.store()), balance);
 }
 
 void StoreTest::ledgerNumbersPerKind()
@@ -256,14 +264,14 @@ void StoreTest::ledgerTotalsFollowChangesAndDeletes()
     TestDb db;
     db.exec(QStringLiteral("INSERT INTO ledger (refno, credit, type) VALUES (1, 500, 'Receipt'), (2, 100, 'Receipt')"));
     db.exec(QStringLiteral("INSERT INTO ledger (refno, debit, type) VALUES (1, 800, 'payment')"));
-    QCOMPARE(zelvor::ledgerBalance(db.store()), 200.0);
+    QCOMPARE(ledgerBalanceOf(db.store()), 200.0);
     db.exec(QStringLiteral("UPDATE ledger SET credit = 300 WHERE refno = 2 AND type = 'receipt'"));
-    QCOMPARE(zelvor::ledgerBalance(db.store()), 0.0);
+    QCOMPARE(ledgerBalanceOf(db.store()), 0.0);
     db.exec(QStringLiteral("DELETE FROM ledger WHERE type = 'payment'"));
-    QCOMPARE(zelvor::ledgerBalance(db.store()), 800.0);
+    QCOMPARE(ledgerBalanceOf(db.store()), 800.0);
     // A row of neither kind counts in neither total.
     db.exec(QStringLiteral("INSERT INTO ledger (refno, credit, debit, type) VALUES (9, 50, 50, 'journal')"));
-    QCOMPARE(zelvor::ledgerBalance(db.store()), 800.0);
+    QCOMPARE(ledgerBalanceOf(db.store()), 800.0);
 }
 
 void StoreTest::newerSchemaIsRefused()
@@ -284,9 +292,9 @@ void StoreTest::olderSchemaIsUpgraded()
     auto store = db.reopen();
     QCOMPARE(dialect::storedVersion(*store), schemaVersion());
     QVERIFY(schemaProblems(*store).isEmpty());
-    QCOMPARE(zelvor::ledgerBalance(*store), 300.0);
+    QCOMPARE(ledgerBalanceOf(*store), 300.0);
     store->exec(QStringLiteral("INSERT INTO ledger (refno, debit, type) VALUES (2, 100, 'payment')"));
-    QCOMPARE(zelvor::ledgerBalance(*store), 200.0);
+    QCOMPARE(ledgerBalanceOf(*store), 200.0);
 }
 
 void StoreTest::upgradedRowsGetTheKeysOfTheirDates()

@@ -30,6 +30,8 @@ const Store& maintenance()
 void runOrDie(const Store& store, const QString& sql)
 {
     try {
+        // A read first, which makes the connection again when a test restarted the server.
+        store.scalar(QStringLiteral("select 1"));
         store.exec(sql);
     } catch (const UserError& error) {
         qFatal("%s in: %s", qPrintable(error.text()), qPrintable(sql));

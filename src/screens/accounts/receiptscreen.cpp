@@ -142,7 +142,7 @@ void ReceiptScreen::showAccountList(const ReceiptSource& source)
 void ReceiptScreen::showList(const ReceiptList& list)
 {
     m_controls.grid(kReceipts)->setRows(list.rows);
-    m_controls.text(kTotal)->setText(numberText(list.total));
+    m_controls.text(kTotal)->setText(list.total.text());
 }
 
 void ReceiptScreen::add()

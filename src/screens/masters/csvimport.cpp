@@ -11,9 +11,11 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace zelvor {
 
@@ -25,6 +27,26 @@ QByteArray fileBytes(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         throw UserError(QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString()));
     return file.readAll();
+}
+
+// How far the check of a long file has come, in a progress window over parent; nothing for a short file.
+ImportProgress checkProgress(const QString& path, QWidget* parent)
+{
+    constexpr qsizetype kLongFile = 1000;
+    auto shown = std::make_shared<std::unique_ptr<QProgressDialog>>();
+    return [path, parent, shown](qsizetype checked, qsizetype rows) {
+        if (rows < kLongFile)
+            return;
+        if (!*shown) {
+            *shown = std::make_unique<QProgressDialog>(QStringLiteral("Checking the rows of %1").arg(path), QString(), 0,
+                                                       int(rows), parent);
+            (*shown)->setWindowModality(Qt::WindowModal);
+            (*shown)->setMinimumDuration(0);
+        }
+        // Now and then: each step lets the window draw itself.
+        if (checked % 100 == 0 || checked == rows)
+            (*shown)->setValue(int(checked));
+    };
 }
 
 QString summary(const ImportReport& report, const QString& name)
@@ -51,7 +73,7 @@ QString refusals(const ImportReport& report)
 void import(AppContext& context, Master master, const QString& path, QDialog* dialog)
 {
     guarded(context.messages, [&] {
-        const ImportReport report = importMaster(context.store, master, fileBytes(path), true);
+        const ImportReport report = importMaster(context.store, master, fileBytes(path), true, checkProgress(path, dialog));
         if (!report.written)
             throw UserError(QStringLiteral("Nothing was imported: the file has changed since the preview. ")
                             + summary(report, masterName(master)));
@@ -71,7 +93,8 @@ QString askForCsvToImport(QWidget* parent)
 QDialog* previewImport(AppContext& context, Master master, const QString& path, QWidget* parent)
 {
     ImportReport report;
-    if (!guarded(context.messages, [&] { report = importMaster(context.store, master, fileBytes(path), false); }))
+    if (!guarded(context.messages,
+                 [&] { report = importMaster(context.store, master, fileBytes(path), false, checkProgress(path, parent)); }))
         return nullptr;
     auto* dialog = new QDialog(parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);

@@ -7,10 +7,13 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QApplication>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace zelvor;
 using namespace zelvor::test;
@@ -54,7 +57,33 @@ private Q_SLOTS:
     void previewShowsTheRowsAndImportAddsThem();
     void refusedRowsAreListedAndNothingCanBeImported();
     void unreadableFileIsSaid();
+    void aLongFileShowsHowFarItsCheckHasCome();
 };
+
+void CsvImportTest::aLongFileShowsHowFarItsCheckHasCome()
+{
+    QByteArray csv = kHeading;
+    for (int n = 1; n <= 3000; ++n)
+        csv += QStringLiteral("HV,HAVELLS,%1,PRODUCT %1,P%1,M%1,10,1,9,A\r\n").arg(n).toUtf8();
+    ImportOnScreen s(csv);
+    // What a look at the screen finds while the rows are checked.
+    QStringList seen;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* progress = qobject_cast<QProgressDialog*>(widget); progress && progress->isVisible())
+                seen << QStringLiteral("%1 %2 of %3").arg(progress->labelText()).arg(progress->value()).arg(progress->maximum());
+        }
+    });
+    look.start(0);
+    QDialog* preview = s.openPreview();
+    look.stop();
+    QVERIFY(preview);
+    QCOMPARE(preview->findChild<QLabel*>(QStringLiteral("summary"))->text(), QStringLiteral("3000 products will be added."));
+    QVERIFY2(!seen.isEmpty(), "no progress was shown");
+    QVERIFY2(seen.first().startsWith(QStringLiteral("Checking the rows of %1 ").arg(s.path)), qPrintable(seen.first()));
+    QVERIFY(seen.first().endsWith(QLatin1String(" of 3000")));
+}
 
 void CsvImportTest::previewShowsTheRowsAndImportAddsThem()
 {

@@ -289,8 +289,8 @@ void VoucherGuardsTest::figuresThatWouldOverflowAreRefused_data()
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("message");
     QTest::newRow("amount beyond any number") << "1" << "1e308" << "Qty is too large";
-    QTest::newRow("total beyond any number") << "4e306" << "4e306" << "Qty is too large";
-    QTest::newRow("stock beyond any number") << "1.7e308" << "1.7e308" << "Qty is too large";
+    QTest::newRow("total beyond the widest figure") << "2000000000000" << "2000000000000" << "Qty is too large";
+    QTest::newRow("stock beyond the widest figure") << "60000000000000" << "60000000000000" << "Qty is too large";
 }
 
 void VoucherGuardsTest::figuresThatWouldOverflowAreRefused()
@@ -302,7 +302,7 @@ void VoucherGuardsTest::figuresThatWouldOverflowAreRefused()
     s.shop.db.exec(QStringLiteral("update productmaster set rate='38' where prodname='TEA'"));
     s.shop.db.exec(QStringLiteral("update productmaster set rate='0.5' where prodname='SODA'"));
     s.type(kType, QStringLiteral("d"));
-    const bool stockOnly = first.startsWith(QLatin1String("1.7"));
+    const bool stockOnly = first.startsWith(QLatin1String("6"));
     addLine(s, stockOnly ? QStringLiteral("sod") : QStringLiteral("te"), first);
     s.shop.messages.take();
     const QStringList before = s.shop.db.rows(QStringLiteral("select * from sales")) +
@@ -314,12 +314,12 @@ void VoucherGuardsTest::figuresThatWouldOverflowAreRefused()
     QCOMPARE(s.shop.db.rows(QStringLiteral("select * from sales")) + s.shop.db.rows(QStringLiteral("select * from salesmain")) +
                  s.shop.db.rows(QStringLiteral("select * from stock")) + s.shop.db.rows(QStringLiteral("select * from ledger")),
              before);
-    // Nothing infinite was ever stored.
+    // Nothing beyond the widest figure was ever stored.
     QCOMPARE(s.shop.db.rows(QStringLiteral(
                  "select count(*) from (select amount as v from sales union all select netamt from salesmain "
                  "union all select stk from stock union all select usedqty from stock "
                  "union all select debit from ledger union all select balance from ledger) "
-                 "where abs(v) > 1.7976931348623157e308")),
+                 "where abs(v) >= 100000000000000")),
              QStringList{"0"});
 }
 
