@@ -2,6 +2,7 @@
 // booking receipts as fast as they can. Afterwards the shop must hold what they did, whole.
 #include "shop/cancelling.h"
 #include "shop/dates.h"
+#include "shop/journalcheck.h"
 #include "shop/posting.h"
 #include "shop/receipts.h"
 #include "shop/voucherbook.h"
@@ -194,6 +195,8 @@ void RaceTest::fourCountersAtOnceKeepTheShopWhole()
         db.store().scalar(QStringLiteral("select coalesce(%1, 0) from sales where trans = 'D'").arg(unitsSum(QStringLiteral("amount")))).toLongLong();
     QCOMPARE(payments, dSales);
     QVERIFY(db.count(QStringLiteral("salesmain")) > 0 && db.count(QStringLiteral("purchasemain")) > 0);
+    // The counters' journal rows form one unbroken chain, and every voucher is as it last says.
+    QCOMPARE(journalFault(db.store()), std::nullopt);
 }
 
 QTEST_GUILESS_MAIN(RaceTest)
