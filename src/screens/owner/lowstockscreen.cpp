@@ -65,12 +65,15 @@ LowStockScreen::LowStockScreen(AppContext& context, SaveFileAsker ask)
 void LowStockScreen::onActivated()
 {
     listProducts();
-    m_controls.grid(kProducts)->setColumnWidthTwips(0, kNameColumnTwips);
 }
 
 void LowStockScreen::listProducts()
 {
-    guarded(m_context.messages, [&] { m_controls.grid(kProducts)->setRows(lowStock(m_context.store)); });
+    guarded(m_context.messages, [&] {
+        Grid* products = m_controls.grid(kProducts);
+        products->setRows(lowStock(m_context.store));
+        products->setColumnWidthTwips(0, kNameColumnTwips);
+    });
 }
 
 void LowStockScreen::setLevel()
@@ -78,8 +81,10 @@ void LowStockScreen::setLevel()
     const bool set = guarded(m_context.messages, [&] {
         setReorderLevel(m_context.store, m_controls.textOf(kProduct), m_controls.textOf(kLevel));
     });
-    if (set)
+    if (set) {
+        m_names->hide();
         m_controls.empty({kProduct, kLevel});
+    }
     listProducts();
 }
 

@@ -11,6 +11,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QFont>
 #include <QHorizontalBarSeries>
 #include <QPainter>
 #include <QPushButton>
@@ -32,12 +33,12 @@ const ControlSpec kLayout[] = {
     {.kind = K::Label, .name = kToLabel, .left = 3480, .top = 420, .caption = "To"},
     {.kind = K::Date, .name = kTo, .left = 3960, .top = 360, .width = 2175, .height = 375},
     {.kind = K::Button, .name = kOk, .left = 6480, .top = 360, .width = 1095, .height = 375, .caption = "Ok"},
-    {.kind = K::Box, .name = kDailyBox, .left = 360, .top = 960, .width = 8400, .height = 3600,
+    {.kind = K::Box, .name = kDailyBox, .left = 360, .top = 960, .width = 8400, .height = 3360,
      .purpose = "daily sales, cash and credit"},
-    {.kind = K::Box, .name = kProductsBox, .left = 360, .top = 4680, .width = 8400, .height = 3000,
+    {.kind = K::Box, .name = kProductsBox, .left = 360, .top = 4440, .width = 8400, .height = 4080,
      .purpose = "the ten products that sold most"},
-    {.kind = K::Button, .name = kClose, .left = 360, .top = 7860, .width = 1335, .height = 375, .caption = "Close"},
-    {.kind = K::Button, .name = kSave, .left = 1920, .top = 7860, .width = 1815, .height = 375, .caption = "Save as P&NG"},
+    {.kind = K::Button, .name = kClose, .left = 360, .top = 8700, .width = 1335, .height = 375, .caption = "Close"},
+    {.kind = K::Button, .name = kSave, .left = 1920, .top = 8700, .width = 1815, .height = 375, .caption = "Save as P&NG"},
 };
 
 // A month's days are named under their bars; a longer period's would run into each other.
@@ -70,6 +71,13 @@ void showOn(QChartView* view, const QString& title, QAbstractBarSeries* series, 
     auto* names = new QBarCategoryAxis;
     names->append(categories);
     names->setLabelsVisible(categories.size() <= kNamedDays || horizontal);
+    // A product's name and a day's date are read whole; the dates stand slanted to fit.
+    names->setTruncateLabels(false);
+    if (!horizontal)
+        names->setLabelsAngle(-45);
+    QFont small = names->labelsFont();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    names->setLabelsFont(small);
     auto* amounts = new QValueAxis;
     amounts->setLabelFormat(QStringLiteral("%.0f"));
     chart->addAxis(names, horizontal ? Qt::AlignLeft : Qt::AlignBottom);
