@@ -293,6 +293,12 @@ Settings loadSettings(const QString& path)
 
 void writeSetting(const QString& path, const QString& key, const QVariant& value)
 {
+    // A value the file already holds (the window closed where it was opened) is not written again.
+    if (QFile::exists(path) && QSettings(path, QSettings::IniFormat).value(key) == value) {
+        if (!QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner))
+            throw UserError(QStringLiteral("The settings file %1 cannot be made readable by its owner only.").arg(path));
+        return;
+    }
     for (const IniLine& line : scanIni(path)) {
         if (line.kind == IniLine::Kind::Unreadable)
             throw UserError(QStringLiteral("The settings file %1 was left as it is: its line %2 is neither a [section] "

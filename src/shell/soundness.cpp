@@ -12,6 +12,7 @@ namespace zelvor {
 namespace {
 
 constexpr int kFindingsShown = 3;
+constexpr int kInterruptAgainMs = 5;
 
 // The engine's numbers for a file it cannot read as a database.
 bool isDamage(const DbError& error)
@@ -78,18 +79,21 @@ LaterCheck::LaterCheck(const QString& database)
 LaterCheck::~LaterCheck()
 {
     disconnect(m_worker.get(), nullptr, this, nullptr);
-    {
+    // The engine forgets an interrupt that comes before its statement has begun, so it is given
+    // again until the worker ends: a close right after the start waits for no check.
+    do {
         const QMutexLocker locked(&m_handleGuard);
+        m_stopping = true;
         if (m_engineHandle && engineInterrupt())
             engineInterrupt()(m_engineHandle);
-    }
-    m_worker->wait();
+    } while (!m_worker->wait(QDeadlineTimer(kInterruptAgainMs)));
 }
 
-void LaterCheck::setEngineHandle(void* handle)
+bool LaterCheck::setEngineHandle(void* handle)
 {
     const QMutexLocker locked(&m_handleGuard);
     m_engineHandle = handle;
+    return !m_stopping;
 }
 
 void LaterCheck::runCheck(const QString& database)
@@ -97,8 +101,11 @@ void LaterCheck::runCheck(const QString& database)
     try {
         const Store store(database, Store::Access::ReadOnly);
         const QVariant handle = store.database().driver()->handle();
-        if (qstrcmp(handle.typeName(), "sqlite3*") == 0)
-            setEngineHandle(*static_cast<void* const*>(handle.constData()));
+        void* engine = qstrcmp(handle.typeName(), "sqlite3*") == 0 ? *static_cast<void* const*>(handle.constData()) : nullptr;
+        if (!setEngineHandle(engine)) {
+            setEngineHandle(nullptr);
+            return;
+        }
         try {
             m_damage = findings(store, Check::Full);
             m_checked = true;

@@ -34,12 +34,14 @@ Q_SIGNALS:
 
 private:
     void runCheck(const QString& database);
-    void setEngineHandle(void* handle);
+    // Whether the check is still wanted (closing has not begun).
+    bool setEngineHandle(void* handle);
 
     std::unique_ptr<QThread> m_worker;
     // The worker's connection while its check runs, so that closing can stop it.
     QMutex m_handleGuard;
     void* m_engineHandle = nullptr;
+    bool m_stopping = false;
     QString m_damage;
     // Whether the check ran to its end (or was stopped by damage).
     bool m_checked = false;

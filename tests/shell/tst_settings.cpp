@@ -7,6 +7,7 @@
 #include "store/errors.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
 #include <QSettings>
@@ -69,6 +70,7 @@ private Q_SLOTS:
     void brokenServerSectionEndsTheStart();
     void fileWithoutServerReadsAsBefore();
     void rewrittenFileIsOwnerOnly();
+    void unchangedValueLeavesTheFileAsItIs();
     void unreadableLineIsNotLostByARewrite();
     void passwordCommandReadsStandardInput();
     void commandsRefuseWhileTheShopIsOpen_data();
@@ -197,6 +199,30 @@ void SettingsTest::rewrittenFileIsOwnerOnly()
     const QString created = dir.filePath(QStringLiteral("new.ini"));
     keepShippedSettings(created);
     QCOMPARE(modeOf(created), 0600);
+}
+
+// A window closed where it opened writes nothing: the file keeps its bytes, its time and its lines.
+void SettingsTest::unchangedValueLeavesTheFileAsItIs()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("zelvor.ini"));
+    writeFile(path, "[General]\npassword=s3cret\n" + kServerLines, kWorldReadable);
+    writeSetting(path, QStringLiteral("window/geometry"), QByteArray("place"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    file.close();
+    const QDateTime past = QDateTime::currentDateTime().addDays(-1);
+    QVERIFY(file.open(QIODevice::ReadWrite) && file.setFileTime(past, QFileDevice::FileModificationTime));
+    file.close();
+    QVERIFY(QFile::setPermissions(path, kWorldReadable));
+    writeSetting(path, QStringLiteral("window/geometry"), QByteArray("place"));
+    QCOMPARE(QFileInfo(path).lastModified(), past);
+    QCOMPARE(modeOf(path), 0600);
+    writeSetting(path, QStringLiteral("window/geometry"), QByteArray("moved"));
+    QVERIFY(QFileInfo(path).lastModified() > past);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll() != written);
 }
 
 // The settings writer drops every line it could not read when it writes the file again.

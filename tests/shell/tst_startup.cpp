@@ -2,6 +2,7 @@
 #include "shell/databaselock.h"
 #include "shell/mainwindow.h"
 #include "shell/process.h"
+#include "shell/soundness.h"
 #include "shell/program.h"
 #include "store/backup.h"
 #include "store/database.h"
@@ -9,6 +10,7 @@
 #include "support/recordingmessages.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -106,6 +108,8 @@ enum class Fault { ReadOnlyFolder, ReadOnlyDatabase, ForeignFile, DamagedFile };
 class StartupTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void closingStopsTheFullCheck_data();
+    void closingStopsTheFullCheck();
     void refusedWithTheReason_data();
     void refusedWithTheReason();
     void unusableFileGivesWayToTheNewestGoodBackup_data();
@@ -559,6 +563,40 @@ void StartupTest::endSignalClosesTheWindow()
     std::raise(signal);
     QTRY_VERIFY(!started.program->mainWindow().isVisible());
     QVERIFY(ends.received());
+}
+
+void StartupTest::closingStopsTheFullCheck_data()
+{
+    QTest::addColumn<int>("runningMs");
+    // Closed before the check's connection was even open.
+    QTest::newRow("closed at once") << 0;
+    QTest::newRow("closed amid the check") << 50;
+}
+
+// The program closed right after its start waits for no check of a large file.
+void StartupTest::closingStopsTheFullCheck()
+{
+    QFETCH(int, runningMs);
+    QTemporaryDir dir;
+    const QString database = dir.filePath(QStringLiteral("zelvor.db"));
+    {
+        const auto store = createDatabase(database);
+        store->exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300000) "
+                                   "INSERT INTO suppliermaster (ID, suppname, address) "
+                                   "SELECT i, 'PARTY ' || i, printf('%.60c', 'a') || i FROM n"));
+        store->exec(QStringLiteral("CREATE INDEX suppliers_by_address ON suppliermaster (address)"));
+    }
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(damageIn(database, Store::Access::ReadOnly, Check::Full).isEmpty());
+    const qint64 wholeCheckMs = clock.elapsed();
+    auto check = std::make_unique<LaterCheck>(database);
+    QThread::msleep(ulong(runningMs));
+    clock.restart();
+    check.reset();
+    const qint64 closingMs = clock.elapsed();
+    QVERIFY2(closingMs * 4 < wholeCheckMs, qPrintable(QStringLiteral("closing waited %1 ms; the whole check takes %2 ms")
+                                                          .arg(closingMs).arg(wholeCheckMs)));
 }
 
 QTEST_MAIN(StartupTest)
