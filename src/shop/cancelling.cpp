@@ -10,6 +10,7 @@
 #include "shop/stockrows.h"
 #include "shop/voucherbook.h"
 #include "shop/voucherclaims.h"
+#include "shop/voucherrows.h"
 #include "store/store.h"
 
 #include <QSqlQuery>
@@ -38,16 +39,6 @@ bool returnStock(const Store& store, const VoucherBook& book, const QString& pro
     return true;
 }
 
-bool isStored(const Store& store, const VoucherKey& key)
-{
-    const VoucherBook& book = key.book();
-    return store.scalar(QStringLiteral("select (select count(*) from %1 where %2=? and trans=?) + "
-                                       "(select count(*) from %3 where %2=? and trans=?)")
-                            .arg(book.lineTable, book.numberColumn, book.headerTable),
-                        {key.lineNumber(), key.trans(), key.headerNumber(), key.trans()})
-               .toInt() > 0;
-}
-
 // The party the voucher was made out to: its header's, or its first line's without a header.
 QString voucherParty(const Store& store, const VoucherKey& key)
 {
@@ -64,7 +55,7 @@ QString voucherParty(const Store& store, const VoucherKey& key)
 
 CancelView voucherToCancel(const Store& store, const VoucherKey& key)
 {
-    if (!isStored(store, key))
+    if (!voucherIsStored(store, key))
         key.refuseMissing();
     CancelView view;
     view.lines = detailedLines(store, key);
@@ -78,13 +69,13 @@ Outcome cancelVoucher(const Store& store, const VoucherKey& key, const DateForma
     const VoucherBook& book = key.book();
     const QString& number = key.lineNumber();
     // A commit cut off by a lost connection cancelled the voucher when nothing of it is stored.
-    const auto cancelled = [&] { return !isStored(store, key); };
+    const auto cancelled = [&] { return !voucherIsStored(store, key); };
     Outcome cancelledNow = inTransaction(store, [&] {
         Outcome outcome;
         // Another counter adding to the voucher meanwhile adds before or after, not between.
         store.lock(QStringLiteral("%1 %2 %3").arg(book.headerTable, key.trans(), number),
                    QStringLiteral("%1 %2").arg(book.voucherName, number));
-        if (!isStored(store, key))
+        if (!voucherIsStored(store, key))
             key.refuseMissing();
         requireAsShown(store, key);
         const QString party = voucherParty(store, key);

@@ -1,6 +1,7 @@
 #include "shop/voucherclaims.h"
 
 #include "shop/voucherbook.h"
+#include "shop/voucherrows.h"
 #include "store/store.h"
 
 namespace zelvor {
@@ -23,16 +24,6 @@ QString named(const VoucherKey& key)
     QString name = key.book().voucherName;
     name[0] = name.at(0).toUpper();
     return QStringLiteral("%1 %2").arg(name, key.lineNumber());
-}
-
-bool isStored(const Store& store, const VoucherKey& key)
-{
-    const VoucherBook& book = key.book();
-    return store.scalar(QStringLiteral("select (select count(*) from %1 where %2=? and trans=?) + "
-                                       "(select count(*) from %3 where %2=? and trans=?)")
-                            .arg(book.lineTable, book.numberColumn, book.headerTable),
-                        {key.lineNumber(), key.trans(), key.headerNumber(), key.trans()})
-               .toInt() > 0;
 }
 
 } // namespace
@@ -82,7 +73,7 @@ void requireAsShown(const Store& store, const VoucherKey& key)
         throw VoucherInUse(openElsewhereText(key) + QStringLiteral(": nothing was changed."));
     if (!wasShown || stored == shown->seen)
         return;
-    if (!isStored(store, key))
+    if (!voucherIsStored(store, key))
         throw StaleVoucher(QStringLiteral("%1 was cancelled at another counter: nothing was stored.").arg(named(key)), true);
     throw StaleVoucher(QStringLiteral("%1 was changed at another counter since this screen showed it: nothing was "
                                       "stored. The screen now shows it as it is stored.")

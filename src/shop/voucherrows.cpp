@@ -19,6 +19,16 @@ TextRows voucherLines(const Store& store, const VoucherKey& key, const QStringLi
     return readRows(query);
 }
 
+bool voucherIsStored(const Store& store, const VoucherKey& key)
+{
+    const VoucherBook& book = key.book();
+    return store.scalar(QStringLiteral("select (select count(*) from %1 where %2=? and trans=?) + "
+                                       "(select count(*) from %3 where %2=? and trans=?)")
+                            .arg(book.lineTable, book.numberColumn, book.headerTable),
+                        {key.lineNumber(), key.trans(), key.headerNumber(), key.trans()})
+               .toInt() > 0;
+}
+
 std::optional<QHash<QString, QString>> voucherHeader(const Store& store, const VoucherKey& key,
                                                      const QStringList& columns)
 {

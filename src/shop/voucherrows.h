@@ -20,6 +20,9 @@ enum class LineFilter { All, Unsettled };
 TextRows voucherLines(const Store& store, const VoucherKey& key, const QStringList& columns,
                       LineFilter filter = LineFilter::All);
 
+// Whether a header or a line of the voucher is stored.
+bool voucherIsStored(const Store& store, const VoucherKey& key);
+
 // The voucher's header row, its columns as texts by name, when one is stored.
 std::optional<QHash<QString, QString>> voucherHeader(const Store& store, const VoucherKey& key,
                                                      const QStringList& columns);
