@@ -370,8 +370,11 @@ bool isRetryable(Engine engine, const QString& errorNumber)
 {
     if (engine == Engine::SQLite)
         return false;
+    // 0A000 and 26000: a statement this connection kept prepared no longer fits a schema another
+    // counter changed; it is prepared anew when the action runs again.
     return errorNumber == QLatin1String("40001") || errorNumber == QLatin1String("40P01")
-        || errorNumber == QLatin1String("23505");
+        || errorNumber == QLatin1String("23505") || errorNumber == QLatin1String("0A000")
+        || errorNumber == QLatin1String("26000");
 }
 
 } // namespace zelvor::dialect

@@ -105,7 +105,8 @@ bool isLockTimeout(Engine engine, const QString& errorNumber);
 QString forUpdate(Engine engine);
 
 // Whether a failed statement lost a race with another counter and the action may be run again:
-// a serialization failure, a deadlock, or a number another counter stored first.
+// a serialization failure, a deadlock, a number another counter stored first, or a schema changed
+// under a statement it had prepared.
 bool isRetryable(Engine engine, const QString& errorNumber);
 
 } // namespace dialect

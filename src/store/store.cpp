@@ -3,6 +3,7 @@
 #include "store/dialect.h"
 #include "store/errors.h"
 #include "store/schema.h"
+#include "store/serverstatements.h"
 
 #include "log/log.h"
 
@@ -83,11 +84,7 @@ bool isRead(const QString& sql)
 // The driver does not notice that the server closed the connection; the client library does.
 bool serverConnectionBad(const QSqlDatabase& db)
 {
-    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-    const char* type = handle.typeName();
-    if (!handle.isValid() || (qstrcmp(type, "PGconn*") != 0 && qstrcmp(type, "pg_conn*") != 0))
-        return true;
-    PGconn* connection = *static_cast<PGconn* const*>(handle.constData());
+    PGconn* connection = connectionHandle(db);
     return connection == nullptr || PQstatus(connection) == CONNECTION_BAD;
 }
 
@@ -104,7 +101,8 @@ Store::Store(const QString& path, Access access)
 }
 
 Store::Store(const ServerAddress& server)
-    : m_engine(Engine::Server), m_connectionName(newConnectionName()), m_path(server.described()), m_server(server)
+    : m_engine(Engine::Server), m_connectionName(newConnectionName()), m_path(server.described()), m_server(server),
+      m_statements(std::make_unique<ServerStatements>())
 {
     const QString where = QStringLiteral("The database server %1 cannot be reached").arg(m_path);
     if (!QSqlDatabase::isDriverAvailable(dialect::driverName(m_engine)))
@@ -120,6 +118,8 @@ Store::Store(const ServerAddress& server)
 
 std::optional<QString> Store::openServerConnection() const
 {
+    // A new connection has prepared nothing yet.
+    m_statements->forget();
     QSqlDatabase db = database();
     db.close();
     db.setHostName(m_server.host);
@@ -393,12 +393,24 @@ QSqlQuery Store::query(const QString& sql, const QVariantList& values) const
 
 QSqlQuery Store::run(const QString& sql, const QVariantList& values) const
 {
+    if (m_statements && ServerStatements::serves(sql, values)) {
+        QVariantList bound;
+        bound.reserve(values.size());
+        for (const QVariant& value : values)
+            bound << boundValue(value);
+        QSqlQuery q = m_statements->run(database(), sql, bound, transactionOpen());
+        if (q.lastError().isValid())
+            refuse(q, sql);
+        return q;
+    }
     QSqlQuery q(database());
     q.setForwardOnly(dialect::readsRowsAsTheyCome(m_engine));
     // A statement without values runs as it is: the server cannot prepare one that changes the schema.
     if (values.isEmpty()) {
         if (!q.exec(sql))
             refuse(q, sql);
+        if (m_statements && ServerStatements::mayChangeSchema(sql))
+            m_statements->forgetAfterSchemaChange();
         return q;
     }
     if (!q.prepare(sql))

@@ -11,10 +11,13 @@
 #include <QVariant>
 #include <QVariantList>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <type_traits>
 
 namespace zelvor {
+
+class ServerStatements;
 
 // What a connection holds on a server for as long as it lives: one claim in each slot (a screen's
 // voucher, say), with the change count the screen last saw of it. A claim held by another
@@ -154,6 +157,8 @@ private:
     mutable int m_actionsRunAgain = 0;
     mutable int m_commitsChecked = 0;
     mutable QHash<QString, Claim> m_claims;
+    // On a server: what this connection has prepared.
+    std::unique_ptr<ServerStatements> m_statements;
 };
 
 // One statement run many times with other values, prepared once: for rows stored in bulk.
