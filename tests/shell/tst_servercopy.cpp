@@ -194,7 +194,7 @@ void ServerCopyTest::aServerShopWithRowsIsRefused()
 {
     const TestDb server;
     saveProduct(server.store(), {.cmpid = "HV", .mfgName = "HAVELLS", .psrno = "1", .prodname = "LED 9 W",
-                                 .shortName = "", .model = "L9", .mrp = "", .wr = "", .rate = "95", .boxno = ""});
+                                 .shortName = "", .model = "L9", .mrp = {}, .wr = {}, .rate = Decimal::whole(95), .boxno = ""});
     const CounterFolder counter(server.server());
     counter.fillFile();
     const CommandOutcome outcome = counter.copy();
@@ -330,7 +330,7 @@ void ServerCopyTest::tableCommandsWorkOnTheServersShop()
 {
     const TestDb server;
     saveProduct(server.store(), {.cmpid = "HV", .mfgName = "HAVELLS", .psrno = "1", .prodname = "LED 9 W",
-                                 .shortName = "", .model = "L9", .mrp = "", .wr = "", .rate = "95", .boxno = ""});
+                                 .shortName = "", .model = "L9", .mrp = {}, .wr = {}, .rate = Decimal::whole(95), .boxno = ""});
     const CounterFolder counter(server.server());
     const QString csv = counter.dir.filePath(QStringLiteral("products.csv"));
     const CommandOutcome outcome =
