@@ -1,5 +1,6 @@
 #include "store/store.h"
 
+#include "store/clientlibrary.h"
 #include "store/dialect.h"
 #include "store/errors.h"
 #include "store/schema.h"
@@ -16,7 +17,6 @@
 #include <QThread>
 #include <QUrl>
 #include <QUuid>
-#include <libpq-fe.h>
 
 namespace zelvor {
 
@@ -81,14 +81,13 @@ bool isRead(const QString& sql)
 }
 
 // The driver does not notice that the server closed the connection; the client library does.
-bool serverConnectionBad(const QSqlDatabase& db)
+bool serverConnectionBad(const QSqlDatabase& db, const ClientLibrary& client)
 {
     const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
     const char* type = handle.typeName();
     if (!handle.isValid() || (qstrcmp(type, "PGconn*") != 0 && qstrcmp(type, "pg_conn*") != 0))
         return true;
-    PGconn* connection = *static_cast<PGconn* const*>(handle.constData());
-    return connection == nullptr || PQstatus(connection) == CONNECTION_BAD;
+    return client.connectionBad(*static_cast<PGconn* const*>(handle.constData()));
 }
 
 } // namespace
@@ -111,6 +110,7 @@ Store::Store(const ServerAddress& server)
         throw UserError(where + QStringLiteral(": the program's PostgreSQL driver (QPSQL) is not installed. Install "
                                                "the package libqt6sql6-psql (sudo apt-get install libqt6sql6-psql), "
                                                "then start ZELVOR again."));
+    m_client = std::make_unique<ClientLibrary>();
     QSqlDatabase::addDatabase(dialect::driverName(m_engine), m_connectionName);
     if (const std::optional<QString> reason = openServerConnection()) {
         QSqlDatabase::removeDatabase(m_connectionName);
@@ -152,7 +152,7 @@ void Store::setBounds(int lockMs, int reconnectMs)
 
 bool Store::connectionLost() const
 {
-    return m_engine == Engine::Server && serverConnectionBad(database());
+    return m_engine == Engine::Server && serverConnectionBad(database(), *m_client);
 }
 
 bool Store::tell(const QString& text) const

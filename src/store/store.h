@@ -11,10 +11,13 @@
 #include <QVariant>
 #include <QVariantList>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <type_traits>
 
 namespace zelvor {
+
+class ClientLibrary;
 
 // What a connection holds on a server for as long as it lives: one claim in each slot (a screen's
 // voucher, say), with the change count the screen last saw of it. A claim held by another
@@ -139,6 +142,8 @@ private:
     QString m_connectionName;
     QString m_path;
     ServerAddress m_server;
+    // On a server only.
+    std::unique_ptr<ClientLibrary> m_client;
     Observer m_observer;
     QString m_user;
     WaitWatcher m_waitWatcher;
