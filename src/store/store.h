@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/dialect.h"
 #include "store/engine.h"
 #include "store/errors.h"
 
@@ -16,8 +17,6 @@
 #include <type_traits>
 
 namespace zelvor {
-
-class ClientLibrary;
 
 // What a connection holds on a server for as long as it lives: one claim in each slot (a screen's
 // voucher, say), with the change count the screen last saw of it. A claim held by another
@@ -50,7 +49,9 @@ public:
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
 
-    Engine engine() const { return m_engine; }
+    Engine engine() const { return m_dialect->engine(); }
+    // How this store's engine spells what the engines spell differently, chosen when it opened.
+    const Dialect& dialect() const { return *m_dialect; }
     // The SQLite file, or where the server is (never its password).
     QString path() const { return m_path; }
     // Whether a transaction is open on the connection.
@@ -138,12 +139,10 @@ private:
     // The statement's refusal as the clerk is told it: a lost connection, a wait past its bound.
     [[noreturn]] void refuse(const QSqlQuery& q, const QString& sql) const;
 
-    Engine m_engine;
+    std::unique_ptr<const Dialect> m_dialect;
     QString m_connectionName;
     QString m_path;
     ServerAddress m_server;
-    // On a server only.
-    std::unique_ptr<ClientLibrary> m_client;
     Observer m_observer;
     QString m_user;
     WaitWatcher m_waitWatcher;
