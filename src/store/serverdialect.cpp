@@ -7,7 +7,6 @@
 
 #include <QSqlDatabase>
 #include <QSqlError>
-#include <libpq-fe.h>
 
 namespace zelvor {
 
@@ -29,8 +28,7 @@ QString ServerDialect::driverName() const
 
 bool ServerDialect::connectionBad(const QSqlDatabase& db) const
 {
-    PGconn* connection = connectionHandle(db);
-    return connection == nullptr || PQstatus(connection) == CONNECTION_BAD;
+    return m_client.connectionBad(connectionHandle(db));
 }
 
 QString ServerDialect::lockBound(int ms) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/clientlibrary.h"
 #include "store/dialect.h"
 
 namespace zelvor {
@@ -50,6 +51,12 @@ public:
     bool isLockTimeout(const QString& errorNumber) const override;
     QString forUpdate() const override;
     bool isRetryable(const QString& errorNumber) const override;
+
+    // The client library the store's own calls to the server go through.
+    const ClientLibrary& client() const { return m_client; }
+
+private:
+    ClientLibrary m_client;
 };
 
 } // namespace zelvor

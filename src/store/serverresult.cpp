@@ -6,7 +6,6 @@
 #include <QSqlField>
 #include <QTime>
 #include <cmath>
-#include <libpq-fe.h>
 
 namespace zelvor {
 
@@ -90,21 +89,21 @@ QVariant timestamp(const char* text)
     return QDateTime::fromString(written + u'Z', Qt::ISODate);
 }
 
-QVariant bytes(const char* text)
+QVariant bytes(const ClientLibrary::Calls& pq, const char* text)
 {
     size_t length = 0;
-    unsigned char* raw = PQunescapeBytea(reinterpret_cast<const unsigned char*>(text), &length);
+    unsigned char* raw = pq.unescapeBytea(reinterpret_cast<const unsigned char*>(text), &length);
     const QByteArray value(reinterpret_cast<const char*>(raw), qsizetype(length));
-    PQfreemem(raw);
+    pq.freemem(raw);
     return value;
 }
 
 // The refusal as the driver words it, so that the store's errors read the same on either path.
-QSqlError refusal(pg_result* result, pg_conn* connection)
+QSqlError refusal(const ClientLibrary::Calls& pq, PGresult* result, PGconn* connection)
 {
-    const char* said = result ? PQresultErrorMessage(result) : PQerrorMessage(connection);
+    const char* said = result ? pq.resultErrorMessage(result) : pq.errorMessage(connection);
     QString message = QString::fromUtf8(said ? said : "");
-    const char* code = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+    const char* code = result ? pq.resultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
     const QString number = QString::fromLatin1(code ? code : "");
     if (!number.isEmpty())
         message += QStringLiteral("(%1)").arg(number);
@@ -113,13 +112,14 @@ QSqlError refusal(pg_result* result, pg_conn* connection)
 
 } // namespace
 
-ServerResult::ServerResult(const QSqlDriver* driver, const QString& sql, pg_result* result, pg_conn* connection)
-    : QSqlResult(driver), m_result(result)
+ServerResult::ServerResult(const ClientLibrary::Calls& pq, const QSqlDriver* driver, const QString& sql,
+                           PGresult* result, PGconn* connection)
+    : QSqlResult(driver), m_pq(pq), m_result(result)
 {
     setQuery(sql);
-    const ExecStatusType status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
+    const ExecStatusType status = result ? m_pq.resultStatus(result) : PGRES_FATAL_ERROR;
     if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
-        setLastError(refusal(result, connection));
+        setLastError(refusal(m_pq, result, connection));
         setActive(false);
         return;
     }
@@ -127,24 +127,24 @@ ServerResult::ServerResult(const QSqlDriver* driver, const QString& sql, pg_resu
     setSelect(status == PGRES_TUPLES_OK);
     if (!isSelect())
         return;
-    m_rows = PQntuples(result);
-    for (int column = 0; column < PQnfields(result); ++column)
-        m_record.append(QSqlField(QString::fromUtf8(PQfname(result, column)), valueType(PQftype(result, column))));
+    m_rows = m_pq.ntuples(result);
+    for (int column = 0; column < m_pq.nfields(result); ++column)
+        m_record.append(QSqlField(QString::fromUtf8(m_pq.fname(result, column)), valueType(m_pq.ftype(result, column))));
 }
 
 ServerResult::~ServerResult()
 {
-    PQclear(m_result);
+    m_pq.clear(m_result);
 }
 
 QVariant ServerResult::data(int column)
 {
     if (column < 0 || column >= m_record.count() || at() < 0)
         return {};
-    const Oid type = PQftype(m_result, column);
-    if (PQgetisnull(m_result, at(), column))
+    const Oid type = m_pq.ftype(m_result, column);
+    if (m_pq.getisnull(m_result, at(), column))
         return QVariant(valueType(type), nullptr);
-    const char* text = PQgetvalue(m_result, at(), column);
+    const char* text = m_pq.getvalue(m_result, at(), column);
     switch (type) {
     case kBool:
         return text[0] == 't';
@@ -173,7 +173,7 @@ QVariant ServerResult::data(int column)
     case kTimestampTz:
         return timestamp(text);
     case kBytes:
-        return bytes(text);
+        return bytes(m_pq, text);
     default:
         return QString::fromUtf8(text);
     }
@@ -181,7 +181,7 @@ QVariant ServerResult::data(int column)
 
 bool ServerResult::isNull(int column)
 {
-    return at() < 0 || PQgetisnull(m_result, at(), column);
+    return at() < 0 || m_pq.getisnull(m_result, at(), column);
 }
 
 bool ServerResult::reset(const QString&)
@@ -215,7 +215,7 @@ int ServerResult::size()
 
 int ServerResult::numRowsAffected()
 {
-    return m_result ? QByteArray(PQcmdTuples(m_result)).toInt() : -1;
+    return m_result ? QByteArray(m_pq.cmdTuples(m_result)).toInt() : -1;
 }
 
 QSqlRecord ServerResult::record() const

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "store/clientlibrary.h"
+
 #include <QSqlRecord>
 #include <QSqlResult>
 #include <QString>
-
-struct pg_conn;
-struct pg_result;
 
 namespace zelvor {
 
@@ -13,7 +12,8 @@ namespace zelvor {
 // driver reads its own: the same value types, the same error numbers and texts. It owns result.
 class ServerResult final : public QSqlResult {
 public:
-    ServerResult(const QSqlDriver* driver, const QString& sql, pg_result* result, pg_conn* connection);
+    ServerResult(const ClientLibrary::Calls& pq, const QSqlDriver* driver, const QString& sql, PGresult* result,
+                 PGconn* connection);
     ~ServerResult() override;
     ServerResult(const ServerResult&) = delete;
     ServerResult& operator=(const ServerResult&) = delete;
@@ -30,7 +30,8 @@ protected:
     QSqlRecord record() const override;
 
 private:
-    pg_result* m_result;
+    const ClientLibrary::Calls& m_pq;
+    PGresult* m_result;
     QSqlRecord m_record;
     int m_rows = 0;
 };

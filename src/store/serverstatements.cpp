@@ -4,7 +4,6 @@
 #include "store/servertext.h"
 
 #include <QSqlDriver>
-#include <libpq-fe.h>
 #include <vector>
 
 namespace zelvor {
@@ -49,23 +48,23 @@ QByteArray numberedMarks(const QString& sql)
 
 // Whether a kept statement no longer fits the schema: its result's columns changed, or the
 // server no longer has it.
-bool preparedAnew(pg_result* result)
+bool preparedAnew(const ClientLibrary::Calls& pq, PGresult* result)
 {
-    if (!result || PQresultStatus(result) != PGRES_FATAL_ERROR)
+    if (!result || pq.resultStatus(result) != PGRES_FATAL_ERROR)
         return false;
-    const char* code = PQresultErrorField(result, PG_DIAG_SQLSTATE);
+    const char* code = pq.resultErrorField(result, PG_DIAG_SQLSTATE);
     return code && (qstrcmp(code, "0A000") == 0 || qstrcmp(code, "26000") == 0);
 }
 
 } // namespace
 
-pg_conn* connectionHandle(const QSqlDatabase& db)
+PGconn* connectionHandle(const QSqlDatabase& db)
 {
     const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
     const char* type = handle.typeName();
     if (!handle.isValid() || (qstrcmp(type, "PGconn*") != 0 && qstrcmp(type, "pg_conn*") != 0))
         return nullptr;
-    return *static_cast<pg_conn* const*>(handle.constData());
+    return *static_cast<PGconn* const*>(handle.constData());
 }
 
 bool ServerStatements::serves(const QString& sql, const QVariantList& values)
@@ -89,7 +88,7 @@ bool ServerStatements::mayChangeSchema(const QString& sql)
 QSqlQuery ServerStatements::run(const QSqlDatabase& db, const QString& sql, const QVariantList& values,
                                 bool inTransaction)
 {
-    pg_conn* connection = connectionOf(db);
+    PGconn* connection = connectionOf(db);
     letGoOfStale(connection);
     std::vector<QByteArray> texts;
     std::vector<const char*> pointers;
@@ -99,21 +98,21 @@ QSqlQuery ServerStatements::run(const QSqlDatabase& db, const QString& sql, cons
         pointers.push_back(value.isNull() ? nullptr : texts.back().constData());
     }
     for (bool again = true;; again = false) {
-        pg_result* refused = nullptr;
+        PGresult* refused = nullptr;
         const QByteArray name = prepared(connection, sql, refused);
         if (name.isEmpty())
-            return QSqlQuery(new ServerResult(db.driver(), sql, refused, connection));
-        pg_result* result = PQexecPrepared(connection, name.constData(), int(pointers.size()), pointers.data(),
+            return QSqlQuery(new ServerResult(m_pq, db.driver(), sql, refused, connection));
+        PGresult* result = m_pq.execPrepared(connection, name.constData(), int(pointers.size()), pointers.data(),
                                            nullptr, nullptr, 0);
-        if (again && preparedAnew(result)) {
+        if (again && preparedAnew(m_pq, result)) {
             // Left on the server: its transaction may refuse every statement until it ends.
             m_names.remove(sql);
             if (!inTransaction) {
-                PQclear(result);
+                m_pq.clear(result);
                 continue;
             }
         }
-        return QSqlQuery(new ServerResult(db.driver(), sql, result, connection));
+        return QSqlQuery(new ServerResult(m_pq, db.driver(), sql, result, connection));
     }
 }
 
@@ -124,9 +123,9 @@ void ServerStatements::forget()
     m_stale = false;
 }
 
-pg_conn* ServerStatements::connectionOf(const QSqlDatabase& db)
+PGconn* ServerStatements::connectionOf(const QSqlDatabase& db)
 {
-    pg_conn* connection = connectionHandle(db);
+    PGconn* connection = connectionHandle(db);
     if (connection != m_connection) {
         forget();
         m_connection = connection;
@@ -134,7 +133,7 @@ pg_conn* ServerStatements::connectionOf(const QSqlDatabase& db)
     return connection;
 }
 
-void ServerStatements::letGoOfStale(pg_conn* connection)
+void ServerStatements::letGoOfStale(PGconn* connection)
 {
     if (m_names.size() >= kMostKept)
         m_stale = true;
@@ -148,21 +147,21 @@ void ServerStatements::letGoOfStale(pg_conn* connection)
         letGo += "DEALLOCATE " + name + ";";
     m_names.clear();
     // Refused in a transaction that failed: the names are then left to the connection's end.
-    PQclear(PQexec(connection, letGo.constData()));
+    m_pq.clear(m_pq.exec(connection, letGo.constData()));
 }
 
-QByteArray ServerStatements::prepared(pg_conn* connection, const QString& sql, pg_result*& refused)
+QByteArray ServerStatements::prepared(PGconn* connection, const QString& sql, PGresult*& refused)
 {
     const auto found = m_names.constFind(sql);
     if (found != m_names.constEnd())
         return *found;
     const QByteArray name = "zelvor_" + QByteArray::number(++m_made);
-    pg_result* made = PQprepare(connection, name.constData(), numberedMarks(sql).constData(), 0, nullptr);
-    if (!made || PQresultStatus(made) != PGRES_COMMAND_OK) {
+    PGresult* made = m_pq.prepare(connection, name.constData(), numberedMarks(sql).constData(), 0, nullptr);
+    if (!made || m_pq.resultStatus(made) != PGRES_COMMAND_OK) {
         refused = made;
         return {};
     }
-    PQclear(made);
+    m_pq.clear(made);
     m_names.insert(sql, name);
     return name;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/clientlibrary.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QSqlDatabase>
@@ -7,19 +9,19 @@
 #include <QString>
 #include <QVariantList>
 
-struct pg_conn;
-struct pg_result;
 
 namespace zelvor {
 
 // The client library's connection under db, or null when it has none (it was closed).
-pg_conn* connectionHandle(const QSqlDatabase& db);
+PGconn* connectionHandle(const QSqlDatabase& db);
 
 // The statements one connection to the server has prepared, kept as long as it lives: a
 // statement is sent once and then run by its name with its values, one round trip a run, where
 // the driver would prepare, run and let go of it again each time.
 class ServerStatements {
 public:
+    explicit ServerStatements(const ClientLibrary& client) : m_pq(client.calls()) {}
+
     // Whether sql is run through here: a read, or a statement with values (the server cannot
     // prepare one that changes the schema, which never has values).
     static bool serves(const QString& sql, const QVariantList& values);
@@ -35,13 +37,14 @@ public:
     void forgetAfterSchemaChange() { m_stale = true; }
 
 private:
-    pg_conn* connectionOf(const QSqlDatabase& db);
-    void letGoOfStale(pg_conn* connection);
+    PGconn* connectionOf(const QSqlDatabase& db);
+    void letGoOfStale(PGconn* connection);
     // The statement's name on the connection; empty with result set to the refusal when it cannot be prepared.
-    QByteArray prepared(pg_conn* connection, const QString& sql, pg_result*& refused);
+    QByteArray prepared(PGconn* connection, const QString& sql, PGresult*& refused);
 
+    const ClientLibrary::Calls& m_pq;
     QHash<QString, QByteArray> m_names;
-    pg_conn* m_connection = nullptr;
+    PGconn* m_connection = nullptr;
     bool m_stale = false;
     quint64 m_made = 0;
 };

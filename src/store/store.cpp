@@ -94,7 +94,7 @@ Store::Store(const QString& path, Access access)
 
 Store::Store(const ServerAddress& server)
     : m_dialect(std::make_unique<ServerDialect>()), m_connectionName(newConnectionName()), m_path(server.described()), m_server(server),
-      m_statements(std::make_unique<ServerStatements>())
+      m_statements(std::make_unique<ServerStatements>(serverClient()))
 {
     const QString where = QStringLiteral("The database server %1 cannot be reached").arg(m_path);
     if (!QSqlDatabase::isDriverAvailable(m_dialect->driverName()))
@@ -234,6 +234,13 @@ Store::~Store()
         db.close();
     }
     QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+const ClientLibrary& Store::serverClient() const
+{
+    if (engine() != Engine::Server)
+        throw UserError(QStringLiteral("%1 is a shop's file, not a database server.").arg(m_path));
+    return static_cast<const ServerDialect&>(*m_dialect).client();
 }
 
 QSqlDatabase Store::database() const

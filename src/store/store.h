@@ -18,6 +18,7 @@
 
 namespace zelvor {
 
+class ClientLibrary;
 class ServerStatements;
 
 // What a connection holds on a server for as long as it lives: one claim in each slot (a screen's
@@ -59,6 +60,8 @@ public:
     // Whether a transaction is open on the connection.
     bool transactionOpen() const { return m_transactionDepth > 0; }
     QSqlDatabase database() const;
+    // On a server: the client library, for the store's own calls through it (a copy of rows).
+    const ClientLibrary& serverClient() const;
     // Who works on this connection, as the journal names them: empty while the shop has no users.
     const QString& user() const { return m_user; }
     void setUser(const QString& user) { m_user = user; }
