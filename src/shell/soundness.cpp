@@ -1,7 +1,7 @@
 #include "shell/soundness.h"
 
 #include "log/log.h"
-#include "store/errors.h"
+#include "core/errors.h"
 
 #include <QSqlDriver>
 #include <QThread>

@@ -1,6 +1,6 @@
 #include "store/dialect.h"
 
-#include "store/errors.h"
+#include "core/errors.h"
 #include "store/schema.h"
 #include "store/store.h"
 #include "store/units.h"

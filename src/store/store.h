@@ -1,7 +1,7 @@
 #pragma once
 
 #include "store/engine.h"
-#include "store/errors.h"
+#include "core/errors.h"
 
 #include <QElapsedTimer>
 #include <QHash>

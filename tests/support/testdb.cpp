@@ -1,7 +1,7 @@
 #include "support/testdb.h"
 
 #include "store/database.h"
-#include "store/errors.h"
+#include "core/errors.h"
 #include "store/schema.h"
 
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "screens/common/messages.h"
 #include "screens/common/printdesk.h"
-#include "shop/dates.h"
+#include "shop/values/dates.h"
 #include "store/store.h"
 
 namespace zelvor {
