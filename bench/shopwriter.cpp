@@ -2,7 +2,7 @@
 
 #include "catalogue.h"
 #include "shop/values/dates.h"
-#include "core/errors.h"
+#include "store/dberror.h"
 #include "store/ledger.h"
 #include "store/store.h"
 #include "store/units.h"

@@ -1,6 +1,6 @@
 #include "store/dialect.h"
 
-#include "core/errors.h"
+#include "store/dberror.h"
 #include "store/schema.h"
 #include "store/store.h"
 #include "store/units.h"

@@ -1,7 +1,7 @@
 #include "store/store.h"
 
 #include "store/dialect.h"
-#include "core/errors.h"
+#include "store/dberror.h"
 #include "store/schema.h"
 
 #include "log/log.h"

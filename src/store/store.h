@@ -1,7 +1,7 @@
 #pragma once
 
 #include "store/engine.h"
-#include "core/errors.h"
+#include "store/dberror.h"
 
 #include <QElapsedTimer>
 #include <QHash>

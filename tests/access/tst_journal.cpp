@@ -11,7 +11,7 @@
 #include "shop/vouchers/settling.h"
 #include "shop/vouchers/voucherbook.h"
 #include "shop/vouchers/voucherkey.h"
-#include "core/errors.h"
+#include "store/dberror.h"
 #include "store/journal.h"
 
 #include <QSysInfo>

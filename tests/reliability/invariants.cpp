@@ -2,7 +2,7 @@
 
 #include "shop/values/decimal.h"
 #include "shop/values/numbers.h"
-#include "core/errors.h"
+#include "store/dberror.h"
 #include "store/store.h"
 #include "store/units.h"
 

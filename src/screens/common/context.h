@@ -3,12 +3,12 @@
 #include "screens/common/messages.h"
 #include "screens/common/printdesk.h"
 #include "shop/values/dates.h"
-#include "store/store.h"
 
 namespace zelvor {
 
 class OwnerGate;
 class ScreenHost;
+class Store;
 
 // What every screen is given: the shop's store, the message seam, the date pattern,
 // where printouts go, the main window that shows screens (none in some tests), and what asks

@@ -1,6 +1,6 @@
 #include "shop/receiptfixture.h"
 #include "shop/accounts/receipts.h"
-#include "core/errors.h"
+#include "store/dberror.h"
 #include "store/ledger.h"
 #include "support/testdb.h"
 

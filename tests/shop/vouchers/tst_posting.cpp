@@ -2,7 +2,7 @@
 
 #include "shop/vouchers/posting.h"
 #include "shop/vouchers/voucherbook.h"
-#include "core/errors.h"
+#include "store/dberror.h"
 
 #include <QTest>
 

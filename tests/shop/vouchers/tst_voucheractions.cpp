@@ -6,7 +6,7 @@
 #include "shop/vouchers/recall.h"
 #include "shop/vouchers/settling.h"
 #include "shop/vouchers/voucherbook.h"
-#include "core/errors.h"
+#include "store/dberror.h"
 
 #include <QTest>
 
