@@ -1,7 +1,7 @@
 // The statements a counter keeps prepared on the server: values arrive as they were bound, a
 // statement is prepared once per connection, and a kept one keeps answering after the server was
 // restarted and after the schema changed under it.
-#include "store/errors.h"
+#include "store/dberror.h"
 #include "store/store.h"
 #include "support/testdb.h"
 
