@@ -9,6 +9,7 @@
 #include "shop/numbers.h"
 #include "shop/party.h"
 #include "shop/posting.h"
+#include "shop/products.h"
 #include "shop/product.h"
 #include "shop/receipts.h"
 #include "shop/settling.h"
@@ -35,9 +36,7 @@ LineFields lineOf(const Store& store, const VoucherBook& book, const QString& tr
             .code = master.model,
             .cmpid = master.cmpid,
             .psrno = master.psrno,
-            .qty = QStringLiteral("2"),
-            .rate = master.rate,
-            .amount = numberText(2 * master.rate.toDouble())};
+            .figures = readLineFigures(QStringLiteral("2"), master.rate, lineAmount(QStringLiteral("2"), master.rate))};
 }
 
 void post(const Store& store, const VoucherBook& book, const QString& trans, const QString& product,

@@ -18,6 +18,7 @@
 #include "shop/numbers.h"
 #include "shop/party.h"
 #include "shop/posting.h"
+#include "shop/products.h"
 #include "shop/product.h"
 #include "shop/receipts.h"
 #include "shop/voucherbook.h"
@@ -89,9 +90,7 @@ LineFields saleOf(const Store& store, const QString& party, const QString& produ
             .code = master.model,
             .cmpid = master.cmpid,
             .psrno = master.psrno,
-            .qty = QStringLiteral("3"),
-            .rate = master.rate,
-            .amount = numberText(3 * master.rate.toDouble())};
+            .figures = readLineFigures(QStringLiteral("3"), master.rate, lineAmount(QStringLiteral("3"), master.rate))};
 }
 
 ProductFields productNamed(const QString& name, const QString& code)

@@ -1,6 +1,7 @@
 #include "fixture.h"
 
 #include "shop/numbers.h"
+#include "shop/products.h"
 #include "store/errors.h"
 
 namespace zelvor::test {
@@ -57,9 +58,7 @@ LineFields voucherLine(const QString& number, const QString& trans, const QStrin
             .code = p ? QLatin1String(p->model) : QString(),
             .cmpid = p ? QLatin1String(p->cmpid) : QStringLiteral("HUL"),
             .psrno = p ? QString::number(p->psrno) : QStringLiteral("9"),
-            .qty = qty,
-            .rate = rate,
-            .amount = numberText(leadingNumber(qty) * leadingNumber(rate))};
+            .figures = readLineFigures(qty, rate, lineAmount(qty, rate))};
 }
 
 QString stockRowOf(const TestDb& db, const QString& prodname)

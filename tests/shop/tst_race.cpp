@@ -4,6 +4,7 @@
 #include "shop/dates.h"
 #include "shop/journalcheck.h"
 #include "shop/posting.h"
+#include "shop/products.h"
 #include "shop/receipts.h"
 #include "shop/voucherbook.h"
 #include "store/errors.h"
@@ -84,9 +85,8 @@ private:
                                     .code = QString(),
                                     .cmpid = product == 2 ? QStringLiteral("TAT") : QStringLiteral("HUL"),
                                     .psrno = QString::number(product + 1),
-                                    .qty = qty,
-                                    .rate = QStringLiteral("2.5"),
-                                    .amount = QString::number(qty.toDouble() * 2.5),
+                                    .figures = readLineFigures(qty, QStringLiteral("2.5"),
+                                                               lineAmount(qty, QStringLiteral("2.5"))),
                                     .dateKey = m_dates.key(m_dates.today()),
                                     .newVoucher = l == 0};
             const PostResult posted = postLine(m_store, book, fields);

@@ -3,6 +3,7 @@
 // own, and the shop holds exactly what each was told it stored.
 #include "shop/dates.h"
 #include "shop/posting.h"
+#include "shop/products.h"
 #include "shop/voucherbook.h"
 #include "store/errors.h"
 #include "support/testdb.h"
@@ -77,9 +78,8 @@ private:
                                     .code = QString(),
                                     .cmpid = QStringLiteral("HUL"),
                                     .psrno = QString::number(product + 1),
-                                    .qty = qty,
-                                    .rate = QStringLiteral("2.5"),
-                                    .amount = QString::number(qty.toDouble() * 2.5),
+                                    .figures = readLineFigures(qty, QStringLiteral("2.5"),
+                                                               lineAmount(qty, QStringLiteral("2.5"))),
                                     .dateKey = m_dates.key(m_dates.today()),
                                     .newVoucher = l == 0};
             try {

@@ -7,6 +7,7 @@
 #include "shop/numbers.h"
 #include "shop/party.h"
 #include "shop/product.h"
+#include "shop/products.h"
 #include "shop/receipts.h"
 #include "shop/settling.h"
 #include "shop/voucherbook.h"
@@ -90,9 +91,7 @@ CrashAction postAction(const Store& store, const DateFormat& dates, QRandomGener
     line.cmpid = master->cmpid;
     line.psrno = master->psrno;
     const int qty = 1 + random.bounded(9);
-    line.qty = QString::number(qty);
-    line.rate = master->rate;
-    line.amount = numberText(qty * master->rate.toDouble());
+    line.figures = readLineFigures(QString::number(qty), master->rate, lineAmount(QString::number(qty), master->rate));
     return action;
 }
 
