@@ -39,7 +39,7 @@ QStringList copiedTables()
 // Each table's columns as the program made them on the server, its row key included.
 QHash<QString, QStringList> serverColumns(const Store& to)
 {
-    QSqlQuery columns = to.query(dialect::tableColumns(to.engine()));
+    QSqlQuery columns = to.query(to.dialect().tableColumns());
     QHash<QString, QStringList> found;
     while (columns.next())
         found[columns.value(QStringLiteral("tablename")).toString()]
@@ -167,15 +167,15 @@ void copyShop(const Store& from, const Store& to, const QString& datePattern, co
     // Only a counter started on the new database wrote here, and what it wrote is replaced.
     to.exec(QStringLiteral("DELETE FROM shopsettings"));
     const QHash<QString, QStringList> columns = serverColumns(to);
-    for (const QString& statement : dialect::pauseLedgerTotals(to.engine()))
+    for (const QString& statement : to.dialect().pauseLedgerTotals())
         to.exec(statement);
     for (const QString& table : copiedTables()) {
         copyTable(from, to, table, columns.value(table), progress);
-        const QString continuing = dialect::continueRowKeys(to.engine(), table);
+        const QString continuing = to.dialect().continueRowKeys(table);
         if (columns.value(table).contains(QStringLiteral("rowid")) && !continuing.isEmpty())
             to.exec(continuing);
     }
-    for (const QString& statement : dialect::resumeLedgerTotals(to.engine()))
+    for (const QString& statement : to.dialect().resumeLedgerTotals())
         to.exec(statement);
     storeDatePattern(to, datePattern);
     appendJournal(to, {QStringLiteral("copy to server"), from.path(), {}, {{"server", to.path()}}});
