@@ -9,7 +9,6 @@
 #include "shop/numbers.h"
 #include "shop/party.h"
 #include "shop/posting.h"
-#include "shop/products.h"
 #include "shop/product.h"
 #include "shop/receipts.h"
 #include "shop/settling.h"
@@ -36,7 +35,9 @@ LineFields lineOf(const Store& store, const VoucherBook& book, const QString& tr
             .code = master.model,
             .cmpid = master.cmpid,
             .psrno = master.psrno,
-            .figures = readLineFigures(QStringLiteral("2"), master.rate, lineAmount(QStringLiteral("2"), master.rate))};
+            .figures = {.qty = Decimal::whole(2),
+                        .rate = master.rate.value_or(Decimal()),
+                        .amount = zelvor::product(Decimal::whole(2), master.rate.value_or(Decimal()), kAmountField)}};
 }
 
 void post(const Store& store, const VoucherBook& book, const QString& trans, const QString& product,
@@ -53,7 +54,7 @@ ProductFields productOf(int serial)
     fields.psrno = QString::number(1000 + serial);
     fields.prodname = QStringLiteral("NEW PRODUCT %1").arg(serial);
     fields.model = QStringLiteral("NP%1").arg(serial);
-    fields.rate = QStringLiteral("5");
+    fields.rate = Decimal::whole(5);
     return fields;
 }
 
@@ -116,7 +117,7 @@ const std::vector<ShopAction>& shopActions()
         {"product update", false,
          [](const Store& s, const DateFormat&, int serial) {
              ProductFields fields = *findProduct(s, QStringLiteral("BOLT 10MM"));
-             fields.rate = QString::number(serial);
+             fields.rate = Decimal::whole(serial);
              updateProduct(s, fields);
          }},
         {"party update", false,

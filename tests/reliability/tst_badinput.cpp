@@ -18,7 +18,6 @@
 #include "shop/numbers.h"
 #include "shop/party.h"
 #include "shop/posting.h"
-#include "shop/products.h"
 #include "shop/product.h"
 #include "shop/receipts.h"
 #include "shop/voucherbook.h"
@@ -90,7 +89,9 @@ LineFields saleOf(const Store& store, const QString& party, const QString& produ
             .code = master.model,
             .cmpid = master.cmpid,
             .psrno = master.psrno,
-            .figures = readLineFigures(QStringLiteral("3"), master.rate, lineAmount(QStringLiteral("3"), master.rate))};
+            .figures = {.qty = Decimal::whole(3),
+                        .rate = master.rate.value_or(Decimal()),
+                        .amount = zelvor::product(Decimal::whole(3), master.rate.value_or(Decimal()), kAmountField)}};
 }
 
 ProductFields productNamed(const QString& name, const QString& code)
@@ -101,7 +102,7 @@ ProductFields productNamed(const QString& name, const QString& code)
     fields.psrno = QStringLiteral("100");
     fields.prodname = name;
     fields.model = code;
-    fields.rate = QStringLiteral("4");
+    fields.rate = Decimal::whole(4);
     return fields;
 }
 

@@ -7,7 +7,6 @@
 #include "shop/numbers.h"
 #include "shop/party.h"
 #include "shop/product.h"
-#include "shop/products.h"
 #include "shop/receipts.h"
 #include "shop/settling.h"
 #include "shop/voucherbook.h"
@@ -91,7 +90,9 @@ CrashAction postAction(const Store& store, const DateFormat& dates, QRandomGener
     line.cmpid = master->cmpid;
     line.psrno = master->psrno;
     const int qty = 1 + random.bounded(9);
-    line.figures = readLineFigures(QString::number(qty), master->rate, lineAmount(QString::number(qty), master->rate));
+    line.figures = {.qty = Decimal::whole(qty),
+                    .rate = master->rate.value_or(Decimal()),
+                    .amount = zelvor::product(Decimal::whole(qty), master->rate.value_or(Decimal()), kAmountField)};
     return action;
 }
 
@@ -201,7 +202,7 @@ void seedProducts(const Store& store)
         fields.psrno = QString::number(nextProductSerial(store, fields.cmpid));
         fields.prodname = text(product.name);
         fields.model = text(product.code);
-        fields.rate = text(product.rate);
+        fields.rate = productFigure(text(product.rate), kSalesRateField);
         saveProduct(store, fields);
     }
 }
