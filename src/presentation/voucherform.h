@@ -1,8 +1,8 @@
 #pragma once
 
 #include "presentation/voucherrules.h"
-#include "shop/posting.h"
-#include "shop/voucherkey.h"
+#include "shop/vouchers/posting.h"
+#include "shop/vouchers/voucherkey.h"
 
 #include <QHash>
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "presentation/voucherrules.h"
 
-#include "shop/voucherbook.h"
+#include "shop/vouchers/voucherbook.h"
 
 namespace zelvor {
 

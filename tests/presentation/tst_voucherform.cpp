@@ -1,11 +1,11 @@
 #include "presentation/voucherform.h"
-#include "shop/cancelling.h"
-#include "shop/dates.h"
-#include "shop/products.h"
-#include "shop/recall.h"
-#include "shop/settling.h"
-#include "shop/voucherbook.h"
-#include "store/errors.h"
+#include "shop/vouchers/cancelling.h"
+#include "shop/values/dates.h"
+#include "shop/vouchers/lineproduct.h"
+#include "shop/vouchers/recall.h"
+#include "shop/vouchers/settling.h"
+#include "shop/vouchers/voucherbook.h"
+#include "core/errors.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,8 +1,8 @@
 #include "fixture.h"
 
-#include "shop/numbers.h"
-#include "shop/products.h"
-#include "store/errors.h"
+#include "shop/values/numbers.h"
+#include "core/errors.h"
+#include "shop/vouchers/lineproduct.h"
 
 namespace zelvor::test {
 

@@ -2,7 +2,7 @@
 
 #include "presentation/voucherrules.h"
 #include "screens/common/controls.h"
-#include "shop/voucherbook.h"
+#include "shop/vouchers/voucherbook.h"
 
 #include <QString>
 #include <span>

@@ -4,7 +4,7 @@
 #include "screens/common/textbox.h"
 #include "screens/vouchers/variant.h"
 #include "screens/vouchers/vouchercontrols.h"
-#include "shop/voucherbook.h"
+#include "shop/vouchers/voucherbook.h"
 
 #include <QPushButton>
 #include <algorithm>
