@@ -1,5 +1,6 @@
 #include "store/shopcopy.h"
 
+#include "store/copyin.h"
 #include "store/dialect.h"
 #include "core/errors.h"
 #include "store/journal.h"
@@ -14,8 +15,8 @@ namespace zelvor {
 
 namespace {
 
-// Rows sent in one statement: few round trips to the server, few values in each statement.
-constexpr int kRowsPerStatement = 400;
+// How often the copy of a large table tells how far it has come.
+constexpr qint64 kRowsPerReport = 20000;
 const QString kShopSettings = QStringLiteral("shopsettings");
 const QString kDateFormat = QStringLiteral("dateformat");
 
@@ -60,14 +61,6 @@ void requireEmpty(const Store& to)
     }
 }
 
-QString insertStatement(const QString& table, const QStringList& columns, int rows)
-{
-    QStringList marks(columns.size(), QStringLiteral("?"));
-    const QString row = QLatin1Char('(') + marks.join(QLatin1Char(',')) + QLatin1Char(')');
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
-        .arg(table, columns.join(QLatin1Char(',')), QStringList(rows, row).join(QLatin1Char(',')));
-}
-
 void copyTable(const Store& from, const Store& to, const QString& table, const QStringList& columns,
                const CopyProgressReport& progress)
 {
@@ -76,29 +69,19 @@ void copyTable(const Store& from, const Store& to, const QString& table, const Q
         progress(done);
     // In the order the file stored them, which is the order the screens list them in.
     QSqlQuery rows = from.query(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(columns.join(QLatin1Char(',')), table));
-    RepeatedStatement fullBatch(to, insertStatement(table, columns, kRowsPerStatement));
-    QVariantList values;
-    int rowsWaiting = 0;
-    const auto send = [&] {
-        if (rowsWaiting == kRowsPerStatement)
-            fullBatch.exec(values);
-        else
-            to.exec(insertStatement(table, columns, rowsWaiting), values);
-        done.rowsCopied += rowsWaiting;
-        values.clear();
-        rowsWaiting = 0;
-        if (progress)
-            progress(done);
-    };
+    CopyIn copy(to, table, columns);
+    QVariantList values(columns.size());
     while (rows.next()) {
         // A NULL stays NULL: an empty text would not go into a number column.
-        for (const QString& column : columns)
-            values << (rows.isNull(column) ? QVariant() : rows.value(column));
-        if (++rowsWaiting == kRowsPerStatement)
-            send();
+        for (int i = 0; i < int(columns.size()); ++i)
+            values[i] = rows.isNull(i) ? QVariant() : rows.value(i);
+        copy.add(values);
+        if (++done.rowsCopied % kRowsPerReport == 0 && progress)
+            progress(done);
     }
-    if (rowsWaiting > 0)
-        send();
+    done.rowsCopied = copy.finish();
+    if (progress)
+        progress(done);
 }
 
 // The copied dates were written with the file's pattern, which every counter now shares.

@@ -104,6 +104,8 @@ private Q_SLOTS:
     void theCopiedShopGoesOnWhereTheFileStopped();
     void theFileIsHeldWhileItIsCopied();
     void aServerShopWithRowsIsRefused();
+    void awkwardTextArrivesAsTyped_data();
+    void awkwardTextArrivesAsTyped();
     void aCopyThatDoesNotAddUpWritesNothing_data();
     void aCopyThatDoesNotAddUpWritesNothing();
     void aDriftedFigureArrivesAsItWas_data();
@@ -202,6 +204,46 @@ void ServerCopyTest::aServerShopWithRowsIsRefused()
                                                     "was copied")),
              qPrintable(outcome.errors));
     QCOMPARE(rowsOfShop(server.store()), 1);
+}
+
+void ServerCopyTest::awkwardTextArrivesAsTyped_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QVariant>("model");
+    QTest::newRow("tab, newline and carriage return") << "A\tB\nC\rD" << QVariant(QStringLiteral("M\t1"));
+    QTest::newRow("backslashes and the copy's own marks") << "C:\\new\\N \\N \\t \\\\" << QVariant(QStringLiteral("\\N"));
+    QTest::newRow("the copy's end mark on a line of its own") << "x\n\\.\ny" << QVariant(QStringLiteral("\\."));
+    QTest::newRow("quotes and separators") << "O'Neil \"Best\" ,;|" << QVariant(QStringLiteral("'"));
+    QTest::newRow("text beyond ASCII") << "Ünïcødé ₹ 名前 \u00a0" << QVariant(QStringLiteral("ß"));
+    QTest::newRow("empty text stays empty") << "EMPTY MODEL" << QVariant(QStringLiteral(""));
+    QTest::newRow("NULL stays NULL") << "NULL MODEL" << QVariant();
+}
+
+void ServerCopyTest::awkwardTextArrivesAsTyped()
+{
+    QFETCH(QString, name);
+    QFETCH(QVariant, model);
+    const TestDb server(TestDb::Start::Empty);
+    const CounterFolder counter(server.server());
+    counter.fillFile();
+    {
+        const auto file = openDatabase(counter.files.database(), counter.files.backups());
+        file->exec(QStringLiteral("update productmaster set prodname = ?, model = ? where rowid = 1"), {name, model});
+    }
+    const CommandOutcome outcome = counter.copy();
+    QCOMPARE(outcome.errors, QString());
+    QCOMPARE(outcome.exitCode, 0);
+    const auto copied = server.connect();
+    QSqlQuery row = copied->query(QStringLiteral("select prodname, model from productmaster where rowid = 1"));
+    QVERIFY(row.next());
+    QCOMPARE(row.value(QStringLiteral("prodname")).toString(), name);
+    QCOMPARE(row.isNull(QStringLiteral("model")), model.isNull());
+    QCOMPARE(row.value(QStringLiteral("model")).toString(), model.toString());
+    const auto file = openDatabase(counter.files.database(), counter.files.backups());
+    const Table& products = *std::find_if(schemaTables().begin(), schemaTables().end(), [](const Table& t) {
+        return QLatin1String(t.name) == QLatin1String("productmaster");
+    });
+    QCOMPARE(tableText(*copied, products), tableText(*file, products));
 }
 
 void ServerCopyTest::aCopyThatDoesNotAddUpWritesNothing_data()

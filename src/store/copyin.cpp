@@ -1,0 +1,120 @@
+#include "store/copyin.h"
+
+#include "store/dberror.h"
+#include "store/serverstatements.h"
+#include "store/servertext.h"
+#include "store/store.h"
+
+namespace zelvor {
+
+namespace {
+
+// Rows gathered before they are sent: large enough that the messages cost little, small enough
+// to hold in memory whatever the table.
+constexpr qsizetype kMessageBytes = 1 << 20;
+
+QString resultNumber(const ClientLibrary::Calls& pq, const PGresult* result)
+{
+    const char* code = result ? pq.resultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+    return QString::fromLatin1(code ? code : "0");
+}
+
+} // namespace
+
+QByteArray copyField(const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        return QByteArrayLiteral("\\N");
+    const QByteArray text = serverText(value);
+    QByteArray field;
+    field.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '\\':
+            field += "\\\\";
+            break;
+        case '\t':
+            field += "\\t";
+            break;
+        case '\n':
+            field += "\\n";
+            break;
+        case '\r':
+            field += "\\r";
+            break;
+        default:
+            field += c;
+        }
+    }
+    return field;
+}
+
+CopyIn::CopyIn(const Store& to, const QString& table, const QStringList& columns)
+    : m_pq(to.serverClient().calls()), m_connection(connectionHandle(to.database())),
+      m_statement(QStringLiteral("COPY %1 (%2) FROM STDIN").arg(table, columns.join(QLatin1Char(','))))
+{
+    PGresult* started = m_pq.exec(m_connection, m_statement.toUtf8().constData());
+    const bool copying = started && m_pq.resultStatus(started) == PGRES_COPY_IN;
+    const QString number = resultNumber(m_pq, started);
+    m_pq.clear(started);
+    if (!copying)
+        throw DbError(number, QString::fromUtf8(m_pq.errorMessage(m_connection)).trimmed(), m_statement);
+    m_open = true;
+    m_waiting.reserve(kMessageBytes + 4096);
+}
+
+CopyIn::~CopyIn()
+{
+    if (!m_open)
+        return;
+    // The server drops what it took of the copy, and the transaction fails with it.
+    m_pq.putCopyEnd(m_connection, "the copy was given up");
+    while (PGresult* result = m_pq.getResult(m_connection))
+        m_pq.clear(result);
+}
+
+void CopyIn::add(const QVariantList& row)
+{
+    for (qsizetype i = 0; i < row.size(); ++i) {
+        if (i > 0)
+            m_waiting += '\t';
+        m_waiting += copyField(row.at(i));
+    }
+    m_waiting += '\n';
+    if (m_waiting.size() >= kMessageBytes)
+        send();
+}
+
+void CopyIn::send()
+{
+    if (!m_waiting.isEmpty() && m_pq.putCopyData(m_connection, m_waiting.constData(), int(m_waiting.size())) != 1)
+        refuse(QStringLiteral("rows could not be sent"));
+    m_waiting.clear();
+}
+
+qint64 CopyIn::finish()
+{
+    send();
+    m_open = false;
+    if (m_pq.putCopyEnd(m_connection, nullptr) != 1)
+        refuse(QStringLiteral("the copy could not be ended"));
+    PGresult* result = m_pq.getResult(m_connection);
+    const bool stored = result && m_pq.resultStatus(result) == PGRES_COMMAND_OK;
+    const QString number = resultNumber(m_pq, result);
+    const qint64 rows = stored ? QByteArray(m_pq.cmdTuples(result)).toLongLong() : 0;
+    const QString message = QString::fromUtf8(result ? m_pq.resultErrorMessage(result) : m_pq.errorMessage(m_connection));
+    m_pq.clear(result);
+    while (PGresult* rest = m_pq.getResult(m_connection))
+        m_pq.clear(rest);
+    if (!stored)
+        throw DbError(number, message.trimmed(), m_statement);
+    return rows;
+}
+
+void CopyIn::refuse(const QString& what) const
+{
+    throw DbError(QStringLiteral("0"), QStringLiteral("%1: %2").arg(what, QString::fromUtf8(m_pq.errorMessage(m_connection)).trimmed()),
+                  m_statement);
+}
+
+} // namespace zelvor
