@@ -95,7 +95,7 @@ void DialectsTest::listsArePagedAlikeOnBothEngines_data()
         << ListOf([](const Store& s) { return partyNames()(s, QStringLiteral("ea")); })
         << QStringList{"EAU", "eau", "Eau"};
     QTest::newRow("the product list after an Add, missing keys first")
-        << ListOf([](const Store&) { return productRefill(); })
+        << ListOf([](const Store& s) { return productRefill(s); })
         << QStringList{"soap|||",   "A\\B|||4", "SALT|||5", "SALT||C1|", "zip||C1|1",
                        "SALT||C1|2", "SOAP||C1|3", "AB||C2|",  "SUGAR||C2|1", "SÜD||C2|2"};
     QTest::newRow("the receipt table as stored") << ListOf([](const Store& s) { return allReceiptTableRows(s); })
