@@ -8,7 +8,6 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <algorithm>
-#include <libpq-fe.h>
 
 namespace zelvor {
 
@@ -46,8 +45,7 @@ bool ServerDialect::connectionBad(const QSqlDatabase& db) const
     const char* type = handle.typeName();
     if (!handle.isValid() || (qstrcmp(type, "PGconn*") != 0 && qstrcmp(type, "pg_conn*") != 0))
         return true;
-    PGconn* connection = *static_cast<PGconn* const*>(handle.constData());
-    return connection == nullptr || PQstatus(connection) == CONNECTION_BAD;
+    return m_client.connectionBad(*static_cast<PGconn* const*>(handle.constData()));
 }
 
 QString ServerDialect::lockBound(int ms) const
