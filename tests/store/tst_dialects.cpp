@@ -1,9 +1,9 @@
-#include "shop/dates.h"
-#include "shop/lookups.h"
-#include "shop/pages.h"
-#include "shop/period.h"
-#include "shop/products.h"
-#include "shop/receipts.h"
+#include "shop/values/dates.h"
+#include "shop/lists/typeahead.h"
+#include "shop/lists/pagedquery.h"
+#include "shop/lists/period.h"
+#include "shop/vouchers/lineproduct.h"
+#include "shop/accounts/receipts.h"
 #include "support/testdb.h"
 
 #include <QTest>
