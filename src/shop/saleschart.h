@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shop/decimal.h"
+#include "shop/topproducts.h"
 
 #include <QDate>
 #include <QString>
@@ -16,11 +17,6 @@ struct DaySales {
     QDate day;
     Decimal cash;
     Decimal credit;
-};
-
-struct ProductSales {
-    QString product;
-    Decimal amount;
 };
 
 // What the sales chart shows for a period, both days included: every day of it, days without a

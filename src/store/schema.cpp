@@ -2,6 +2,7 @@
 
 #include "store/dialect.h"
 #include "store/errors.h"
+#include "store/productsales.h"
 #include "store/store.h"
 
 #include <QHash>
@@ -168,11 +169,18 @@ QStringList exactLedgerTotalsStep(Engine engine)
     return dialect::dropLedgerTotals(engine) + dialect::ledgerTotals(engine);
 }
 
+// 12 -> 13: each product's sales of each day, kept beside the sales books, so that a period's
+// best-selling products are summed from a year's short rows instead of every line of it.
+QStringList productSalesStep(Engine engine)
+{
+    return productSalesTable(engine);
+}
+
 // Each step brings the schema from its position in this list to the next version.
 using UpgradeStep = QStringList (*)(Engine engine);
 const std::vector<UpgradeStep> kUpgrades = {ledgerTotalsStep,  dateKeysStep,     receiptIndexesStep, uniqueNumbersStep,
                                            shopSettingsStep, orderedPrefixStep, orderedListsStep, usersAndJournalStep,
-                                           countersDayStep, changeCountStep, exactLedgerTotalsStep};
+                                           countersDayStep, changeCountStep, exactLedgerTotalsStep, productSalesStep};
 
 void runAll(const Store& store, const QStringList& statements)
 {

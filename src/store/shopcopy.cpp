@@ -3,6 +3,7 @@
 #include "store/dialect.h"
 #include "store/errors.h"
 #include "store/journal.h"
+#include "store/productsales.h"
 #include "store/schema.h"
 #include "store/store.h"
 
@@ -167,7 +168,7 @@ void copyShop(const Store& from, const Store& to, const QString& datePattern, co
     // Only a counter started on the new database wrote here, and what it wrote is replaced.
     to.exec(QStringLiteral("DELETE FROM shopsettings"));
     const QHash<QString, QStringList> columns = serverColumns(to);
-    for (const QString& statement : dialect::pauseLedgerTotals(to.engine()))
+    for (const QString& statement : dialect::pauseLedgerTotals(to.engine()) + pauseProductSales(to.engine()))
         to.exec(statement);
     for (const QString& table : copiedTables()) {
         copyTable(from, to, table, columns.value(table), progress);
@@ -175,7 +176,7 @@ void copyShop(const Store& from, const Store& to, const QString& datePattern, co
         if (columns.value(table).contains(QStringLiteral("rowid")) && !continuing.isEmpty())
             to.exec(continuing);
     }
-    for (const QString& statement : dialect::resumeLedgerTotals(to.engine()))
+    for (const QString& statement : dialect::resumeLedgerTotals(to.engine()) + resumeProductSales(to.engine()))
         to.exec(statement);
     storeDatePattern(to, datePattern);
     appendJournal(to, {QStringLiteral("copy to server"), from.path(), {}, {{"server", to.path()}}});

@@ -9,6 +9,7 @@
 #include "shop/voucherbook.h"
 #include "shop/voucherkey.h"
 #include "store/dialect.h"
+#include "store/productsales.h"
 #include "support/testdb.h"
 
 #include <QTest>
@@ -150,8 +151,13 @@ void ExactSumsTest::everyTotalIsTheExactDecimal()
     const Store& store = shop.db.store();
     const QString today = shop.dates.today();
     const Generated rows{shop, count, {odd, even}, today};
+    // Stored in bulk, as a copy to the server stores them: the day summary is made once after.
+    for (const QString& statement : pauseProductSales(store.engine()))
+        store.exec(statement);
     rows.invoiceLines();
     rows.invoices();
+    for (const QString& statement : resumeProductSales(store.engine()))
+        store.exec(statement);
     rows.payments();
 
     // The bill: invoice C 1's lines, and one more that adds nothing, which counts its total again.
