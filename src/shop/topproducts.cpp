@@ -22,36 +22,44 @@ struct Candidate {
 
 struct Reading {
     QHash<QString, Candidate> candidates; // by the name folded, as the engines compare names
-    qint64 unseenBound = 0;               // the most a product missing from a year's largest has there
+    qint64 unseenBound = 0;               // the most a product missing from every year's largest has
     bool complete = true;                 // every year read to its end
 };
 
-// Each year's products are summed by one walk of its part of the day summary, the largest first.
-QVector<QPair<QString, qint64>> largestOfYear(const Store& store, int year, QDate from, QDate to, qint64 depth)
-{
-    const QDate first = std::max(from, QDate(year, 1, 1));
-    const QDate last = std::min(to, QDate(year, 12, 31));
-    QSqlQuery rows = store.query(QStringLiteral("select prodname, cast(sum(units) as bigint) as total from productsales where year = ? "
-                                                "and datkey between ? and ? group by prodname "
-                                                "order by total desc limit ?"),
-                                 {year, dateKey(first), dateKey(last), depth});
+// One year's part of the period: its products summed by one walk of the day summary, the largest
+// first, as deep as it was read.
+struct YearList {
+    int year = 0;
+    QDate first;
+    QDate last;
+    qint64 depth = 0;
     QVector<QPair<QString, qint64>> largest;
-    while (rows.next())
-        largest.append({rows.value(0).toString(), rows.value(1).toLongLong()});
-    return largest;
-}
 
-Reading readLargest(const Store& store, QDate from, QDate to, qint64 depth)
+    bool whole() const { return largest.size() < depth; }
+    // A product of none of these rows has at most the last one's units there, or none at all.
+    qint64 bound() const { return whole() ? 0 : std::max<qint64>(largest.last().second, 0); }
+
+    void read(const Store& store, qint64 newDepth)
+    {
+        depth = newDepth;
+        QSqlQuery rows = store.query(QStringLiteral("select prodname, cast(sum(units) as bigint) as total from productsales "
+                                                    "where year = ? and datkey between ? and ? group by prodname "
+                                                    "order by total desc limit ?"),
+                                     {year, dateKey(first), dateKey(last), depth});
+        largest.clear();
+        while (rows.next())
+            largest.append({rows.value(0).toString(), rows.value(1).toLongLong()});
+    }
+};
+
+Reading combined(const std::vector<YearList>& years)
 {
     Reading reading;
-    for (int year = from.year(); year <= to.year(); ++year) {
-        const QVector<QPair<QString, qint64>> largest = largestOfYear(store, year, from, to, depth);
-        const bool whole = largest.size() < depth;
-        // A product of none of these rows has at most the last one's units there, or none at all.
-        const qint64 bound = whole ? 0 : std::max<qint64>(largest.last().second, 0);
-        reading.complete = reading.complete && whole;
+    for (const YearList& year : years) {
+        const qint64 bound = year.bound();
+        reading.complete = reading.complete && year.whole();
         reading.unseenBound += bound;
-        for (const auto& [name, units] : largest) {
+        for (const auto& [name, units] : year.largest) {
             Candidate& candidate = reading.candidates[name.toLower()];
             if (candidate.name.isEmpty())
                 candidate.name = name;
@@ -60,6 +68,18 @@ Reading readLargest(const Store& store, QDate from, QDate to, qint64 depth)
         }
     }
     return reading;
+}
+
+// The year read deeper next: of those not read to their end, the one with the fewest days of the
+// period, which is the quickest to read (a year's last days and the next one's first, say).
+YearList* nextToDeepen(std::vector<YearList>& years)
+{
+    YearList* next = nullptr;
+    for (YearList& year : years) {
+        if (!year.whole() && (!next || year.first.daysTo(year.last) < next->first.daysTo(next->last)))
+            next = &year;
+    }
+    return next;
 }
 
 bool ranksBefore(const ProductSales& a, const ProductSales& b)
@@ -75,7 +95,7 @@ QVector<ProductSales> ranked(QVector<ProductSales> products, int count)
     return products;
 }
 
-// The chosen products' units over the whole period.
+// The products' units over the whole period, looked up by name.
 QVector<ProductSales> exactTotals(const Store& store, const QVector<Candidate>& chosen, QDate from, QDate to)
 {
     QStringList years;
@@ -103,10 +123,13 @@ QVector<ProductSales> exactTotals(const Store& store, const QVector<Candidate>& 
     return products;
 }
 
-// The first count candidates by their known units, when no other product can reach the last of
-// them: not one missing from some year's largest, nor a candidate with what it may have there.
-std::optional<QVector<Candidate>> separated(const Reading& reading, int count)
+// Candidates whose totals over the period settle the first count: the first count by their known
+// units, and every other that might reach the last of them with what it may have in the years
+// it was not read in. None when a product missing from every year's largest might reach it too,
+// or when too many are in doubt to be looked up one by one.
+std::optional<QVector<Candidate>> settling(const Reading& reading, int count)
 {
+    constexpr qsizetype kMostLookedUp = 5000;
     QVector<Candidate> all = reading.candidates.values();
     if (all.size() < count)
         return std::nullopt;
@@ -115,12 +138,14 @@ std::optional<QVector<Candidate>> separated(const Reading& reading, int count)
     const qint64 least = all.at(count - 1).known;
     if (reading.unseenBound >= least)
         return std::nullopt;
+    QVector<Candidate> settle(all.begin(), all.begin() + count);
     for (qsizetype i = count; i < all.size(); ++i) {
         if (all.at(i).known + reading.unseenBound - all.at(i).boundSeen >= least)
+            settle.append(all.at(i));
+        if (settle.size() > kMostLookedUp)
             return std::nullopt;
     }
-    all.resize(count);
-    return all;
+    return settle;
 }
 
 } // namespace
@@ -129,20 +154,29 @@ QVector<ProductSales> topProducts(const Store& store, QDate from, QDate to, int 
 {
     if (count <= 0)
         return {};
-    // Most products sell on few days: the largest thousand of each year settle the first ten
-    // nearly always; deeper readings, and at last every product, settle the rest.
-    for (const qint64 depth : {qint64(1000), qint64(32000), std::numeric_limits<qint64>::max()}) {
-        const Reading reading = readLargest(store, from, to, depth);
+    // Most products sell on few days: each year's largest thousand nearly always settle the first
+    // ten; a year read deeper, and at last every product of it, settle the rest.
+    constexpr qint64 kFirstDepth = 1000;
+    constexpr qint64 kDeeper = 32;
+    std::vector<YearList> years;
+    for (int year = from.year(); year <= to.year(); ++year) {
+        years.push_back({year, std::max(from, QDate(year, 1, 1)), std::min(to, QDate(year, 12, 31)), 0, {}});
+        years.back().read(store, kFirstDepth);
+    }
+    while (true) {
+        const Reading reading = combined(years);
         if (reading.complete) {
             QVector<ProductSales> products;
             for (const Candidate& candidate : reading.candidates)
                 products.append({candidate.name, Decimal::fromUnits(candidate.known)});
             return ranked(products, count);
         }
-        if (const std::optional<QVector<Candidate>> chosen = separated(reading, count))
-            return ranked(exactTotals(store, *chosen, from, to), count);
+        if (const std::optional<QVector<Candidate>> settle = settling(reading, count))
+            return ranked(exactTotals(store, *settle, from, to), count);
+        YearList* deeper = nextToDeepen(years);
+        deeper->read(store, deeper->depth >= kFirstDepth * kDeeper ? std::numeric_limits<qint64>::max()
+                                                                    : deeper->depth * kDeeper);
     }
-    return {};
 }
 
 } // namespace zelvor

@@ -58,30 +58,42 @@ LineFields lineOn(const QString& number, const QString& trans, const QString& pr
     return fields;
 }
 
-// Many products sold on the last day of a year and the first of the next, more than a year's
-// largest thousand: fillers of 1000 up to 2499 on each day, ties among them, and SPLIT, among
-// neither day's largest thousand, whose two days together come to most.
+// Many products sold on the last day of a year and the first of the next, more than a day's
+// largest thousand: fillers of 1000 up to 6999 on each day, and SPLIT, among neither day's
+// largest thousand, whose two days together come to most. A year before, a few fillers and EXTRA,
+// which comes to most of the two last days of the years only with what it sold the later one.
 struct ManyProducts {
     QMap<QDate, QMap<QString, qint64>> units; // what was stored, by day and product
 
+    static inline const QDate kYearBefore{2024, 12, 31};
     static inline const QDate kLastDay{2025, 12, 31};
     static inline const QDate kFirstDay{2026, 1, 1};
 
+    static QMap<QString, qint64> fillers(const QString& prefix, int count)
+    {
+        QMap<QString, qint64> sold;
+        for (int i = 0; i < count; ++i)
+            sold.insert(prefix + QString::number(i).rightJustified(4, QLatin1Char('0')), (1000 + i) * 10000);
+        return sold;
+    }
+
     void store(const TestDb& db)
     {
+        units[kYearBefore] = fillers(QStringLiteral("E"), 49);
+        units[kYearBefore].insert(QStringLiteral("EXTRA"), 1049 * 10000);
+        units[kLastDay] = fillers(QStringLiteral("F"), 6000);
+        units[kLastDay].insert(QStringLiteral("EXTRA"), 5990 * 10000);
+        units[kLastDay].insert(QStringLiteral("SPLIT"), 5999 * 10000);
+        units[kFirstDay] = fillers(QStringLiteral("G"), 6000);
+        units[kFirstDay].insert(QStringLiteral("SPLIT"), 5999 * 10000);
         const Store& store = db.store();
         Transaction transaction(store);
         int invoice = 0;
-        for (const QDate day : {kLastDay, kFirstDay}) {
-            QMap<QString, qint64>& sold = units[day];
-            const QString prefix = day == kLastDay ? QStringLiteral("F") : QStringLiteral("G");
-            for (int i = 0; i < 1500; ++i)
-                sold.insert(prefix + QString::number(i).rightJustified(4, QLatin1Char('0')), (1000 + i) * 10000);
-            sold.insert(QStringLiteral("SPLIT"), 1400 * 10000);
+        for (auto day = units.begin(); day != units.end(); ++day) {
             db.exec(QStringLiteral("insert into salesmain (invoice, dat, datkey, party, trans, netamt) values (?, ?, ?, "
                                    "'CASH', 'C', 0)"),
-                    {++invoice, day.toString(QStringLiteral("MM/dd/yyyy")), dateKey(day)});
-            storeLines(db, invoice, sold);
+                    {++invoice, day.key().toString(QStringLiteral("MM/dd/yyyy")), dateKey(day.key())});
+            storeLines(db, invoice, day.value());
         }
         transaction.commit();
     }
@@ -263,12 +275,14 @@ void SalesChartTest::topProductsOfManyAcrossTheNewYear_data()
 {
     QTest::addColumn<QDate>("from");
     QTest::addColumn<QDate>("to");
-    // Both days: SPLIT, in neither year's largest thousand, comes first.
-    QTest::newRow("both years") << ManyProducts::kLastDay << ManyProducts::kFirstDay;
-    QTest::newRow("a year before and after") << ManyProducts::kLastDay.addYears(-1) << ManyProducts::kFirstDay.addYears(1);
-    QTest::newRow("the last day alone") << ManyProducts::kLastDay << ManyProducts::kLastDay;
-    QTest::newRow("the first day and after") << ManyProducts::kFirstDay << ManyProducts::kFirstDay.addDays(30);
-    QTest::newRow("neither") << ManyProducts::kFirstDay.addDays(1) << ManyProducts::kFirstDay.addDays(30);
+    QTest::addColumn<QString>("first");
+    using M = ManyProducts;
+    QTest::newRow("both years") << M::kLastDay << M::kFirstDay << "SPLIT 11998";
+    QTest::newRow("the years before") << M::kYearBefore << M::kLastDay << "EXTRA 7039";
+    QTest::newRow("the last day alone") << M::kLastDay << M::kLastDay << "F5999 6999";
+    QTest::newRow("a year before and after") << M::kYearBefore.addYears(-1) << M::kFirstDay.addYears(1) << "SPLIT 11998";
+    QTest::newRow("the first day and after") << M::kFirstDay << M::kFirstDay.addDays(30) << "G5999 6999";
+    QTest::newRow("no sale") << M::kFirstDay.addDays(1) << M::kFirstDay.addDays(30) << "";
 }
 
 void SalesChartTest::topProductsOfManyAcrossTheNewYear()
@@ -280,10 +294,10 @@ void SalesChartTest::topProductsOfManyAcrossTheNewYear()
         m_many.store(m_manyShop->db);
         QVERIFY_SUMMARY_AGREES(m_manyShop->db.store(), "stored");
     }
+    QFETCH(QString, first);
     const QStringList expected = m_many.largest(from, to);
     QCOMPARE(products(salesChart(m_manyShop->db.store(), m_manyShop->dates, from, to)), expected);
-    if (from == ManyProducts::kLastDay && to == ManyProducts::kFirstDay)
-        QCOMPARE(expected.first(), QStringLiteral("SPLIT 2800"));
+    QCOMPARE(expected.value(0), first);
 }
 
 QTEST_GUILESS_MAIN(SalesChartTest)
