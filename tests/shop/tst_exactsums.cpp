@@ -9,7 +9,6 @@
 #include "shop/voucherbook.h"
 #include "shop/voucherkey.h"
 #include "store/dialect.h"
-#include "store/productsales.h"
 #include "support/testdb.h"
 
 #include <QTest>
@@ -73,13 +72,13 @@ struct Generated {
     void payments() const
     {
         const Store& store = shop.db.store();
-        for (const QString& statement : dialect::pauseLedgerTotals(store.engine()))
+        for (const QString& statement : store.dialect().pauseLedgerTotals())
             store.exec(statement);
         shop.db.exec(numbered(shop.db.engine(), QStringLiteral("INSERT INTO ledger (refno, dat, datkey, ac, debit, type, balance)"),
                               QStringLiteral("SELECT i, cast(? as text), cast(? as bigint), 'RAVI', %1, 'payment', 0")
                                   .arg(kFigure)),
                      QVariantList{count, today, shop.dates.key(today)} + figures);
-        for (const QString& statement : dialect::resumeLedgerTotals(store.engine()))
+        for (const QString& statement : store.dialect().resumeLedgerTotals())
             store.exec(statement);
     }
 };
@@ -152,11 +151,11 @@ void ExactSumsTest::everyTotalIsTheExactDecimal()
     const QString today = shop.dates.today();
     const Generated rows{shop, count, {odd, even}, today};
     // Stored in bulk, as a copy to the server stores them: the day summary is made once after.
-    for (const QString& statement : pauseProductSales(store.engine()))
+    for (const QString& statement : store.dialect().pauseProductSales())
         store.exec(statement);
     rows.invoiceLines();
     rows.invoices();
-    for (const QString& statement : resumeProductSales(store.engine()))
+    for (const QString& statement : store.dialect().resumeProductSales())
         store.exec(statement);
     rows.payments();
 
