@@ -11,9 +11,11 @@ const QString kUpsert = QStringLiteral(" ON CONFLICT (year, prodname, datkey) DO
                                        " units = productsales.units + excluded.units,"
                                        " lines = productsales.lines + excluded.lines");
 
+// A line's amount in units. One beyond any figure the shop holds (a stored drift, say) counts as
+// none, so that it cannot stop a posting or a cancellation by overflowing the sums.
 QString lineUnits(const QString& amount)
 {
-    return QStringLiteral("coalesce(%1, 0)").arg(unitsOf(amount));
+    return QStringLiteral("(case when abs(%1) < 100000000000000 then %2 else 0 end)").arg(amount, unitsOf(amount));
 }
 
 } // namespace
@@ -80,8 +82,8 @@ QStringList ProductSalesSql::headerChange(const Side& header) const
     const QString name = productName(QStringLiteral("l.prodname"));
     return {
         QStringLiteral("INSERT INTO productsales (year, prodname, datkey, units, lines) SELECT %1 / 10000, %2, %1,"
-                       " %3 * coalesce(sum(%4), 0), %3 * count(*) FROM sales l WHERE %5 AND %1 IS NOT NULL GROUP BY %2")
-                .arg(header.datkey, name, header.sign, unitsOf(QStringLiteral("l.amount")), lines) +
+                       " %3 * sum(%4), %3 * count(*) FROM sales l WHERE %5 AND %1 IS NOT NULL GROUP BY %2")
+                .arg(header.datkey, name, header.sign, lineUnits(QStringLiteral("l.amount")), lines) +
             kUpsert,
         QStringLiteral("DELETE FROM productsales WHERE lines = 0 AND year = %1 / 10000 AND datkey = %1"
                        " AND prodname IN (SELECT %2 FROM sales l WHERE %3)")
@@ -93,9 +95,9 @@ QString ProductSalesSql::fill() const
 {
     const QString name = productName(QStringLiteral("l.prodname"));
     return QStringLiteral("INSERT INTO productsales (year, prodname, datkey, units, lines) SELECT h.datkey / 10000,"
-                          " %1, h.datkey, coalesce(sum(%2), 0), count(*) FROM salesmain h JOIN sales l ON %3"
+                          " %1, h.datkey, sum(%2), count(*) FROM salesmain h JOIN sales l ON %3"
                           " WHERE h.datkey IS NOT NULL GROUP BY h.datkey, %1")
-        .arg(name, unitsOf(QStringLiteral("l.amount")), linesOfHeader(ofRow(QStringLiteral("h"), {})));
+        .arg(name, lineUnits(QStringLiteral("l.amount")), linesOfHeader(ofRow(QStringLiteral("h"), {})));
 }
 
 } // namespace zelvor

@@ -239,6 +239,11 @@ void SalesChartTest::theDaySummaryFollowsEveryChangeOfTheLines()
     shop.db.exec(QStringLiteral("update salesmain set dat = '03/15/2026', datkey = 20260315 where invoice = 1 and trans = 'D'"));
     QVERIFY_SUMMARY_AGREES(store, "an invoice moved to another day");
     QCOMPARE(products(salesChart(store, shop.dates, other, other)), (QStringList{"SODA 80", "SOAP 50"}));
+    // A stored amount beyond any figure of the shop stops no write, and counts as none.
+    insertLine(shop.db, "1", "C", "DRIFT", 1e20);
+    QVERIFY_SUMMARY_AGREES(store, "an amount beyond the shop's figures");
+    shop.db.exec(QStringLiteral("delete from sales where prodname = 'DRIFT'"));
+    QVERIFY_SUMMARY_AGREES(store, "that amount taken out");
 
     cancelVoucher(store, {salesBook(), "1", "C"}, shop.dates);
     QVERIFY_SUMMARY_AGREES(store, "cancelled");

@@ -37,7 +37,9 @@ Sums linesSummed(const Store& store)
     Sums sums;
     while (lines.next()) {
         DaySum& sum = sums[{lines.value(0).toLongLong(), lines.value(1).toString().toLower()}];
-        sum.units += std::llround(lines.value(2).toDouble() * 10000);
+        // An amount beyond any figure of the shop counts as none.
+        const double amount = lines.value(2).toDouble();
+        sum.units += std::abs(amount) < 1e14 ? std::llround(amount * 10000) : 0;
         ++sum.lines;
     }
     return sums;
