@@ -9,7 +9,6 @@
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
-#include <libpq-fe.h>
 
 namespace zelvor {
 
@@ -35,8 +34,7 @@ bool ServerDialect::connectionBad(const QSqlDatabase& db) const
     const char* type = handle.typeName();
     if (!handle.isValid() || (qstrcmp(type, "PGconn*") != 0 && qstrcmp(type, "pg_conn*") != 0))
         return true;
-    PGconn* connection = *static_cast<PGconn* const*>(handle.constData());
-    return connection == nullptr || PQstatus(connection) == CONNECTION_BAD;
+    return m_client.connectionBad(*static_cast<PGconn* const*>(handle.constData()));
 }
 
 QString ServerDialect::lockBound(int ms) const
