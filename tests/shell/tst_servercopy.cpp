@@ -174,8 +174,7 @@ void ServerCopyTest::theCopiedShopGoesOnWhereTheFileStopped()
                                        {.number = next, .trans = "C", .date = "18/12/2026", .party = "CASH",
                                         .product = product.value("prodname").toString(), .code = "",
                                         .cmpid = product.value("cmpid").toString(),
-                                        .psrno = product.value("psrno").toString(), .qty = "1", .rate = "10",
-                                        .amount = "10", .dateKey = 20261218, .newVoucher = true});
+                                        .psrno = product.value("psrno").toString(), .figures = readLineFigures("1", "10", "10"), .dateKey = 20261218, .newVoucher = true});
     QCOMPARE(posted.number, next);
     // The summary is kept up again once the copy is done.
     QCOMPARE(productSalesMismatches(*copied), QStringList());
