@@ -319,7 +319,7 @@ QString inNumberList(Engine engine, const QString& column)
 
 QString lockStatement(Engine engine)
 {
-    return engine == Engine::SQLite ? QString() : QStringLiteral("select pg_advisory_xact_lock(hashtext(?))");
+    return engine == Engine::SQLite ? QString() : QStringLiteral("select pg_advisory_xact_lock(hashtext($1))");
 }
 
 QString asLineNumber(Engine engine, const QString& column)

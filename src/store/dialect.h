@@ -90,8 +90,8 @@ bool readsRowsAsTheyCome(Engine engine);
 QString rowKey(Engine engine, const QString& table);
 // A header's whole voucher number as its line rows hold it, compared as they are indexed.
 QString asLineNumber(Engine engine, const QString& column);
-// The statement that takes a lock on one bound name until the transaction ends, waiting for it;
-// and the one that tries to take it, telling whether it did. Empty on the file.
+// The statement that takes a lock on one name (bound as $1) until the transaction ends, waiting
+// for it; and the one that tries to take it (bound as ?), telling whether it did. Empty on the file.
 QString lockStatement(Engine engine);
 QString lockAttempt(Engine engine);
 // The statements that try to take a lock on one bound name for as long as the connection lives

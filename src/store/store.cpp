@@ -3,6 +3,7 @@
 #include "store/dialect.h"
 #include "store/errors.h"
 #include "store/schema.h"
+#include "store/serverwait.h"
 
 #include "log/log.h"
 
@@ -16,7 +17,6 @@
 #include <QThread>
 #include <QUrl>
 #include <QUuid>
-#include <libpq-fe.h>
 
 namespace zelvor {
 
@@ -78,17 +78,6 @@ bool isRead(const QString& sql)
 {
     const QString head = sql.trimmed().left(6).toLower();
     return head == QLatin1String("select") || head.startsWith(QLatin1String("with "));
-}
-
-// The driver does not notice that the server closed the connection; the client library does.
-bool serverConnectionBad(const QSqlDatabase& db)
-{
-    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-    const char* type = handle.typeName();
-    if (!handle.isValid() || (qstrcmp(type, "PGconn*") != 0 && qstrcmp(type, "pg_conn*") != 0))
-        return true;
-    PGconn* connection = *static_cast<PGconn* const*>(handle.constData());
-    return connection == nullptr || PQstatus(connection) == CONNECTION_BAD;
 }
 
 } // namespace
@@ -217,11 +206,10 @@ void Store::ensureConnected(bool reading) const
     const QString away = QStringLiteral("The database server %1 is still away: nothing was stored. Try again when it "
                                         "is back; ZELVOR connects again by itself.")
                              .arg(m_path);
-    if (m_awaySince.elapsed() < kAwayRetryMs) {
-        if (reading)
-            throw QuietError(away);
-        throw UserError(away);
-    }
+    // Reads (one per keystroke, say) try the server again now and then; a change the clerk asks for
+    // tries it at once, so that it works as soon as the server is back.
+    if (reading && m_awaySince.elapsed() < kAwayRetryMs)
+        throw QuietError(away);
     // One quick try, not the wait with its message: the clerk was told once already.
     if (openServerConnection()) {
         m_awaySince.restart();
@@ -284,20 +272,34 @@ void Store::lock(const QString& name, const QString& what, std::optional<int> bo
     // Then the clerk is told, and the server waits: it finds two counters waiting for each other
     // (the action is then run again), and its lock bound ends a longer wait.
     const QString saving = what.isEmpty() ? QStringLiteral("the same entry") : what;
-    tell(QStringLiteral("Another counter is saving %1…").arg(saving));
-    try {
-        if (boundMs)
-            exec(QStringLiteral("SET LOCAL lock_timeout = %1").arg(*boundMs));
-        exec(dialect::lockStatement(m_engine), {name.toLower()});
-    } catch (const WaitTooLong&) {
+    const QString told = QStringLiteral("Another counter is saving %1…").arg(saving);
+    const UserError stillSaving(
+        QStringLiteral("Another counter is still saving %1: nothing was stored. Try again in a moment.").arg(saving));
+    if (!tell(told)) {
         tell({});
-        throw UserError(QStringLiteral("Another counter is still saving %1: nothing was stored. Try again in a moment.")
-                            .arg(saving));
-    } catch (const UserError&) {
-        tell({});
-        throw;
+        throw stillSaving;
     }
+    if (boundMs)
+        exec(QStringLiteral("SET LOCAL lock_timeout = %1").arg(*boundMs));
+    const QString sql = dialect::lockStatement(m_engine);
+    if (m_observer)
+        m_observer(sql, {name.toLower()});
+    // The program stays alive while the server waits, so that the wait window shows and its Cancel works.
+    const ServerRunEnd end = runTelling(database(), sql, name.toLower(), [&] { return tell(told); });
     tell({});
+    switch (end.kind) {
+    case ServerRunEnd::Kind::Done:
+        return;
+    case ServerRunEnd::Kind::GivenUp:
+        throw stillSaving;
+    case ServerRunEnd::Kind::Lost:
+        m_lost = true;
+        throw ConnectionLost(DbError(end.number, end.message, sql), false);
+    case ServerRunEnd::Kind::Refused:
+        if (dialect::isLockTimeout(m_engine, end.number))
+            throw stillSaving;
+        throw DbError(end.number, end.message, sql);
+    }
 }
 
 bool Store::claim(const QString& slot, const QString& name, qint64 seen) const
