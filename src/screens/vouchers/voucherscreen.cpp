@@ -26,6 +26,13 @@ constexpr int kListColumnTwips = 3000;
 const QStringList kTypes = {QStringLiteral("D"), QStringLiteral("C"), QStringLiteral("d"), QStringLiteral("c")};
 const QString kTypeOnly = QStringLiteral("Enter C/D only");
 
+// Held with another key (Ctrl of Ctrl+Q, Shift of a capital), not keyed for itself.
+bool isModifierKey(int key)
+{
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_AltGr
+        || key == Qt::Key_Meta || key == Qt::Key_CapsLock;
+}
+
 } // namespace
 
 VoucherScreen::VoucherScreen(AppContext& context, const VoucherVariant& variant)
@@ -52,7 +59,10 @@ void VoucherScreen::connectHeader()
 {
     TextBox* type = m_controls.text(kType);
     connect(type, &TextBox::changed, this, &VoucherScreen::checkType);
-    connect(type, &TextBox::keyReleased, this, &VoucherScreen::startVoucher);
+    connect(type, &TextBox::keyReleased, this, [this](int key) {
+        if (!isModifierKey(key))
+            startVoucher();
+    });
     connect(m_controls.button(kClose), &QPushButton::clicked, this, &Screen::closeScreen);
 }
 
