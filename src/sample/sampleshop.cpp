@@ -55,8 +55,10 @@ void enterProducts(const Store& store)
     for (const sample::Product& product : sample::products()) {
         const QString cmpid = text(product.cmpid);
         saveProduct(store, {cmpid, companyName(cmpid), QString::number(nextProductSerial(store, cmpid)),
-                            text(product.name), text(product.shortName), text(product.code), text(product.mrp),
-                            text(product.wr), text(product.rate), text(product.boxno)});
+                            text(product.name), text(product.shortName), text(product.code),
+                            productFigure(text(product.mrp), kMrpField),
+                            productFigure(text(product.wr), kWholesaleRateField),
+                            productFigure(text(product.rate), kSalesRateField), text(product.boxno)});
     }
 }
 

@@ -134,15 +134,7 @@ Wide roundedQuotient(Wide n, Wide d)
 
 QString Decimal::text() const
 {
-    const quint64 size = m_units < 0 ? 0 - quint64(m_units) : quint64(m_units);
-    QString text = QString::number(size / quint64(kUnitsPerOne));
-    if (const quint64 fraction = size % quint64(kUnitsPerOne)) {
-        QString decimals = QString::number(fraction).rightJustified(kPlaces, QLatin1Char('0'));
-        while (decimals.endsWith(QLatin1Char('0')))
-            decimals.chop(1);
-        text += QLatin1Char('.') + decimals;
-    }
-    return m_units < 0 ? QLatin1Char('-') + text : text;
+    return unitsText(m_units);
 }
 
 DecimalReading readDecimal(QStringView number)

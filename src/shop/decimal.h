@@ -14,10 +14,9 @@ namespace zelvor {
 // hold a paisa with room for rates and quantities finer than it (0.125 kg, a rate of 0.0625).
 class Decimal {
 public:
-    static constexpr int kPlaces = 4;
+    static constexpr int kPlaces = zelvor::kDecimalPlaces;
     static constexpr qint64 kUnitsPerOne = zelvor::kUnitsPerOne;
-    // Figures stay below 10^14 in size: any two of them add up without overflow.
-    static constexpr qint64 kLimitUnits = 1000000000000000000; // 10^14 * 10^4
+    static constexpr qint64 kLimitUnits = zelvor::kLimitUnits;
 
     constexpr Decimal() = default;
     static constexpr Decimal fromUnits(qint64 units) { return Decimal(units); }

@@ -22,8 +22,6 @@ struct MasterForm {
     QString name;
     QStringList columns;
     std::function<void(const Store&, const QStringList&)> save;
-    // The columns that hold a figure.
-    QStringList figures = {};
 };
 
 const std::vector<MasterForm>& masterForms()
@@ -32,10 +30,13 @@ const std::vector<MasterForm>& masterForms()
         {Master::Products, QStringLiteral("products"),
          {"cmpid", "mfgname", "psrno", "prodname", "shortname", "model", "mrp", "wr", "rate", "boxno"},
          [](const Store& store, const QStringList& v) {
+             const auto figure = [](const QString& text, const char* column) {
+                 return productFigure(text, QStringLiteral("Column \"%1\"").arg(QLatin1String(column)));
+             };
              saveProduct(store, {.cmpid = v[0], .mfgName = v[1], .psrno = v[2], .prodname = v[3], .shortName = v[4],
-                                 .model = v[5], .mrp = v[6], .wr = v[7], .rate = v[8], .boxno = v[9]});
-         },
-         {"mrp", "wr", "rate"}},
+                                 .model = v[5], .mrp = figure(v[6], "mrp"), .wr = figure(v[7], "wr"),
+                                 .rate = figure(v[8], "rate"), .boxno = v[9]});
+         }},
         {Master::Parties, QStringLiteral("parties"),
          {"ID", "suppname", "shortname", "address", "city", "phone", "mobile", "pin", "cbso", "acctype"},
          [](const Store& store, const QStringList& v) {
@@ -85,17 +86,6 @@ std::optional<QString> placeColumns(const MasterForm& form, const QStringList& h
     return std::nullopt;
 }
 
-// Refuses a figure column that holds anything but one figure of the shop (blanks aside), naming
-// the column: "1e308", "NaN", "inf", "0x10", "1,5" and "abc" alike.
-void checkFigures(const MasterForm& form, const QStringList& values)
-{
-    for (const QString& column : form.figures) {
-        const QString text = withoutSkippedBlanks(values.at(form.columns.indexOf(column)));
-        if (!text.isEmpty())
-            requireDecimal(text, QStringLiteral("Column \"%1\"").arg(column));
-    }
-}
-
 // Saves one row as its screen does, or notes why it is refused.
 void saveRow(const Store& store, const MasterForm& form, const CsvRecord& row, const QVector<qsizetype>& places,
              ImportReport& report)
@@ -104,7 +94,6 @@ void saveRow(const Store& store, const MasterForm& form, const CsvRecord& row, c
     for (const qsizetype place : places)
         values << row.fields.at(place);
     try {
-        checkFigures(form, values);
         Transaction saving(store);
         form.save(store, values);
         saving.commit();

@@ -34,7 +34,40 @@ void journalProduct(const Store& store, const QString& action, const QString& cm
                           productFigures(store, cmpid, psrno)});
 }
 
+// A stored figure text as the screen shows it: an older program stored the box's text unchecked,
+// so a text that is no figure gives its leading number, the forgiving reading ("12kg" gives 12),
+// and one with more decimals than the shop keeps is rounded to them.
+ProductFigure storedFigure(const QVariant& stored, const ProductFigure& ifNull)
+{
+    if (stored.isNull())
+        return ifNull;
+    const QString text = withoutSkippedBlanks(stored.toString());
+    if (text.isEmpty())
+        return std::nullopt;
+    if (const std::optional<Decimal> figure = storedDecimal(QVariant(text)))
+        return figure;
+    const qsizetype length = leadingNumberLength(text);
+    return storedDecimal(QVariant(length > 0 ? text.left(length) : QStringLiteral("0"))).value_or(Decimal());
+}
+
 } // namespace
+
+const QString kMrpField = QStringLiteral("MRP");
+const QString kWholesaleRateField = QStringLiteral("Wholesale Rate");
+const QString kSalesRateField = QStringLiteral("Sales Rate");
+
+ProductFigure productFigure(const QString& text, const QString& field)
+{
+    const QString figure = withoutSkippedBlanks(text);
+    if (figure.isEmpty())
+        return std::nullopt;
+    return requireDecimal(figure, field);
+}
+
+QString productFigureText(const ProductFigure& figure)
+{
+    return figure ? figure->text() : QString();
+}
 
 qint64 nextProductSerial(const Store& store, const QString& cmpid)
 {
@@ -64,9 +97,9 @@ std::optional<ProductFields> findProduct(const Store& store, const QString& prod
         .prodname = column("prodname", zero),
         .shortName = column("shortname", zero),
         .model = column("model", {}),
-        .mrp = column("mrp", {}),
-        .wr = column("wr", zero),
-        .rate = column("rate", zero),
+        .mrp = storedFigure(q.value(QStringLiteral("mrp")), std::nullopt),
+        .wr = storedFigure(q.value(QStringLiteral("wr")), Decimal()),
+        .rate = storedFigure(q.value(QStringLiteral("rate")), Decimal()),
         .boxno = column("boxno", {}),
     };
 }
@@ -81,9 +114,9 @@ Outcome saveProduct(const Store& store, const ProductFields& fields)
         throw UserError(kCodeTaken);
     store.exec(QStringLiteral("insert into productmaster (cmpid, mfgname, psrno, prodname, shortname, model, mrp, wr, "
                               "rate, boxno) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-               {fields.cmpid, fields.mfgName, psrno, fields.prodname,
-                fields.shortName, fields.model, fields.mrp, fields.wr,
-                fields.rate, fields.boxno});
+               {fields.cmpid, fields.mfgName, psrno, fields.prodname, fields.shortName, fields.model,
+                productFigureText(fields.mrp), productFigureText(fields.wr), productFigureText(fields.rate),
+                fields.boxno});
     journalProduct(store, QStringLiteral("product add"), fields.cmpid, psrno, {});
     transaction.commit();
     return Outcome(QStringLiteral("Saved successfully"));
@@ -114,9 +147,8 @@ Outcome updateProduct(const Store& store, const ProductFields& fields)
     // The key comes from the same two boxes, so a product keeps its company and serial number.
     store.exec(QStringLiteral("update productmaster set mfgname=?, prodname=?, shortname=?, model=?, mrp=?, wr=?, "
                               "rate=?, boxno=? where cmpid=? and psrno=?"),
-               {fields.mfgName, fields.prodname, fields.shortName,
-                fields.model, fields.mrp, fields.wr, fields.rate,
-                fields.boxno, fields.cmpid, psrno});
+               {fields.mfgName, fields.prodname, fields.shortName, fields.model, productFigureText(fields.mrp),
+                productFigureText(fields.wr), productFigureText(fields.rate), fields.boxno, fields.cmpid, psrno});
     journalProduct(store, QStringLiteral("product change"), fields.cmpid, psrno, figuresBefore);
     transaction.commit();
     return Outcome(QStringLiteral("product updated successfully"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shop/decimal.h"
 #include "shop/outcome.h"
 
 #include <optional>
@@ -7,6 +8,9 @@
 namespace zelvor {
 
 class Store;
+
+// A figure box of a product: none while it is empty.
+using ProductFigure = std::optional<Decimal>;
 
 // A product as the Product Master shows it. mfgName is the maker's name; psrno the serial number's text.
 struct ProductFields {
@@ -16,11 +20,23 @@ struct ProductFields {
     QString prodname;
     QString shortName;
     QString model;
-    QString mrp;
-    QString wr;
-    QString rate;
+    ProductFigure mrp;
+    ProductFigure wr;
+    ProductFigure rate;
     QString boxno;
 };
+
+// The captions of the figure boxes, as refusals name them.
+extern const QString kMrpField;
+extern const QString kWholesaleRateField;
+extern const QString kSalesRateField;
+
+// A figure box's text as it enters the shop: none when it is empty, blanks aside; otherwise the
+// whole text, blanks skipped, must be one figure of the shop. InputError naming the field
+// otherwise ("Sales Rate must be a number", "MRP has too many decimals", "… is too large").
+ProductFigure productFigure(const QString& text, const QString& field);
+// The figure as its box shows it and its column stores it: the shortest form, empty for none.
+QString productFigureText(const ProductFigure& figure);
 
 // The serial number a company's next product gets: one more than its highest, 1 for its first.
 qint64 nextProductSerial(const Store& store, const QString& cmpid);

@@ -39,17 +39,17 @@ const char* const kIndexes[] = {
 
 // 1 -> 2: the ledger's two totals, kept in step with its rows, so that the running balance
 // does not have to add up the whole ledger on every posting.
-QStringList ledgerTotalsStep(Engine engine)
+QStringList ledgerTotalsStep(const Dialect& dialect)
 {
-    return dialect::ledgerTotals(engine);
+    return dialect.ledgerTotals();
 }
 
 // 2 -> 3: a sortable key of each date (yyyymmdd) beside its text, so that a period is found by an
 // index instead of reading every row back. The keys of existing rows are filled in by
 // fillDateKeys, which knows the date pattern the texts were written with.
-QStringList dateKeysStep(Engine engine)
+QStringList dateKeysStep(const Dialect& dialect)
 {
-    const QString integer = dialect::columnType(engine, QStringLiteral("integer"));
+    const QString integer = dialect.columnType(QStringLiteral("integer"));
     return {
         QStringLiteral("ALTER TABLE salesmain ADD COLUMN datkey %1").arg(integer),
         QStringLiteral("ALTER TABLE purchasemain ADD COLUMN datkey %1").arg(integer),
@@ -69,7 +69,7 @@ QStringList dateKeysStep(Engine engine)
 
 // 3 -> 4: the Receipt screen lists an account's receipts from the ledger and from the receipt
 // table on every pick and Add; without these it reads either table through.
-QStringList receiptIndexesStep(Engine)
+QStringList receiptIndexesStep(const Dialect&)
 {
     return {
         QStringLiteral("CREATE INDEX ledger_receipts ON ledger(accnm, type)"),
@@ -79,7 +79,7 @@ QStringList receiptIndexesStep(Engine)
 
 // 4 -> 5: every running number unique within its kind, so that two counters that number an entry
 // at the same moment cannot both store it: the second one is refused and numbers again.
-QStringList uniqueNumbersStep(Engine)
+QStringList uniqueNumbersStep(const Dialect&)
 {
     return {
         QStringLiteral("DROP INDEX salesmain_number"),
@@ -96,9 +96,9 @@ QStringList uniqueNumbersStep(Engine)
 }
 
 // 5 -> 6: the settings of the shop itself, which every counter of a shop on a server shares.
-QStringList shopSettingsStep(Engine engine)
+QStringList shopSettingsStep(const Dialect& dialect)
 {
-    const QString text = dialect::columnType(engine, QStringLiteral("text"));
+    const QString text = dialect.columnType(QStringLiteral("text"));
     return {
         QStringLiteral("CREATE TABLE shopsettings (name %1 NOT NULL, value %1)").arg(text),
         QStringLiteral("CREATE UNIQUE INDEX shopsettings_name ON shopsettings(name)"),
@@ -107,23 +107,23 @@ QStringList shopSettingsStep(Engine engine)
 
 // 6 -> 7: on a server, the prefix indexes also give the names in order, so that a page of a long
 // list of names that begin alike is read off the index instead of sorting all of them.
-QStringList orderedPrefixStep(Engine engine)
+QStringList orderedPrefixStep(const Dialect& dialect)
 {
-    return dialect::dropPrefixIndexes(engine) + dialect::prefixIndexes(engine);
+    return dialect.dropPrefixIndexes() + dialect.prefixIndexes();
 }
 
 // 7 -> 8: on a server, the indexes of the lists in stored order (the product list after an Add, the
 // registers) give their rows in that order, a missing key first, as the file's do.
-QStringList orderedListsStep(Engine engine)
+QStringList orderedListsStep(const Dialect& dialect)
 {
-    return dialect::orderedListIndexes(engine);
+    return dialect.orderedListIndexes();
 }
 
 // 8 -> 9: who may work at the counters, and the journal of every write, which is only added to.
-QStringList usersAndJournalStep(Engine engine)
+QStringList usersAndJournalStep(const Dialect& dialect)
 {
-    const QString text = dialect::columnType(engine, QStringLiteral("text"));
-    const QString integer = dialect::columnType(engine, QStringLiteral("integer"));
+    const QString text = dialect.columnType(QStringLiteral("text"));
+    const QString integer = dialect.columnType(QStringLiteral("integer"));
     return QStringList{
                QStringLiteral("CREATE TABLE users (name %1 NOT NULL, role %1 NOT NULL, hash %1 NOT NULL)").arg(text),
                QStringLiteral("CREATE UNIQUE INDEX users_name ON users(name)"),
@@ -133,18 +133,18 @@ QStringList usersAndJournalStep(Engine engine)
                QStringLiteral("CREATE UNIQUE INDEX journal_seq ON journal(seq)"),
                QStringLiteral("CREATE INDEX journal_ref ON journal(ref, seq)"),
            } +
-           dialect::appendOnly(engine, QStringLiteral("journal"));
+           dialect.appendOnly(QStringLiteral("journal"));
 }
 
 // 9 -> 10: the counter's day: how often each voucher was printed (a reprint says so on a receipt),
 // the vouchers cancelled on a day, the day closes, and the stock level at which a product is
 // ordered again, each in a table of its own beside the shop's tables.
-QStringList countersDayStep(Engine engine)
+QStringList countersDayStep(const Dialect& dialect)
 {
     const std::vector<Table>& tables = countersDayTables();
     QStringList statements;
     for (const Table& table : tables)
-        statements << dialect::createTable(engine, table);
+        statements << dialect.createTable(table);
     return statements + QStringList{
         QStringLiteral("CREATE UNIQUE INDEX printcount_voucher ON printcount(book, trans, number)"),
         QStringLiteral("CREATE INDEX cancelled_datkey ON cancelled(datkey)"),
@@ -155,21 +155,21 @@ QStringList countersDayStep(Engine engine)
 
 // 10 -> 11: each voucher header counts the changes made to it, so that a counter changes only the
 // voucher as it showed it: one changed meanwhile at another counter is shown again instead.
-QStringList changeCountStep(Engine engine)
+QStringList changeCountStep(const Dialect& dialect)
 {
-    const QString integer = dialect::columnType(engine, QStringLiteral("integer"));
+    const QString integer = dialect.columnType(QStringLiteral("integer"));
     return {QStringLiteral("ALTER TABLE salesmain ADD COLUMN changes %1").arg(integer),
             QStringLiteral("ALTER TABLE purchasemain ADD COLUMN changes %1").arg(integer)};
 }
 
 // 11 -> 12: the ledger's totals in whole units, which add up exactly where sums of doubles drift.
-QStringList exactLedgerTotalsStep(Engine engine)
+QStringList exactLedgerTotalsStep(const Dialect& dialect)
 {
-    return dialect::dropLedgerTotals(engine) + dialect::ledgerTotals(engine);
+    return dialect.dropLedgerTotals() + dialect.ledgerTotals();
 }
 
 // Each step brings the schema from its position in this list to the next version.
-using UpgradeStep = QStringList (*)(Engine engine);
+using UpgradeStep = QStringList (*)(const Dialect& dialect);
 const std::vector<UpgradeStep> kUpgrades = {ledgerTotalsStep,  dateKeysStep,     receiptIndexesStep, uniqueNumbersStep,
                                            shopSettingsStep, orderedPrefixStep, orderedListsStep, usersAndJournalStep,
                                            countersDayStep, changeCountStep, exactLedgerTotalsStep};
@@ -183,8 +183,8 @@ void runAll(const Store& store, const QStringList& statements)
 void runUpgrades(const Store& store, int from, int to)
 {
     for (int version = from; version < to; ++version)
-        runAll(store, kUpgrades.at(std::size_t(version - 1))(store.engine()));
-    runAll(store, dialect::recordVersion(store.engine(), to));
+        runAll(store, kUpgrades.at(std::size_t(version - 1))(store.dialect()));
+    runAll(store, store.dialect().recordVersion(to));
 }
 
 } // namespace
@@ -246,19 +246,19 @@ void createSchema(const Store& store)
 void createSchema(const Store& store, int version)
 {
     Transaction transaction(store);
-    runAll(store, dialect::prepareDatabase(store.engine()));
+    runAll(store, store.dialect().prepareDatabase());
     for (const Table& table : schemaTables())
-        store.exec(dialect::createTable(store.engine(), table));
+        store.exec(store.dialect().createTable(table));
     for (const char* index : kIndexes)
         store.exec(QLatin1String(index));
-    runAll(store, dialect::prefixIndexes(store.engine()));
+    runAll(store, store.dialect().prefixIndexes());
     runUpgrades(store, 1, version);
     transaction.commit();
 }
 
 bool needsUpgrade(const Store& store)
 {
-    const int version = dialect::storedVersion(store);
+    const int version = store.dialect().storedVersion(store);
     if (version > schemaVersion())
         throw UserError(QStringLiteral("The database was written by a newer ZELVOR (schema %1; this program knows %2).")
                             .arg(version)
@@ -269,19 +269,19 @@ bool needsUpgrade(const Store& store)
 void upgradeSchema(const Store& store)
 {
     Transaction transaction(store);
-    runUpgrades(store, std::max(dialect::storedVersion(store), 1), schemaVersion());
+    runUpgrades(store, std::max(store.dialect().storedVersion(store), 1), schemaVersion());
     transaction.commit();
 }
 
 bool isEmptyDatabase(const Store& store)
 {
-    return !store.query(dialect::tableColumns(store.engine())).next();
+    return !store.query(store.dialect().tableColumns()).next();
 }
 
 QStringList schemaProblems(const Store& store)
 {
     // One statement for every table's columns: opening a shop is on the way to its first screen.
-    QSqlQuery info = store.query(dialect::tableColumns(store.engine()));
+    QSqlQuery info = store.query(store.dialect().tableColumns());
     QHash<QString, QSet<QString>> present;
     while (info.next())
         present[info.value(QStringLiteral("tablename")).toString()].insert(

@@ -5,9 +5,10 @@
 #include "store/journal.h"
 #include "store/schema.h"
 #include "store/store.h"
+#include "store/units.h"
 
 #include <QHash>
-#include <cmath>
+#include <QLocale>
 
 namespace zelvor {
 
@@ -39,7 +40,7 @@ QStringList copiedTables()
 // Each table's columns as the program made them on the server, its row key included.
 QHash<QString, QStringList> serverColumns(const Store& to)
 {
-    QSqlQuery columns = to.query(dialect::tableColumns(to.engine()));
+    QSqlQuery columns = to.query(to.dialect().tableColumns());
     QHash<QString, QStringList> found;
     while (columns.next())
         found[columns.value(QStringLiteral("tablename")).toString()]
@@ -107,50 +108,114 @@ void storeDatePattern(const Store& to, const QString& datePattern)
     to.exec(QStringLiteral("INSERT INTO shopsettings (name, value) VALUES (?, ?)"), {kDateFormat, datePattern});
 }
 
-// The row count and the totals of a table's amount columns, in one row.
-QVariantList tableFigures(const Store& store, const Table& table)
+// What a table's amount column adds up to: its figures within the shop's range in whole units,
+// which add up exactly on both engines, and how many lie beyond that range (an old shop's 1e20),
+// which are compared one by one.
+struct ColumnFigures {
+    QString column;
+    qint64 units = 0;
+    qint64 beyondRange = 0;
+};
+
+struct TableFigures {
+    qint64 rows = 0;
+    std::vector<ColumnFigures> columns;
+};
+
+QStringList amountColumns(const Table& table)
 {
-    QStringList figures{QStringLiteral("count(*)")};
+    QStringList names;
     for (const Column& column : table.columns) {
         if (QLatin1String(column.type) == QLatin1String("REAL"))
-            figures << QStringLiteral("coalesce(sum(%1), 0)").arg(QLatin1String(column.name));
+            names << QLatin1String(column.name);
     }
-    QSqlQuery row = store.query(QStringLiteral("SELECT %1 FROM %2").arg(figures.join(QLatin1Char(',')), QLatin1String(table.name)));
-    QVariantList values;
-    if (row.next()) {
-        for (int i = 0; i < figures.size(); ++i)
-            values << row.value(i);
-    }
-    return values;
+    return names;
 }
 
-// Sums of the same amounts added in another order may differ in their last digits.
-bool sameTotal(double a, double b)
+// The row count and each amount column's figures, in one row.
+TableFigures tableFigures(const Store& store, const Table& table)
 {
-    return std::abs(a - b) <= 0.005 + 1e-9 * (std::abs(a) + std::abs(b));
+    const QStringList columns = amountColumns(table);
+    QStringList figures{QStringLiteral("count(*) AS rowcount")};
+    for (const QString& column : columns) {
+        figures << QStringLiteral("coalesce(cast(sum(CASE WHEN %1 THEN %2 END) AS bigint), 0) AS %3_units")
+                       .arg(withinRange(column), unitsOf(column), column)
+                << QStringLiteral("count(CASE WHEN NOT (%1) THEN 1 END) AS %2_beyond").arg(withinRange(column), column);
+    }
+    QSqlQuery row = store.query(QStringLiteral("SELECT %1 FROM %2").arg(figures.join(QLatin1Char(',')), QLatin1String(table.name)));
+    TableFigures found;
+    if (!row.next())
+        return found;
+    found.rows = row.value(QStringLiteral("rowcount")).toLongLong();
+    for (const QString& column : columns)
+        found.columns.push_back({column, row.value(column + QStringLiteral("_units")).toLongLong(),
+                                 row.value(column + QStringLiteral("_beyond")).toLongLong()});
+    return found;
+}
+
+QList<double> figuresBeyondRange(const Store& store, const QString& table, const QString& column)
+{
+    QSqlQuery rows = store.query(
+        QStringLiteral("SELECT %1 FROM %2 WHERE NOT (%3) ORDER BY %1").arg(column, table, withinRange(column)));
+    QList<double> figures;
+    while (rows.next())
+        figures << rows.value(column).toDouble();
+    return figures;
+}
+
+QString figureText(double figure)
+{
+    return QString::number(figure, 'g', QLocale::FloatingPointShortest);
+}
+
+[[noreturn]] void refuseFigure(const Store& from, const QString& table, const QString& column, double figure,
+                               bool lostOnServer)
+{
+    if (!lostOnServer)
+        throw UserError(QStringLiteral("The copy does not match the file: %1.%2 is %3 in a row on the server, and no row "
+                                       "of the file holds it; nothing was copied.")
+                            .arg(table, column, figureText(figure)));
+    const QVariant row = from.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %1 LIMIT 1")
+                                         .arg(from.rowKey(table), table, column),
+                                     {figure});
+    throw UserError(QStringLiteral("The copy does not match the file: %1.%2 is %3 in row %4 of the file, and no row on "
+                                   "the server holds it; nothing was copied.")
+                        .arg(table, column, figureText(figure), row.toString()));
+}
+
+// Figures too large to be added up in units must each arrive as they were.
+void checkFiguresBeyondRange(const Store& from, const Store& to, const QString& table, const QString& column)
+{
+    const QList<double> file = figuresBeyondRange(from, table, column);
+    const QList<double> server = figuresBeyondRange(to, table, column);
+    for (qsizetype i = 0; i < std::max(file.size(), server.size()); ++i) {
+        if (i >= server.size() || (i < file.size() && file.at(i) < server.at(i)))
+            refuseFigure(from, table, column, file.at(i), true);
+        if (i >= file.size() || server.at(i) < file.at(i))
+            refuseFigure(from, table, column, server.at(i), false);
+    }
 }
 
 void checkTable(const Store& from, const Store& to, const Table& table)
 {
-    const QVariantList file = tableFigures(from, table);
-    const QVariantList server = tableFigures(to, table);
+    const TableFigures file = tableFigures(from, table);
+    const TableFigures server = tableFigures(to, table);
     const QString name = QString::fromLatin1(table.name);
-    if (file.isEmpty() || server.size() != file.size() || file.first().toLongLong() != server.first().toLongLong())
+    if (file.rows != server.rows)
         throw UserError(QStringLiteral("The copy does not match the file: table %1 has %2 rows on the server and %3 in "
                                        "the file; nothing was copied.")
-                            .arg(name, server.value(0).toString(), file.value(0).toString()));
-    int figure = 1;
-    for (const Column& column : table.columns) {
-        if (QLatin1String(column.type) != QLatin1String("REAL"))
-            continue;
-        const double fileTotal = file.at(figure).toDouble();
-        const double serverTotal = server.at(figure).toDouble();
-        ++figure;
-        if (!sameTotal(fileTotal, serverTotal))
+                            .arg(name)
+                            .arg(server.rows)
+                            .arg(file.rows));
+    for (std::size_t i = 0; i < file.columns.size(); ++i) {
+        const ColumnFigures& inFile = file.columns.at(i);
+        const ColumnFigures& onServer = server.columns.at(i);
+        if (inFile.beyondRange > 0 || onServer.beyondRange > 0)
+            checkFiguresBeyondRange(from, to, name, inFile.column);
+        if (inFile.units != onServer.units)
             throw UserError(QStringLiteral("The copy does not match the file: %1.%2 adds up to %3 on the server and %4 "
                                            "in the file; nothing was copied.")
-                                .arg(name, QLatin1String(column.name), QString::number(serverTotal, 'f', 2),
-                                     QString::number(fileTotal, 'f', 2)));
+                                .arg(name, inFile.column, unitsText(onServer.units), unitsText(inFile.units)));
     }
 }
 
@@ -167,15 +232,15 @@ void copyShop(const Store& from, const Store& to, const QString& datePattern, co
     // Only a counter started on the new database wrote here, and what it wrote is replaced.
     to.exec(QStringLiteral("DELETE FROM shopsettings"));
     const QHash<QString, QStringList> columns = serverColumns(to);
-    for (const QString& statement : dialect::pauseLedgerTotals(to.engine()))
+    for (const QString& statement : to.dialect().pauseLedgerTotals())
         to.exec(statement);
     for (const QString& table : copiedTables()) {
         copyTable(from, to, table, columns.value(table), progress);
-        const QString continuing = dialect::continueRowKeys(to.engine(), table);
+        const QString continuing = to.dialect().continueRowKeys(table);
         if (columns.value(table).contains(QStringLiteral("rowid")) && !continuing.isEmpty())
             to.exec(continuing);
     }
-    for (const QString& statement : dialect::resumeLedgerTotals(to.engine()))
+    for (const QString& statement : to.dialect().resumeLedgerTotals())
         to.exec(statement);
     storeDatePattern(to, datePattern);
     appendJournal(to, {QStringLiteral("copy to server"), from.path(), {}, {{"server", to.path()}}});

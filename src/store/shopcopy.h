@@ -20,7 +20,8 @@ using CopyProgressReport = std::function<void(const CopyProgress&)>;
 // Each row keeps its place in its table, the running numbers go on after the copied ones, and
 // datePattern becomes the shop's date pattern, the one the copied dates were written with. Before
 // the transaction is committed, the row count and the total of every amount column of each
-// table are compared with the file's. No one writes to the file while it is copied, and it is
+// table are compared with the file's, exactly: the total in whole ten-thousandths, and each
+// figure beyond the shop's range (10^14 and more, which no sum in units holds) on its own. No one writes to the file while it is copied, and it is
 // left as it was. Throws UserError, with nothing written to the server, when
 // its tables are not empty or a check fails.
 void copyShop(const Store& from, const Store& to, const QString& datePattern, const CopyProgressReport& progress = {});

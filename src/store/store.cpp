@@ -1,16 +1,15 @@
 #include "store/store.h"
 
-#include "store/dialect.h"
+#include "store/serverdialect.h"
+#include "store/sqlitedialect.h"
 #include "store/errors.h"
 #include "store/schema.h"
-#include "store/serverwait.h"
 
 #include "log/log.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSqlDriver>
 #include <QRegularExpression>
 #include <QSqlRecord>
 #include <QSqlError>
@@ -83,9 +82,9 @@ bool isRead(const QString& sql)
 } // namespace
 
 Store::Store(const QString& path, Access access)
-    : m_engine(Engine::SQLite), m_connectionName(newConnectionName()), m_path(path)
+    : m_dialect(std::make_unique<SqliteDialect>()), m_connectionName(newConnectionName()), m_path(path)
 {
-    QSqlDatabase db = QSqlDatabase::addDatabase(dialect::driverName(m_engine), m_connectionName);
+    QSqlDatabase db = QSqlDatabase::addDatabase(m_dialect->driverName(), m_connectionName);
     db.setDatabaseName(sqliteName(path, access));
     db.setConnectOptions(connectOptions(access));
     if (!db.open())
@@ -93,14 +92,14 @@ Store::Store(const QString& path, Access access)
 }
 
 Store::Store(const ServerAddress& server)
-    : m_engine(Engine::Server), m_connectionName(newConnectionName()), m_path(server.described()), m_server(server)
+    : m_dialect(std::make_unique<ServerDialect>()), m_connectionName(newConnectionName()), m_path(server.described()), m_server(server)
 {
     const QString where = QStringLiteral("The database server %1 cannot be reached").arg(m_path);
-    if (!QSqlDatabase::isDriverAvailable(dialect::driverName(m_engine)))
+    if (!QSqlDatabase::isDriverAvailable(m_dialect->driverName()))
         throw UserError(where + QStringLiteral(": the program's PostgreSQL driver (QPSQL) is not installed. Install "
                                                "the package libqt6sql6-psql (sudo apt-get install libqt6sql6-psql), "
                                                "then start ZELVOR again."));
-    QSqlDatabase::addDatabase(dialect::driverName(m_engine), m_connectionName);
+    QSqlDatabase::addDatabase(m_dialect->driverName(), m_connectionName);
     if (const std::optional<QString> reason = openServerConnection()) {
         QSqlDatabase::removeDatabase(m_connectionName);
         throw UserError(QStringLiteral("%1: %2").arg(where, *reason));
@@ -126,7 +125,7 @@ std::optional<QString> Store::openServerConnection() const
     }
     // A row another counter holds is waited for no longer than a lock is.
     QSqlQuery bounds(db);
-    if (!bounds.exec(QStringLiteral("SET lock_timeout = %1").arg(m_lockBoundMs)))
+    if (!bounds.exec(m_dialect->lockBound(m_lockBoundMs)))
         return bounds.lastError().text();
     return std::nullopt;
 }
@@ -135,13 +134,13 @@ void Store::setBounds(int lockMs, int reconnectMs)
 {
     m_lockBoundMs = lockMs;
     m_reconnectBoundMs = reconnectMs;
-    if (m_engine == Engine::Server)
-        exec(QStringLiteral("SET lock_timeout = %1").arg(lockMs));
+    if (const QString bound = m_dialect->lockBound(lockMs); !bound.isEmpty())
+        exec(bound);
 }
 
 bool Store::connectionLost() const
 {
-    return m_engine == Engine::Server && serverConnectionBad(database());
+    return m_dialect->connectionBad(database());
 }
 
 bool Store::tell(const QString& text) const
@@ -151,7 +150,8 @@ bool Store::tell(const QString& text) const
 
 void Store::reconnect() const
 {
-    if (m_engine != Engine::Server)
+    // Only a connection found lost is made again (never the file's, which is not lost).
+    if (!m_lost)
         return;
     QElapsedTimer waited;
     waited.start();
@@ -189,7 +189,7 @@ void Store::reconnect() const
         if (!claim.held)
             continue;
         QSqlQuery taken(database());
-        taken.prepare(dialect::claimStatement(m_engine));
+        taken.prepare(m_dialect->claimStatement());
         taken.addBindValue(claim.name.toLower());
         claim.held = taken.exec() && taken.next() && taken.value(0).toBool();
     }
@@ -197,7 +197,7 @@ void Store::reconnect() const
 
 void Store::ensureConnected(bool reading) const
 {
-    if (m_engine != Engine::Server || !m_lost)
+    if (!m_lost)
         return;
     if (transactionOpen())
         throw ConnectionLost(DbError(QStringLiteral("0"), QStringLiteral("the connection to the server was lost"), {}), false);
@@ -238,27 +238,27 @@ QSqlDatabase Store::database() const
 
 QString Store::startsWith(const QString& column) const
 {
-    return dialect::startsWith(m_engine, column);
+    return m_dialect->startsWith(column);
 }
 
 QString Store::nameKey(const QString& column) const
 {
-    return dialect::nameKey(m_engine, column);
+    return m_dialect->nameKey(column);
 }
 
 bool Store::joinsIndexBounds() const
 {
-    return dialect::joinsIndexBounds(m_engine);
+    return m_dialect->joinsIndexBounds();
 }
 
 QString Store::startsWithUnindexed(const QString& column) const
 {
-    return dialect::startsWithUnindexed(m_engine, column);
+    return m_dialect->startsWithUnindexed(column);
 }
 
 void Store::lock(const QString& name, const QString& what, std::optional<int> boundMs) const
 {
-    const QString attempt = dialect::lockAttempt(m_engine);
+    const QString attempt = m_dialect->lockAttempt();
     if (attempt.isEmpty())
         return;
     QElapsedTimer waited;
@@ -281,24 +281,21 @@ void Store::lock(const QString& name, const QString& what, std::optional<int> bo
     }
     if (boundMs)
         exec(QStringLiteral("SET LOCAL lock_timeout = %1").arg(*boundMs));
-    const QString sql = dialect::lockStatement(m_engine);
-    if (m_observer)
-        m_observer(sql, {name.toLower()});
     // The program stays alive while the server waits, so that the wait window shows and its Cancel works.
-    const ServerRunEnd end = runTelling(database(), sql, name.toLower(), [&] { return tell(told); });
+    const WaitEnd end = m_dialect->waitForLock(database(), name.toLower(), [&] { return tell(told); });
     tell({});
     switch (end.kind) {
-    case ServerRunEnd::Kind::Done:
+    case WaitEnd::Kind::Done:
         return;
-    case ServerRunEnd::Kind::GivenUp:
+    case WaitEnd::Kind::GivenUp:
         throw stillSaving;
-    case ServerRunEnd::Kind::Lost:
+    case WaitEnd::Kind::Lost:
         m_lost = true;
-        throw ConnectionLost(DbError(end.number, end.message, sql), false);
-    case ServerRunEnd::Kind::Refused:
-        if (dialect::isLockTimeout(m_engine, end.number))
+        throw ConnectionLost(DbError(end.number, end.message, QStringLiteral("lock ") + name), false);
+    case WaitEnd::Kind::Refused:
+        if (m_dialect->isLockTimeout(end.number))
             throw stillSaving;
-        throw DbError(end.number, end.message, sql);
+        throw DbError(end.number, end.message, QStringLiteral("lock ") + name);
     }
 }
 
@@ -311,8 +308,8 @@ bool Store::claim(const QString& slot, const QString& name, qint64 seen) const
     }
     m_claims[slot].seen = seen;
     if (!m_claims[slot].held)
-        m_claims[slot].held = m_engine == Engine::SQLite
-            || scalar(dialect::claimStatement(m_engine), {name.toLower()}).toBool();
+        m_claims[slot].held = m_dialect->claimStatement().isEmpty()
+            || scalar(m_dialect->claimStatement(), {name.toLower()}).toBool();
     return m_claims[slot].held;
 }
 
@@ -331,28 +328,28 @@ void Store::noteSeen(const QString& slot, qint64 seen) const
 void Store::letGo(const QString& slot) const
 {
     const Claim claimed = m_claims.take(slot);
-    if (claimed.held && m_engine == Engine::Server && !m_lost)
-        scalar(dialect::letGoStatement(m_engine), {claimed.name.toLower()});
+    if (claimed.held && !m_lost && !m_dialect->letGoStatement().isEmpty())
+        scalar(m_dialect->letGoStatement(), {claimed.name.toLower()});
 }
 
 QString Store::rowKey(const QString& table) const
 {
-    return dialect::rowKey(m_engine, table);
+    return m_dialect->rowKey(table);
 }
 
 QString Store::forUpdate() const
 {
-    return dialect::forUpdate(m_engine);
+    return m_dialect->forUpdate();
 }
 
 QString Store::asLineNumber(const QString& column) const
 {
-    return dialect::asLineNumber(m_engine, column);
+    return m_dialect->asLineNumber(column);
 }
 
 QString Store::inNumberList(const QString& column) const
 {
-    return dialect::inNumberList(m_engine, column);
+    return m_dialect->inNumberList(column);
 }
 
 QString columnLabel(const QSqlQuery& query, int column)
@@ -396,7 +393,7 @@ QSqlQuery Store::query(const QString& sql, const QVariantList& values) const
 QSqlQuery Store::run(const QString& sql, const QVariantList& values) const
 {
     QSqlQuery q(database());
-    q.setForwardOnly(dialect::readsRowsAsTheyCome(m_engine));
+    q.setForwardOnly(m_dialect->readsRowsAsTheyCome());
     // A statement without values runs as it is: the server cannot prepare one that changes the schema.
     if (values.isEmpty()) {
         if (!q.exec(sql))
@@ -419,7 +416,7 @@ void Store::refuse(const QSqlQuery& q, const QString& sql) const
         m_lost = true;
         throw ConnectionLost(error, false);
     }
-    if (dialect::isLockTimeout(m_engine, error.number()))
+    if (m_dialect->isLockTimeout(error.number()))
         throw WaitTooLong(QStringLiteral("Another counter held what this action changes for longer than %1 seconds: "
                                        "nothing was stored. Try again in a moment.")
                             .arg(m_lockBoundMs / 1000.0));
@@ -453,7 +450,7 @@ QVariant Store::scalar(const QString& sql, const QVariantList& values) const
 
 bool isRaceLost(const Store& store, const DbError& error)
 {
-    return dialect::isRetryable(store.engine(), error.number());
+    return store.dialect().isRetryable(error.number());
 }
 
 void waitBeforeRetry(int attempt)
@@ -480,7 +477,7 @@ Transaction::Transaction(const Store& store) : m_store(store), m_depth(store.m_t
         m_store.ensureConnected(false);
         QSqlDatabase db = m_store.database();
         try {
-            dialect::begin(m_store.engine(), db);
+            m_store.dialect().begin(db);
         } catch (const DbError&) {
             // A connection found lost at the start has done nothing of this transaction yet.
             if (!m_store.connectionLost())
@@ -488,7 +485,7 @@ Transaction::Transaction(const Store& store) : m_store(store), m_depth(store.m_t
             m_store.m_lost = true;
             m_store.reconnect();
             db = m_store.database();
-            dialect::begin(m_store.engine(), db);
+            m_store.dialect().begin(db);
         }
     } else {
         m_store.exec(QStringLiteral("SAVEPOINT inner%1").arg(m_depth));
@@ -504,7 +501,7 @@ Transaction::~Transaction()
     try {
         if (m_depth == 1) {
             QSqlDatabase db = m_store.database();
-            dialect::rollback(m_store.engine(), db);
+            m_store.dialect().rollback(db);
         } else {
             m_store.exec(QStringLiteral("ROLLBACK TO SAVEPOINT inner%1").arg(m_depth));
             m_store.exec(QStringLiteral("RELEASE SAVEPOINT inner%1").arg(m_depth));
@@ -520,7 +517,7 @@ void Transaction::commit()
     if (m_depth == 1) {
         QSqlDatabase db = m_store.database();
         try {
-            dialect::commit(m_store.engine(), db);
+            m_store.dialect().commit(db);
         } catch (const DbError& error) {
             if (!m_store.connectionLost())
                 throw;

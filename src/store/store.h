@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/dialect.h"
 #include "store/engine.h"
 #include "store/errors.h"
 
@@ -11,6 +12,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <type_traits>
 
@@ -47,7 +49,9 @@ public:
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
 
-    Engine engine() const { return m_engine; }
+    Engine engine() const { return m_dialect->engine(); }
+    // How this store's engine spells what the engines spell differently, chosen when it opened.
+    const Dialect& dialect() const { return *m_dialect; }
     // The SQLite file, or where the server is (never its password).
     QString path() const { return m_path; }
     // Whether a transaction is open on the connection.
@@ -135,7 +139,7 @@ private:
     // The statement's refusal as the clerk is told it: a lost connection, a wait past its bound.
     [[noreturn]] void refuse(const QSqlQuery& q, const QString& sql) const;
 
-    Engine m_engine;
+    std::unique_ptr<const Dialect> m_dialect;
     QString m_connectionName;
     QString m_path;
     ServerAddress m_server;

@@ -94,9 +94,9 @@ void JournalTest::everyWriteJournalsItsFigures()
     product.psrno = "2";
     product.prodname = "COFFEE";
     product.model = "C1";
-    product.rate = "90";
+    product.rate = Decimal::whole(90);
     saveProduct(*counter, product);
-    product.rate = "95";
+    product.rate = Decimal::whole(95);
     updateProduct(*counter, product);
     QCOMPARE(lastFigure(shop.db, "before", "rate"), QString("90"));
     QCOMPARE(lastFigure(shop.db, "after", "rate"), QString("95"));

@@ -36,8 +36,8 @@ LineFields lineOf(const Store& store, const VoucherBook& book, const QString& tr
             .cmpid = master.cmpid,
             .psrno = master.psrno,
             .qty = QStringLiteral("2"),
-            .rate = master.rate,
-            .amount = numberText(2 * master.rate.toDouble())};
+            .rate = productFigureText(master.rate),
+            .amount = zelvor::product(Decimal::whole(2), master.rate.value_or(Decimal()), QStringLiteral("Amount")).text()};
 }
 
 void post(const Store& store, const VoucherBook& book, const QString& trans, const QString& product,
@@ -54,7 +54,7 @@ ProductFields productOf(int serial)
     fields.psrno = QString::number(1000 + serial);
     fields.prodname = QStringLiteral("NEW PRODUCT %1").arg(serial);
     fields.model = QStringLiteral("NP%1").arg(serial);
-    fields.rate = QStringLiteral("5");
+    fields.rate = Decimal::whole(5);
     return fields;
 }
 
@@ -117,7 +117,7 @@ const std::vector<ShopAction>& shopActions()
         {"product update", false,
          [](const Store& s, const DateFormat&, int serial) {
              ProductFields fields = *findProduct(s, QStringLiteral("BOLT 10MM"));
-             fields.rate = QString::number(serial);
+             fields.rate = Decimal::whole(serial);
              updateProduct(s, fields);
          }},
         {"party update", false,

@@ -90,8 +90,8 @@ LineFields saleOf(const Store& store, const QString& party, const QString& produ
             .cmpid = master.cmpid,
             .psrno = master.psrno,
             .qty = QStringLiteral("3"),
-            .rate = master.rate,
-            .amount = numberText(3 * master.rate.toDouble())};
+            .rate = productFigureText(master.rate),
+            .amount = zelvor::product(Decimal::whole(3), master.rate.value_or(Decimal()), QStringLiteral("Amount")).text()};
 }
 
 ProductFields productNamed(const QString& name, const QString& code)
@@ -102,7 +102,7 @@ ProductFields productNamed(const QString& name, const QString& code)
     fields.psrno = QStringLiteral("100");
     fields.prodname = name;
     fields.model = code;
-    fields.rate = QStringLiteral("4");
+    fields.rate = Decimal::whole(4);
     return fields;
 }
 

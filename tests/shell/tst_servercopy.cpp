@@ -106,6 +106,8 @@ private Q_SLOTS:
     void aServerShopWithRowsIsRefused();
     void aCopyThatDoesNotAddUpWritesNothing_data();
     void aCopyThatDoesNotAddUpWritesNothing();
+    void aDriftedFigureArrivesAsItWas_data();
+    void aDriftedFigureArrivesAsItWas();
     void refusedBeforeAnythingIsRead_data();
     void refusedBeforeAnythingIsRead();
     void tableCommandsWorkOnTheServersShop();
@@ -192,7 +194,7 @@ void ServerCopyTest::aServerShopWithRowsIsRefused()
 {
     const TestDb server;
     saveProduct(server.store(), {.cmpid = "HV", .mfgName = "HAVELLS", .psrno = "1", .prodname = "LED 9 W",
-                                 .shortName = "", .model = "L9", .mrp = "", .wr = "", .rate = "95", .boxno = ""});
+                                 .shortName = "", .model = "L9", .mrp = {}, .wr = {}, .rate = Decimal::whole(95), .boxno = ""});
     const CounterFolder counter(server.server());
     counter.fillFile();
     const CommandOutcome outcome = counter.copy();
@@ -211,6 +213,11 @@ void ServerCopyTest::aCopyThatDoesNotAddUpWritesNothing_data()
     QTest::newRow("a line lost") << "IF NEW.rowid = 2 THEN RETURN NULL; END IF; RETURN NEW;"
                                  << "table sales has";
     QTest::newRow("an amount changed") << "NEW.amount := NEW.amount + 1; RETURN NEW;" << "sales.amount adds up to";
+    QTest::newRow("an amount changed by a ten-thousandth")
+        << "IF NEW.rowid = 2 THEN NEW.amount := NEW.amount + 0.0001; END IF; RETURN NEW;"
+        << "sales.amount adds up to";
+    QTest::newRow("a rate changed by a ten-thousandth")
+        << "IF NEW.rowid = 3 THEN NEW.rate := NEW.rate - 0.0001; END IF; RETURN NEW;" << "sales.rate adds up to";
 }
 
 void ServerCopyTest::aCopyThatDoesNotAddUpWritesNothing()
@@ -229,6 +236,61 @@ void ServerCopyTest::aCopyThatDoesNotAddUpWritesNothing()
     QCOMPARE(rowsOfShop(server.store()), 0);
     QCOMPARE(server.count(QStringLiteral("shopsettings")), 0);
     QCOMPARE(ledgerTotals(server.store()), QStringLiteral("0/0"));
+}
+
+// A line's amount in the file set to a figure the old program could store: a sum's drift, a
+// binary tail, or a figure beyond the shop's range. The copy keeps it exactly, or is refused
+// naming it when the server changes it.
+void ServerCopyTest::aDriftedFigureArrivesAsItWas_data()
+{
+    QTest::addColumn<double>("figure");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("told");
+    const QString none;
+    QTest::newRow("a sum's drift") << 12349999.9997763 << none << none;
+    QTest::newRow("a binary tail") << 0.30000000000000004 << none << none;
+    QTest::newRow("just within the range") << 99999999999999.98 << none << none;
+    QTest::newRow("beyond the range") << 1e20 << none << none;
+    QTest::newRow("beyond the range, negative") << -1e20 << none << none;
+    QTest::newRow("a sum's drift, changed by a ten-thousandth")
+        << 12349999.9997763 << QStringLiteral("IF NEW.rowid = 1 THEN NEW.amount := NEW.amount + 0.0001; END IF; RETURN NEW;")
+        << QStringLiteral("sales.amount adds up to");
+    QTest::newRow("beyond the range, changed in its twelfth digit")
+        << 1e20 << QStringLiteral("IF NEW.rowid = 1 THEN NEW.amount := NEW.amount * (1 + 1e-12); END IF; RETURN NEW;")
+        << QStringLiteral("sales.amount is 1e+20 in row 1 of the file, and no row on the server holds it");
+    QTest::newRow("moved beyond the range")
+        << 12.35 << QStringLiteral("IF NEW.rowid = 1 THEN NEW.amount := 1e20; END IF; RETURN NEW;")
+        << QStringLiteral("sales.amount is 1e+20 in a row on the server, and no row of the file holds it");
+}
+
+void ServerCopyTest::aDriftedFigureArrivesAsItWas()
+{
+    QFETCH(double, figure);
+    QFETCH(QString, fault);
+    QFETCH(QString, told);
+    const TestDb server;
+    if (!fault.isEmpty()) {
+        server.exec(QStringLiteral("CREATE FUNCTION spoil() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN %1 END $$").arg(fault));
+        server.exec(QStringLiteral("CREATE TRIGGER spoil BEFORE INSERT ON sales FOR EACH ROW EXECUTE FUNCTION spoil()"));
+    }
+    const CounterFolder counter(server.server());
+    counter.fillFile();
+    const auto file = openDatabase(counter.files.database(), counter.files.backups());
+    file->exec(QStringLiteral("update sales set amount = ? where rowid = 1"), {figure});
+    const CommandOutcome outcome = counter.copy();
+    if (told.isEmpty()) {
+        QCOMPARE(outcome.errors, QString());
+        QCOMPARE(outcome.exitCode, 0);
+        const Table& sales = *std::find_if(schemaTables().begin(), schemaTables().end(),
+                                           [](const Table& t) { return QLatin1String(t.name) == QLatin1String("sales"); });
+        QCOMPARE(server.store().scalar(QStringLiteral("select amount from sales where rowid = 1")).toDouble(), figure);
+        QCOMPARE(tableText(server.store(), sales), tableText(*file, sales));
+        return;
+    }
+    QCOMPARE(outcome.exitCode, 1);
+    QVERIFY2(outcome.errors.contains(told) && outcome.errors.contains(QStringLiteral("nothing was copied")),
+             qPrintable(outcome.errors));
+    QCOMPARE(rowsOfShop(server.store()), 0);
 }
 
 void ServerCopyTest::refusedBeforeAnythingIsRead_data()
@@ -268,7 +330,7 @@ void ServerCopyTest::tableCommandsWorkOnTheServersShop()
 {
     const TestDb server;
     saveProduct(server.store(), {.cmpid = "HV", .mfgName = "HAVELLS", .psrno = "1", .prodname = "LED 9 W",
-                                 .shortName = "", .model = "L9", .mrp = "", .wr = "", .rate = "95", .boxno = ""});
+                                 .shortName = "", .model = "L9", .mrp = {}, .wr = {}, .rate = Decimal::whole(95), .boxno = ""});
     const CounterFolder counter(server.server());
     const QString csv = counter.dir.filePath(QStringLiteral("products.csv"));
     const CommandOutcome outcome =

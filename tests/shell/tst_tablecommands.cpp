@@ -66,9 +66,9 @@ void TableCommandsTest::exportThenImportIntoAnEmptyShop()
     ShopFolder full;
     saveCompany(*full.store, {.code = "HV", .name = "HAVELLS", .shortName = "", .address = "", .pin = ""});
     saveProduct(*full.store, {.cmpid = "HV", .mfgName = "HAVELLS", .psrno = "1", .prodname = "LED, 9 W",
-                              .shortName = "", .model = "L9", .mrp = "", .wr = "", .rate = "95", .boxno = ""});
+                              .shortName = "", .model = "L9", .mrp = {}, .wr = {}, .rate = Decimal::whole(95), .boxno = ""});
     saveProduct(*full.store, {.cmpid = "HV", .mfgName = "HAVELLS", .psrno = "2", .prodname = "FAN \"48\"",
-                              .shortName = "", .model = "F48", .mrp = "", .wr = "", .rate = "1800", .boxno = ""});
+                              .shortName = "", .model = "F48", .mrp = {}, .wr = {}, .rate = Decimal::whole(1800), .boxno = ""});
     const QString csv = full.dir.filePath(QStringLiteral("products.csv"));
     const CommandOutcome exported = full.run({"--export", "productmaster", csv});
     QCOMPARE(exported.errors, QString());

@@ -28,11 +28,11 @@ void fillMasters(const Store& store)
     saveCompany(store, {.code = "HV", .name = "HAVELL'S, DELHI", .shortName = "HV", .address = "LINE 1\nLINE 2", .pin = "110001"});
     saveCompany(store, {.code = "SV", .name = "SHREE VINAYAK", .shortName = "", .address = "", .pin = ""});
     saveProduct(store, {.cmpid = "HV", .mfgName = "HAVELL'S, DELHI", .psrno = "1", .prodname = "LED BULB 9 W",
-                        .shortName = "LED9", .model = "L9", .mrp = "120", .wr = "12", .rate = "95", .boxno = "A1"});
+                        .shortName = "LED9", .model = "L9", .mrp = Decimal::whole(120), .wr = Decimal::whole(12), .rate = Decimal::whole(95), .boxno = "A1"});
     saveProduct(store, {.cmpid = "HV", .mfgName = "HAVELL'S, DELHI", .psrno = "2", .prodname = "CABLE \"FR\" 1.5 MM",
-                        .shortName = "", .model = "C15", .mrp = "", .wr = "", .rate = "1450.5", .boxno = ""});
+                        .shortName = "", .model = "C15", .mrp = {}, .wr = {}, .rate = requireDecimal("1450.5", "Rate"), .boxno = ""});
     saveProduct(store, {.cmpid = "SV", .mfgName = "SHREE VINAYAK", .psrno = "1", .prodname = "CAFÉ LAMP ₹ 北京",
-                        .shortName = "CL", .model = "CL1", .mrp = "99", .wr = "0", .rate = "80", .boxno = "B2"});
+                        .shortName = "CL", .model = "CL1", .mrp = Decimal::whole(99), .wr = Decimal::whole(0), .rate = Decimal::whole(80), .boxno = "B2"});
     saveParty(store, {.id = "1", .name = "VIJAY ELECTRICIANS", .shortName = "VE", .address = "MG ROAD, PUNE",
                       .city = "PUNE", .phone = "020 555", .mobile = "98", .pin = "411001", .cbso = "C", .accType = "D"},
               true);
@@ -268,7 +268,7 @@ void CsvTest::badProductFilesWriteNothing()
     QCOMPARE(tableRows(db, QStringLiteral("productmaster")), before);
     // The connection takes the next action as before.
     saveProduct(db.store(), {.cmpid = "HV", .mfgName = "H", .psrno = "9", .prodname = "AFTER", .shortName = "",
-                             .model = "AFTER", .mrp = "", .wr = "", .rate = "", .boxno = ""});
+                             .model = "AFTER", .mrp = {}, .wr = {}, .rate = {}, .boxno = ""});
     QCOMPARE(db.count(QStringLiteral("productmaster")), before.size() + 1);
 }
 

@@ -72,13 +72,13 @@ struct Generated {
     void payments() const
     {
         const Store& store = shop.db.store();
-        for (const QString& statement : dialect::pauseLedgerTotals(store.engine()))
+        for (const QString& statement : store.dialect().pauseLedgerTotals())
             store.exec(statement);
         shop.db.exec(numbered(shop.db.engine(), QStringLiteral("INSERT INTO ledger (refno, dat, datkey, ac, debit, type, balance)"),
                               QStringLiteral("SELECT i, cast(? as text), cast(? as bigint), 'RAVI', %1, 'payment', 0")
                                   .arg(kFigure)),
                      QVariantList{count, today, shop.dates.key(today)} + figures);
-        for (const QString& statement : dialect::resumeLedgerTotals(store.engine()))
+        for (const QString& statement : store.dialect().resumeLedgerTotals())
             store.exec(statement);
     }
 };

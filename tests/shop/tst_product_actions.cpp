@@ -97,11 +97,13 @@ void ProductActionsTest::savedRowHoldsTextsAndAWholeSerial()
 {
     TestDb db;
     ProductFields fields = product(QStringLiteral("HUL"), QStringLiteral(" 12 "), QStringLiteral("SALT"), QString());
-    fields.rate = QStringLiteral("10.50");
+    fields.rate = productFigure(QStringLiteral(" 10.50 "), kSalesRateField);
     fields.boxno = QStringLiteral("07");
     saveProduct(db.store(), fields);
-    QCOMPARE(db.rows(QStringLiteral("select psrno, model = '', shortname = '', rate, boxno, mfgname from productmaster")),
-             QStringList{QStringLiteral("12|1|1|10.50|07|MAKER")});
+    // A figure in its shortest form, as every figure is written; an empty box as empty text.
+    QCOMPARE(db.rows(QStringLiteral("select psrno, model = '', shortname = '', mrp = '', rate, boxno, mfgname "
+                                    "from productmaster")),
+             QStringList{QStringLiteral("12|1|1|1|10.5|07|MAKER")});
     // A whole number, not a fraction or a text.
     const QVariant psrno = db.store().scalar(QStringLiteral("select psrno from productmaster"));
     QVERIFY2(psrno.typeId() == QMetaType::LongLong || psrno.typeId() == QMetaType::ULongLong, psrno.typeName());
@@ -128,7 +130,7 @@ void ProductActionsTest::updateFindsByCompanyAndSerial()
     TestDb db;
     stockCatalogue(db);
     ProductFields fields = product(cmpid, psrno, QStringLiteral("SOAP BAR"), QStringLiteral("M1X"));
-    fields.rate = QStringLiteral("99");
+    fields.rate = Decimal::whole(99);
     QCOMPARE(updateProduct(db.store(), fields).texts(), QStringList{kProductUpdated});
     QCOMPARE(products(db), after);
 }
@@ -183,7 +185,8 @@ void ProductActionsTest::findFillsNullColumns()
     const std::optional<ProductFields> found = findProduct(db.store(), QStringLiteral("bare"));
     QVERIFY(found);
     const QStringList shown{found->cmpid, found->psrno, found->mfgName, found->prodname, found->shortName,
-                            found->model, found->mrp, found->wr, found->rate, found->boxno};
+                            found->model, productFigureText(found->mrp), productFigureText(found->wr),
+                            productFigureText(found->rate), found->boxno};
     QCOMPARE(shown, (QStringList{"0", "0", "0", "BARE", "0", "", "", "0", "0", ""}));
     QVERIFY(!findProduct(db.store(), QStringLiteral("BAR")));
 }

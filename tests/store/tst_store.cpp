@@ -60,7 +60,7 @@ void StoreTest::newDatabaseHasEveryTable()
     if (db.engine() == Engine::Server)
         expected.insert(expected.indexOf(QStringLiteral("shopsettings")), QStringLiteral("schemaversion"));
     QCOMPARE(db.tables(), expected);
-    QCOMPARE(dialect::storedVersion(db.store()), schemaVersion());
+    QCOMPARE(db.store().dialect().storedVersion(db.store()), schemaVersion());
     QVERIFY(!needsUpgrade(db.store()));
 }
 
@@ -277,7 +277,7 @@ void StoreTest::ledgerTotalsFollowChangesAndDeletes()
 void StoreTest::newerSchemaIsRefused()
 {
     TestDb db;
-    for (const QString& statement : dialect::recordVersion(db.engine(), 99))
+    for (const QString& statement : db.store().dialect().recordVersion(99))
         db.exec(statement);
     QVERIFY_THROWS_EXCEPTION(UserError, db.reopen());
 }
@@ -290,7 +290,7 @@ void StoreTest::olderSchemaIsUpgraded()
     db.exec(QStringLiteral("INSERT INTO ledger (refno, debit, type) VALUES (1, 500, 'payment')"));
     QVERIFY(needsUpgrade(db.store()));
     auto store = db.reopen();
-    QCOMPARE(dialect::storedVersion(*store), schemaVersion());
+    QCOMPARE(store->dialect().storedVersion(*store), schemaVersion());
     QVERIFY(schemaProblems(*store).isEmpty());
     QCOMPARE(ledgerBalanceOf(*store), 300.0);
     store->exec(QStringLiteral("INSERT INTO ledger (refno, debit, type) VALUES (2, 100, 'payment')"));

@@ -91,8 +91,8 @@ CrashAction postAction(const Store& store, const DateFormat& dates, QRandomGener
     line.psrno = master->psrno;
     const int qty = 1 + random.bounded(9);
     line.qty = QString::number(qty);
-    line.rate = master->rate;
-    line.amount = numberText(qty * master->rate.toDouble());
+    line.rate = productFigureText(master->rate);
+    line.amount = zelvor::product(Decimal::whole(qty), master->rate.value_or(Decimal()), QStringLiteral("Amount")).text();
     return action;
 }
 
@@ -202,7 +202,7 @@ void seedProducts(const Store& store)
         fields.psrno = QString::number(nextProductSerial(store, fields.cmpid));
         fields.prodname = text(product.name);
         fields.model = text(product.code);
-        fields.rate = text(product.rate);
+        fields.rate = productFigure(text(product.rate), kSalesRateField);
         saveProduct(store, fields);
     }
 }

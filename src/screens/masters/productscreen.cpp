@@ -212,9 +212,9 @@ ProductFields ProductMasterScreen::fields() const
         .prodname = m_controls.textOf(kName),
         .shortName = m_controls.textOf(kShortName),
         .model = m_controls.textOf(kItemCode),
-        .mrp = m_controls.textOf(kMrp),
-        .wr = m_controls.textOf(kWholesaleRate),
-        .rate = m_controls.textOf(kSalesRate),
+        .mrp = productFigure(m_controls.textOf(kMrp), kMrpField),
+        .wr = productFigure(m_controls.textOf(kWholesaleRate), kWholesaleRateField),
+        .rate = productFigure(m_controls.textOf(kSalesRate), kSalesRateField),
         .boxno = m_controls.textOf(kBoxNo),
     };
 }
@@ -227,10 +227,10 @@ void ProductMasterScreen::showProduct(const ProductFields& product)
     m_controls.setTextOf(kCompanyShortName, product.shortName);
     m_controls.setTextOf(kName, product.prodname);
     m_controls.setTextOf(kItemCode, product.model);
-    m_controls.setTextOf(kMrp, product.mrp);
+    m_controls.setTextOf(kMrp, productFigureText(product.mrp));
     m_controls.setTextOf(kShortName, product.shortName);
-    m_controls.setTextOf(kWholesaleRate, product.wr);
-    m_controls.setTextOf(kSalesRate, product.rate);
+    m_controls.setTextOf(kWholesaleRate, productFigureText(product.wr));
+    m_controls.setTextOf(kSalesRate, productFigureText(product.rate));
     m_controls.setTextOf(kBoxNo, product.boxno);
 }
 

@@ -29,6 +29,7 @@ private:
     void update();
     void cancel();
 
+    // The product in the boxes; InputError naming a figure box that holds no figure.
     ProductFields fields() const;
     void showProduct(const ProductFields& product);
     void clearProduct();

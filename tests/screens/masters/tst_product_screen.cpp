@@ -3,6 +3,9 @@
 #include "screens/masters/productscreen.h"
 #include "shop/productfixture.h"
 
+#include <QMessageBox>
+#include <QTimer>
+
 using namespace zelvor;
 using namespace zelvor::test;
 using namespace zelvor::productctl;
@@ -16,6 +19,39 @@ const char* const kProductBoxes[] = {kCompanyCode, kSerial,        kMfgName,   k
                                      kBoxNo};
 
 using ProductScreen = ShownScreen<ProductMasterScreen>;
+
+// The Product Master over the program's own message boxes, each answered with Enter as it opens.
+struct ScreenWithBoxes {
+    ScreenWithBoxes()
+    {
+        screen.resize(screen.sizeHint());
+        showActive(&screen);
+        screen.activate();
+        QObject::connect(&enter, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown << box->text();
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+        });
+        enter.start(10);
+    }
+
+    TextBox* box(const char* name) const { return control<TextBox>(&screen, QLatin1String(name)); }
+    void click(const char* name) const { QTest::mouseClick(control<QPushButton>(&screen, QLatin1String(name)), Qt::LeftButton); }
+    void type(const char* name, const QString& typed) const
+    {
+        box(name)->setFocus();
+        box(name)->clear();
+        QTest::keyClicks(box(name), typed);
+    }
+
+    TestContext fixture;
+    BoxMessages boxes;
+    AppContext context{fixture.db.store(), boxes, fixture.dates, fixture.printer};
+    ProductMasterScreen screen{context};
+    QTimer enter;
+    QStringList shown;
+};
 
 } // namespace
 
@@ -36,6 +72,10 @@ private Q_SLOTS:
     void emptySerialIsRefusedOnUpdate();
     void failedUpdateKeepsTheLoadedProduct();
     void cancelDisablesButKeepsTheText();
+    void figuresAreCheckedBeforeAnythingIsWritten_data();
+    void figuresAreCheckedBeforeAnythingIsWritten();
+    void storedFiguresShowAsFigures_data();
+    void storedFiguresShowAsFigures();
     void tabOrder();
 };
 
@@ -260,6 +300,97 @@ void ProductScreenTest::cancelDisablesButKeepsTheText()
         QVERIFY2(!s.button(name)->isEnabled(), name);
     QCOMPARE(s.text(kName), QStringLiteral("SOAP"));
     QVERIFY(s.widget(kCompanyPanel)->isVisible());
+}
+
+void ProductScreenTest::figuresAreCheckedBeforeAnythingIsWritten_data()
+{
+    QTest::addColumn<bool>("update");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<QString>("stored"); // mrp|wr|rate of the product saved or changed
+    const QString saved = kProductSaved;
+    const QString updated = kProductUpdated;
+    QTest::newRow("a figure, shortest form stored") << false << kSalesRate << "12.50" << saved << "||12.5";
+    QTest::newRow("blanks skipped") << false << kMrp << " 1 20 " << saved << "120||";
+    QTest::newRow("a negative figure") << false << kWholesaleRate << "-0.5" << saved << "|-0.5|";
+    QTest::newRow("a fifth decimal") << false << kSalesRate << "12.34567" << "Sales Rate has too many decimals" << "";
+    QTest::newRow("a unit after the figure") << false << kMrp << "12kg" << "MRP must be a number" << "";
+    QTest::newRow("letters") << false << kWholesaleRate << "abc" << "Wholesale Rate must be a number" << "";
+    QTest::newRow("a decimal comma") << false << kSalesRate << "1,5" << "Sales Rate must be a number" << "";
+    QTest::newRow("too large") << false << kMrp << "1e14" << "MRP is too large" << "";
+    QTest::newRow("too small") << false << kSalesRate << "0.00001" << "Sales Rate is too small" << "";
+    QTest::newRow("update: a figure") << true << kSalesRate << "31.250" << updated << "30|28|31.25";
+    QTest::newRow("update: emptied") << true << kMrp << "" << updated << "|28|29";
+    QTest::newRow("update: a fifth decimal") << true << kSalesRate << "31.00001" << "Sales Rate has too many decimals"
+                                             << "";
+    QTest::newRow("update: letters") << true << kWholesaleRate << "X" << "Wholesale Rate must be a number" << "";
+}
+
+void ProductScreenTest::figuresAreCheckedBeforeAnythingIsWritten()
+{
+    QFETCH(bool, update);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, told);
+    QFETCH(QString, stored);
+    ScreenWithBoxes s;
+    stockCatalogue(s.fixture.db);
+    const QString figures = QStringLiteral("select mrp, wr, rate from productmaster where prodname = ?");
+    const QString name = update ? QStringLiteral("TEA") : QStringLiteral("SALT");
+    if (update) {
+        s.type(kCompanyCode, QStringLiteral("tea"));
+        clickCell(control<Grid>(&s.screen, QLatin1String(kProductList)), 1, 0);
+    } else {
+        s.click(kAdd);
+        s.type(kCompanySearch, QStringLiteral("h"));
+        clickCell(control<Grid>(&s.screen, QLatin1String(kCompanyList)), 1, 0);
+        s.type(kName, QStringLiteral("salt"));
+        s.type(kItemCode, QStringLiteral("m7"));
+    }
+    const QStringList before = products(s.fixture.db);
+    s.type(qPrintable(box), typed);
+    const QString shownBefore = s.box(qPrintable(box))->text();
+    s.click(update ? kUpdate : kSave);
+    QCOMPARE(s.shown, QStringList{told});
+    if (stored.isEmpty()) {
+        QCOMPARE(products(s.fixture.db), before);
+        QCOMPARE(s.fixture.db.count(QStringLiteral("journal")), 0);
+        QCOMPARE(s.box(qPrintable(box))->text(), shownBefore);
+        QCOMPARE(s.box(kName)->text(), name);
+        QVERIFY(control<QPushButton>(&s.screen, QLatin1String(update ? kUpdate : kSave))->isEnabled());
+        return;
+    }
+    QCOMPARE(s.fixture.db.rows(figures, {name}), QStringList{stored});
+    QCOMPARE(s.box(qPrintable(box))->text(), QString());
+}
+
+void ProductScreenTest::storedFiguresShowAsFigures_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a figure") << "12.5" << "12.5";
+    QTest::newRow("trailing zeros") << "12.50" << "12.5";
+    QTest::newRow("blanks") << " 1 20 " << "120";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("a fifth decimal, rounded") << "12.34565" << "12.3457";
+    // What an older program stored unchecked reads as its leading number, as a voucher line reads it.
+    QTest::newRow("a unit after the figure") << "12kg" << "12";
+    QTest::newRow("letters") << "abc" << "0";
+}
+
+void ProductScreenTest::storedFiguresShowAsFigures()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    ProductScreen s;
+    stockCatalogue(s.fixture.db);
+    s.fixture.db.exec(QStringLiteral("update productmaster set mrp = ?, wr = ?, rate = ? where prodname = 'TEA'"),
+                      {stored, stored, stored});
+    s.type(kCompanyCode, QStringLiteral("tea"));
+    clickCell(s.grid(kProductList), 1, 0);
+    QVERIFY(s.fixture.messages.shown.isEmpty());
+    QCOMPARE((QStringList{s.text(kMrp), s.text(kWholesaleRate), s.text(kSalesRate)}), (QStringList{shown, shown, shown}));
 }
 
 void ProductScreenTest::tabOrder()

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "store/clientlibrary.h"
+#include "store/dialect.h"
+
+namespace zelvor {
+
+// A shop on a database server that several counters share.
+class ServerDialect final : public Dialect {
+public:
+    Engine engine() const override { return Engine::Server; }
+    QString driverName() const override;
+    bool connectionBad(const QSqlDatabase& db) const override;
+    QString lockBound(int ms) const override;
+
+    void begin(QSqlDatabase& db) const override;
+    void commit(QSqlDatabase& db) const override;
+    void rollback(QSqlDatabase& db) const override;
+
+    QStringList prepareDatabase() const override;
+    QString createTable(const Table& table) const override;
+    QString columnType(const QString& kind) const override;
+    QStringList appendOnly(const QString& table) const override;
+    QStringList prefixIndexes() const override;
+    QStringList dropPrefixIndexes() const override;
+    QStringList orderedListIndexes() const override;
+
+    QStringList ledgerTotals() const override;
+    QStringList dropLedgerTotals() const override;
+    QStringList pauseLedgerTotals() const override;
+    QStringList resumeLedgerTotals() const override;
+    QString continueRowKeys(const QString& table) const override;
+
+    int storedVersion(const Store& store) const override;
+    QStringList recordVersion(int version) const override;
+    QString tableColumns() const override;
+
+    QString nameKey(const QString& column) const override;
+    bool joinsIndexBounds() const override;
+    QString startsWith(const QString& column) const override;
+    QString startsWithUnindexed(const QString& column) const override;
+    QString inNumberList(const QString& column) const override;
+    bool readsRowsAsTheyCome() const override;
+    QString rowKey(const QString& table) const override;
+    QString asLineNumber(const QString& column) const override;
+
+    QString lockAttempt() const override;
+    WaitEnd waitForLock(const QSqlDatabase& db, const QString& name,
+                        const std::function<bool()>& keepWaiting) const override;
+    QString claimStatement() const override;
+    QString letGoStatement() const override;
+    bool isLockTimeout(const QString& errorNumber) const override;
+    QString forUpdate() const override;
+    bool isRetryable(const QString& errorNumber) const override;
+
+private:
+    ClientLibrary m_client;
+};
+
+} // namespace zelvor
