@@ -20,6 +20,9 @@ Store::WaitWatcher serverWaitWindow()
             (*window)->setWindowTitle(QApplication::applicationDisplayName());
             (*window)->setWindowModality(Qt::ApplicationModal);
             (*window)->setMinimumDuration(0);
+            // Esc reaches the window as a key of its own when its Cancel shortcut does not take it
+            // (the window not yet active): it gives the wait up all the same.
+            QObject::connect(window->get(), &QDialog::rejected, window->get(), &QProgressDialog::cancel);
             (*window)->show();
         }
         (*window)->setLabelText(text);

@@ -71,11 +71,8 @@ void answerWaitWindow(bool byKey, const QElapsedTimer& clock, WaitWindowSeen& se
             auto* wait = qobject_cast<QProgressDialog*>(window);
             if (!wait || !wait->isVisible())
                 continue;
-            if (seen.shownAfterMs < 0)
-                seen = {wait->labelText(), clock.elapsed()};
-            // The clerk's keys go to the window that has come to the front.
-            if (byKey && QApplication::activeWindow() != wait)
-                return;
+            // Answered the moment it shows, whether or not it has come to the front yet.
+            seen = {wait->labelText(), clock.elapsed()};
             if (byKey)
                 QTest::keyClick(wait, Qt::Key_Escape);
             else
