@@ -1,17 +1,17 @@
 #include "sample/sampleshop.h"
 
 #include "sample/sampledata.h"
-#include "shop/company.h"
-#include "shop/dates.h"
-#include "shop/discount.h"
-#include "shop/party.h"
-#include "shop/posting.h"
-#include "shop/product.h"
-#include "shop/products.h"
-#include "shop/receipts.h"
-#include "shop/settling.h"
-#include "shop/voucherbook.h"
-#include "store/errors.h"
+#include "shop/masters/companymaster.h"
+#include "shop/values/dates.h"
+#include "shop/vouchers/discount.h"
+#include "shop/masters/partymaster.h"
+#include "shop/vouchers/posting.h"
+#include "shop/masters/productmaster.h"
+#include "shop/vouchers/lineproduct.h"
+#include "shop/accounts/receipts.h"
+#include "shop/vouchers/settling.h"
+#include "shop/vouchers/voucherbook.h"
+#include "core/errors.h"
 #include "store/store.h"
 
 namespace zelvor {
@@ -65,11 +65,10 @@ void enterProducts(const Store& store)
 void enterParties(const Store& store)
 {
     for (const sample::Party& party : sample::parties()) {
-        saveParty(store,
+        addParty(store,
                   {QString::number(nextPartyId(store)), text(party.name), text(party.shortName), text(party.address),
                    text(party.city), text(party.phone), text(party.mobile), text(party.pin), text(party.cbso),
-                   text(party.accType)},
-                  true);
+                   text(party.accType)});
     }
 }
 

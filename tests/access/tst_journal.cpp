@@ -1,17 +1,17 @@
 #include "journalfixture.h"
 
-#include "shop/cancelling.h"
-#include "shop/company.h"
-#include "shop/discount.h"
-#include "shop/journalcheck.h"
-#include "shop/masterimport.h"
-#include "shop/party.h"
-#include "shop/product.h"
-#include "shop/receipts.h"
-#include "shop/settling.h"
-#include "shop/voucherbook.h"
-#include "shop/voucherkey.h"
-#include "store/errors.h"
+#include "shop/vouchers/cancelling.h"
+#include "shop/masters/companymaster.h"
+#include "shop/vouchers/discount.h"
+#include "shop/upkeep/journalcheck.h"
+#include "shop/masters/masterimport.h"
+#include "shop/masters/partymaster.h"
+#include "shop/masters/productmaster.h"
+#include "shop/accounts/receipts.h"
+#include "shop/vouchers/settling.h"
+#include "shop/vouchers/voucherbook.h"
+#include "shop/vouchers/voucherkey.h"
+#include "store/dberror.h"
 #include "store/journal.h"
 
 #include <QSysInfo>
@@ -81,7 +81,7 @@ void JournalTest::everyWriteJournalsItsFigures()
     party.id = "4";
     party.name = "MOHAN";
     party.city = "PUNE";
-    saveParty(*counter, party, true);
+    addParty(*counter, party);
     party.city = "GOA";
     updateParty(*counter, party);
     QCOMPARE(lastFigure(shop.db, "before", "city"), QString("PUNE"));

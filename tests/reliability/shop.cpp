@@ -2,17 +2,17 @@
 
 #include "driver.h"
 
-#include "shop/cancelling.h"
-#include "shop/company.h"
-#include "shop/dates.h"
-#include "shop/discount.h"
-#include "shop/numbers.h"
-#include "shop/party.h"
-#include "shop/posting.h"
-#include "shop/product.h"
-#include "shop/receipts.h"
-#include "shop/settling.h"
-#include "shop/voucherbook.h"
+#include "shop/vouchers/cancelling.h"
+#include "shop/masters/companymaster.h"
+#include "shop/values/dates.h"
+#include "shop/vouchers/discount.h"
+#include "shop/values/numbers.h"
+#include "shop/masters/partymaster.h"
+#include "shop/vouchers/posting.h"
+#include "shop/masters/productmaster.h"
+#include "shop/accounts/receipts.h"
+#include "shop/vouchers/settling.h"
+#include "shop/vouchers/voucherbook.h"
 #include "store/schema.h"
 #include "store/store.h"
 
@@ -112,7 +112,7 @@ const std::vector<ShopAction>& shopActions()
         {"product save", true, [](const Store& s, const DateFormat&, int serial) { saveProduct(s, productOf(serial)); }},
         {"party save", true,
          [](const Store& s, const DateFormat&, int serial) {
-             saveParty(s, partyOf(QString::number(nextPartyId(s)), QStringLiteral("PARTY %1").arg(serial)), true);
+             addParty(s, partyOf(QString::number(nextPartyId(s)), QStringLiteral("PARTY %1").arg(serial)));
          }},
         {"product update", false,
          [](const Store& s, const DateFormat&, int serial) {

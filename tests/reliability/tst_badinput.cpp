@@ -12,16 +12,16 @@
 #include "screens/stock/stockcontrols.h"
 #include "screens/vouchers/vouchercontrols.h"
 #include "shell/mainwindow.h"
-#include "shop/cancelling.h"
-#include "shop/company.h"
-#include "shop/discount.h"
-#include "shop/numbers.h"
-#include "shop/party.h"
-#include "shop/posting.h"
-#include "shop/product.h"
-#include "shop/receipts.h"
-#include "shop/voucherbook.h"
-#include "store/errors.h"
+#include "shop/vouchers/cancelling.h"
+#include "shop/masters/companymaster.h"
+#include "shop/vouchers/discount.h"
+#include "shop/values/numbers.h"
+#include "shop/masters/partymaster.h"
+#include "shop/vouchers/posting.h"
+#include "shop/masters/productmaster.h"
+#include "shop/accounts/receipts.h"
+#include "shop/vouchers/voucherbook.h"
+#include "core/errors.h"
 #include "support/gui.h"
 #include "support/testcontext.h"
 
@@ -142,10 +142,10 @@ const std::vector<TextField>& textFields()
              postLine(s.db.store(), salesBook(), saleOf(s.db.store(), QStringLiteral("RAM & SONS"), t, s.dates));
          },
          QStringLiteral("select prodname from stock where psrno=100"), {QStringLiteral("ledgertotals")}},
-        {"party name", true, [](TestContext& s, const QString& t) { saveParty(s.db.store(), partyNamed(t, {}), true); },
+        {"party name", true, [](TestContext& s, const QString& t) { addParty(s.db.store(), partyNamed(t, {})); },
          QStringLiteral("select suppname from suppliermaster where ID=100"), {}},
         {"party city", true,
-         [](TestContext& s, const QString& t) { saveParty(s.db.store(), partyNamed(QStringLiteral("NEW PARTY"), t), true); },
+         [](TestContext& s, const QString& t) { addParty(s.db.store(), partyNamed(QStringLiteral("NEW PARTY"), t)); },
          QStringLiteral("select city from suppliermaster where ID=100"), {}},
         {"party of a sale", true,
          [](TestContext& s, const QString& t) {

@@ -1,15 +1,15 @@
 #include "driver.h"
 
-#include "shop/cancelling.h"
-#include "shop/company.h"
-#include "shop/discount.h"
-#include "shop/dates.h"
-#include "shop/numbers.h"
-#include "shop/party.h"
-#include "shop/product.h"
-#include "shop/receipts.h"
-#include "shop/settling.h"
-#include "shop/voucherbook.h"
+#include "shop/vouchers/cancelling.h"
+#include "shop/masters/companymaster.h"
+#include "shop/vouchers/discount.h"
+#include "shop/values/dates.h"
+#include "shop/values/numbers.h"
+#include "shop/masters/partymaster.h"
+#include "shop/masters/productmaster.h"
+#include "shop/accounts/receipts.h"
+#include "shop/vouchers/settling.h"
+#include "shop/vouchers/voucherbook.h"
 #include "store/store.h"
 
 #include <QSqlQuery>
@@ -253,7 +253,7 @@ void perform(const Store& store, const DateFormat& dates, const CrashAction& act
         saveCompany(store, {action.id, action.name, {}, {}, {}});
         return;
     case CrashAction::Kind::Party:
-        saveParty(store, {action.id, action.name, {}, {}, action.city, {}, {}, {}, {}, {}}, true);
+        addParty(store, {action.id, action.name, {}, {}, action.city, {}, {}, {}, {}, {}});
         return;
     case CrashAction::Kind::PartyUpdate:
         updateParty(store, {action.id, action.name, {}, {}, action.city, {}, {}, {}, {}, {}});

@@ -2,9 +2,9 @@
 // sees when the other counter has the voucher open, or changed it since this screen showed it.
 #include "onscreen.h"
 #include "shell/serverwaits.h"
-#include "shop/recall.h"
-#include "shop/voucherbook.h"
-#include "shop/voucherclaims.h"
+#include "shop/vouchers/recall.h"
+#include "shop/vouchers/voucherbook.h"
+#include "shop/vouchers/voucherclaims.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
