@@ -86,15 +86,21 @@ private Q_SLOTS:
 void RealDisplayTest::ctrlQClosesTheProgramFromAnyField_data()
 {
     QTest::addColumn<QString>("typedFirst");
-    QTest::newRow("the empty C/D field the program opens in") << "";
-    QTest::newRow("the party field, after a D") << "d";
+    QTest::addColumn<QString>("thenKey");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("the empty C/D field the program opens in") << "" << "" << "";
+    QTest::newRow("the party field, after a D") << "d" << "" << "";
+    QTest::newRow("C/D again, after its message is answered") << "x" << "Return" << "Enter C/D only";
 }
 
-// The Sales screen opens with the focus in "C/D"; the clerk presses Ctrl+Q there, or in the party
-// field a D moved it to. The program ends at once, with nothing said about the type.
+// The Sales screen opens with the focus in "C/D"; the clerk presses Ctrl+Q there, in the party
+// field a D moved it to, or once the message an X brought up is answered. The program ends at
+// once, with nothing said about the type but what the X brought up.
 void RealDisplayTest::ctrlQClosesTheProgramFromAnyField()
 {
     QFETCH(QString, typedFirst);
+    QFETCH(QString, thenKey);
+    QFETCH(QString, told);
     const OwnDisplay display;
     QTemporaryDir dir;
     const QString program = dir.filePath(QStringLiteral("zelvor"));
@@ -122,12 +128,18 @@ void RealDisplayTest::ctrlQClosesTheProgramFromAnyField()
     QTest::qWait(500);
     if (!typedFirst.isEmpty())
         display.xdotool({QStringLiteral("type"), typedFirst});
+    if (!thenKey.isEmpty()) {
+        QTRY_VERIFY_WITH_TIMEOUT(contents(log).contains(told), 10000);
+        QTest::qWait(300);
+        display.xdotool({QStringLiteral("key"), thenKey});
+        QTest::qWait(300);
+    }
     display.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+q")});
     QVERIFY2(running.waitForFinished(15000), qPrintable(contents(log)));
     const QString logged = contents(log);
     QCOMPARE(running.exitStatus(), QProcess::NormalExit);
     QCOMPARE(running.exitCode(), 0);
-    QVERIFY2(!logged.contains(QLatin1String("Enter C/D only")), qPrintable(logged));
+    QCOMPARE(logged.count(QLatin1String("Enter C/D only")), told.isEmpty() ? 0 : 1);
 }
 
 QTEST_GUILESS_MAIN(RealDisplayTest)
