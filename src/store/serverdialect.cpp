@@ -338,9 +338,16 @@ QString ServerDialect::asLineNumber(const QString& column) const
     return QStringLiteral("cast(%1 as citext)").arg(column);
 }
 
-QString ServerDialect::lockStatement() const
+WaitEnd ServerDialect::waitForLock(const QSqlDatabase& db, const QString& name,
+                                   const std::function<bool()>& keepWaiting) const
 {
-    return QStringLiteral("select pg_advisory_xact_lock(hashtext(?))");
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    const char* type = handle.typeName();
+    if (!handle.isValid() || (qstrcmp(type, "PGconn*") != 0 && qstrcmp(type, "pg_conn*") != 0))
+        return {WaitEnd::Kind::Lost, {}, {}};
+    return m_client.runTelling(*static_cast<PGconn* const*>(handle.constData()),
+                               QByteArrayLiteral("select pg_advisory_xact_lock(hashtext($1))"), name.toUtf8(),
+                               keepWaiting);
 }
 
 QString ServerDialect::lockAttempt() const

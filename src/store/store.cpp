@@ -206,11 +206,10 @@ void Store::ensureConnected(bool reading) const
     const QString away = QStringLiteral("The database server %1 is still away: nothing was stored. Try again when it "
                                         "is back; ZELVOR connects again by itself.")
                              .arg(m_path);
-    if (m_awaySince.elapsed() < kAwayRetryMs) {
-        if (reading)
-            throw QuietError(away);
-        throw UserError(away);
-    }
+    // Reads (one per keystroke, say) try the server again now and then; a change the clerk asks for
+    // tries it at once, so that it works as soon as the server is back.
+    if (reading && m_awaySince.elapsed() < kAwayRetryMs)
+        throw QuietError(away);
     // One quick try, not the wait with its message: the clerk was told once already.
     if (openServerConnection()) {
         m_awaySince.restart();
@@ -268,20 +267,31 @@ void Store::lock(const QString& name, const QString& what, std::optional<int> bo
     // Then the clerk is told, and the server waits: it finds two counters waiting for each other
     // (the action is then run again), and its lock bound ends a longer wait.
     const QString saving = what.isEmpty() ? QStringLiteral("the same entry") : what;
-    tell(QStringLiteral("Another counter is saving %1…").arg(saving));
-    try {
-        if (boundMs)
-            exec(QStringLiteral("SET LOCAL lock_timeout = %1").arg(*boundMs));
-        exec(m_dialect->lockStatement(), {name.toLower()});
-    } catch (const WaitTooLong&) {
+    const QString told = QStringLiteral("Another counter is saving %1…").arg(saving);
+    const UserError stillSaving(
+        QStringLiteral("Another counter is still saving %1: nothing was stored. Try again in a moment.").arg(saving));
+    if (!tell(told)) {
         tell({});
-        throw UserError(QStringLiteral("Another counter is still saving %1: nothing was stored. Try again in a moment.")
-                            .arg(saving));
-    } catch (const UserError&) {
-        tell({});
-        throw;
+        throw stillSaving;
     }
+    if (boundMs)
+        exec(QStringLiteral("SET LOCAL lock_timeout = %1").arg(*boundMs));
+    // The program stays alive while the server waits, so that the wait window shows and its Cancel works.
+    const WaitEnd end = m_dialect->waitForLock(database(), name.toLower(), [&] { return tell(told); });
     tell({});
+    switch (end.kind) {
+    case WaitEnd::Kind::Done:
+        return;
+    case WaitEnd::Kind::GivenUp:
+        throw stillSaving;
+    case WaitEnd::Kind::Lost:
+        m_lost = true;
+        throw ConnectionLost(DbError(end.number, end.message, QStringLiteral("lock ") + name), false);
+    case WaitEnd::Kind::Refused:
+        if (m_dialect->isLockTimeout(end.number))
+            throw stillSaving;
+        throw DbError(end.number, end.message, QStringLiteral("lock ") + name);
+    }
 }
 
 bool Store::claim(const QString& slot, const QString& name, qint64 seen) const
