@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QSqlRecord>
 #include <QSqlError>
 #include <QThread>
@@ -342,16 +341,36 @@ QString Store::inNumberList(const QString& column) const
     return m_dialect->inNumberList(column);
 }
 
+namespace {
+
+bool isWordCharacter(QChar c)
+{
+    return c.isLetterOrNumber() || c.isMark() || c == QLatin1Char('_');
+}
+
+// The name as the statement writes it, the first time it stands there as a whole word. A plain
+// search: the grids read their headers after every Add, and compiling a pattern per column cost
+// more than reading the rows.
+std::optional<QString> writtenAs(const QString& sql, const QString& name)
+{
+    for (qsizetype at = sql.indexOf(name, 0, Qt::CaseInsensitive); at >= 0;
+         at = sql.indexOf(name, at + 1, Qt::CaseInsensitive)) {
+        const qsizetype end = at + name.size();
+        if ((at == 0 || !isWordCharacter(sql.at(at - 1))) && (end == sql.size() || !isWordCharacter(sql.at(end))))
+            return sql.mid(at, name.size());
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 QString columnLabel(const QSqlQuery& query, int column)
 {
     const QString name = query.record().fieldName(column);
     if (name != name.toLower())
         return name;
-    const QRegularExpression word(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(name)),
-                                  QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch written = word.match(query.lastQuery());
-    if (written.hasMatch())
-        return written.captured();
+    if (const std::optional<QString> written = writtenAs(query.lastQuery(), name))
+        return *written;
     for (const Table& table : schemaTables()) {
         for (const Column& known : table.columns) {
             if (name.compare(QLatin1String(known.name), Qt::CaseInsensitive) == 0)
