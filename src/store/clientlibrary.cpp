@@ -1,6 +1,6 @@
 #include "store/clientlibrary.h"
 
-#include "store/errors.h"
+#include "core/errors.h"
 
 #include <type_traits>
 

@@ -1,8 +1,8 @@
 #include "store/store.h"
 
+#include "store/dberror.h"
 #include "store/serverdialect.h"
 #include "store/sqlitedialect.h"
-#include "store/errors.h"
 #include "store/schema.h"
 
 #include "log/log.h"
