@@ -1,6 +1,7 @@
 #include "store/store.h"
 
 #include "store/dberror.h"
+#include "store/keptstatements.h"
 #include "store/serverdialect.h"
 #include "store/sqlitedialect.h"
 #include "store/schema.h"
@@ -81,7 +82,8 @@ bool isRead(const QString& sql)
 } // namespace
 
 Store::Store(const QString& path, Access access)
-    : m_dialect(std::make_unique<SqliteDialect>()), m_connectionName(newConnectionName()), m_path(path)
+    : m_dialect(std::make_unique<SqliteDialect>()), m_connectionName(newConnectionName()), m_path(path),
+      m_kept(std::make_unique<KeptStatements>())
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(m_dialect->driverName(), m_connectionName);
     db.setDatabaseName(sqliteName(path, access));
@@ -224,6 +226,7 @@ void Store::ensureConnected(bool reading) const
 
 Store::~Store()
 {
+    m_kept.reset();
     {
         QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
         db.close();
@@ -434,7 +437,35 @@ void Store::refuse(const QSqlQuery& q, const QString& sql) const
 
 void Store::exec(const QString& sql, const QVariantList& values) const
 {
+    if (keepsCompiled(values)) {
+        runKept(sql, values).finish();
+        return;
+    }
     query(sql, values);
+}
+
+bool Store::keepsCompiled(const QVariantList& values) const
+{
+    return m_kept && !values.isEmpty();
+}
+
+QSqlQuery& Store::runKept(const QString& sql, const QVariantList& values) const
+{
+    if (m_observer)
+        m_observer(sql, values);
+    QSqlQuery* q = m_kept->find(sql);
+    if (!q) {
+        QSqlQuery compiled(database());
+        compiled.setForwardOnly(true);
+        if (!compiled.prepare(sql))
+            refuse(compiled, sql);
+        q = &m_kept->keep(sql, std::move(compiled));
+    }
+    for (int i = 0; i < values.size(); ++i)
+        q->bindValue(i, boundValue(values.at(i)));
+    if (!q->exec())
+        refuse(*q, sql);
+    return *q;
 }
 
 RepeatedStatement::RepeatedStatement(const Store& store, const QString& sql) : m_query(store.database()), m_sql(sql)
@@ -453,6 +484,12 @@ void RepeatedStatement::exec(const QVariantList& values)
 
 QVariant Store::scalar(const QString& sql, const QVariantList& values) const
 {
+    if (keepsCompiled(values)) {
+        QSqlQuery& kept = runKept(sql, values);
+        const QVariant value = kept.next() ? kept.value(0) : QVariant();
+        kept.finish();
+        return value;
+    }
     QSqlQuery q = query(sql, values);
     return q.next() ? q.value(0) : QVariant();
 }
