@@ -7,6 +7,7 @@
 #include "shop/masters/partymaster.h"
 #include "shop/masters/productmaster.h"
 #include "core/errors.h"
+#include "store/dberror.h"
 #include "store/journal.h"
 #include "store/store.h"
 
@@ -40,10 +41,9 @@ const std::vector<MasterForm>& masterForms()
         {Master::Parties, QStringLiteral("parties"),
          {"ID", "suppname", "shortname", "address", "city", "phone", "mobile", "pin", "cbso", "acctype"},
          [](const Store& store, const QStringList& v) {
-             saveParty(store,
+             addParty(store,
                        {.id = v[0], .name = v[1], .shortName = v[2], .address = v[3], .city = v[4], .phone = v[5],
-                        .mobile = v[6], .pin = v[7], .cbso = v[8], .accType = v[9]},
-                       true);
+                        .mobile = v[6], .pin = v[7], .cbso = v[8], .accType = v[9]});
          }},
         {Master::Companies, QStringLiteral("companies"),
          {"companyname", "cmpid", "shortname", "address", "pin"},
@@ -94,13 +94,45 @@ void saveRow(const Store& store, const MasterForm& form, const CsvRecord& row, c
     for (const qsizetype place : places)
         values << row.fields.at(place);
     try {
-        Transaction saving(store);
-        form.save(store, values);
-        saving.commit();
+        // Its own part of the file's transaction, undone alone when the row is refused.
+        inTransaction(store, [&] { form.save(store, values); });
         report.added << values;
+    } catch (const ConnectionLost&) {
+        throw;
+    } catch (const DbError& error) {
+        // A race lost with another counter is the whole file's: it is saved again from its first row.
+        if (isRaceLost(store, error))
+            throw;
+        report.refused << RefusedRow{row.line, error.text()};
     } catch (const UserError& refusal) {
         report.refused << RefusedRow{row.line, refusal.text()};
     }
+}
+
+// Thrown to undo an import that is only tried, or that refused a row.
+struct UnwrittenImport {
+    ImportReport report;
+};
+
+// Saves every row below the heading line, telling progress after each.
+ImportReport saveRows(const Store& store, const MasterForm& form, const CsvFile& file,
+                      const QVector<qsizetype>& places, const ImportProgress& progress)
+{
+    ImportReport report;
+    const CsvRecord& heading = file.records.first();
+    for (qsizetype r = 1; r < file.records.size(); ++r) {
+        const CsvRecord& row = file.records.at(r);
+        if (row.fields.size() != heading.fields.size()) {
+            report.refused << RefusedRow{row.line, QStringLiteral("%1 fields, where the first line names %2 columns")
+                                                      .arg(row.fields.size())
+                                                      .arg(heading.fields.size())};
+        } else {
+            saveRow(store, form, row, places, report);
+        }
+        if (progress)
+            progress(r, file.records.size() - 1);
+    }
+    return report;
 }
 
 } // namespace
@@ -146,27 +178,21 @@ ImportReport importMaster(const Store& store, Master master, const QByteArray& c
         return report;
     }
     // Each row is saved as its screen saves it, inside the one transaction of the whole file, so
-    // a row is checked against the rows above it too.
-    Transaction transaction(store);
-    for (qsizetype r = 1; r < file.records.size(); ++r) {
-        const CsvRecord& row = file.records.at(r);
-        if (row.fields.size() != heading.fields.size()) {
-            report.refused << RefusedRow{row.line, QStringLiteral("%1 fields, where the first line names %2 columns")
-                                                      .arg(row.fields.size())
-                                                      .arg(heading.fields.size())};
-        } else {
-            saveRow(store, form, row, places, report);
-        }
-        if (progress)
-            progress(r, file.records.size() - 1);
+    // a row is checked against the rows above it too. A trial, or a file with a row refused,
+    // leaves nothing written.
+    try {
+        return inTransaction(store, [&] {
+            ImportReport saved = saveRows(store, form, file, places, progress);
+            if (!write || !saved.refused.isEmpty() || saved.added.isEmpty())
+                throw UnwrittenImport{saved};
+            appendJournal(store, {QStringLiteral("import"), form.name, {},
+                                  {{"rows", QString::number(saved.added.size())}}});
+            saved.written = true;
+            return saved;
+        });
+    } catch (const UnwrittenImport& unwritten) {
+        return unwritten.report;
     }
-    if (write && report.refused.isEmpty() && !report.added.isEmpty()) {
-        appendJournal(store, {QStringLiteral("import"), form.name, {},
-                              {{"rows", QString::number(report.added.size())}}});
-        transaction.commit();
-        report.written = true;
-    }
-    return report;
 }
 
 } // namespace zelvor

@@ -104,28 +104,30 @@ std::optional<ProductFields> findProduct(const Store& store, const QString& prod
     };
 }
 
-Outcome saveProduct(const Store& store, const ProductFields& fields)
+namespace {
+
+void insertProduct(const Store& store, const ProductFields& fields, qint64 psrno)
 {
-    const qint64 psrno = requireWholeNumber(fields.psrno, kSerialField);
-    Transaction transaction(store);
     if (exists(store, QStringLiteral("select count(*) as found from productmaster where prodname=?"), {fields.prodname}))
         throw UserError(kNameTaken);
     if (exists(store, QStringLiteral("select count(*) as found from productmaster where model=?"), {fields.model}))
         throw UserError(kCodeTaken);
+    // The company and serial number are the product's key; a second counter may have stored a
+    // product under them since this one was numbered.
+    if (exists(store, QStringLiteral("select count(*) as found from productmaster where cmpid=? and psrno=?"),
+               {fields.cmpid, psrno}))
+        throw UserError(QStringLiteral("Product Sr. No %1 is already used by another product of company %2")
+                            .arg(QString::number(psrno), fields.cmpid));
     store.exec(QStringLiteral("insert into productmaster (cmpid, mfgname, psrno, prodname, shortname, model, mrp, wr, "
                               "rate, boxno) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                {fields.cmpid, fields.mfgName, psrno, fields.prodname, fields.shortName, fields.model,
                 productFigureText(fields.mrp), productFigureText(fields.wr), productFigureText(fields.rate),
                 fields.boxno});
     journalProduct(store, QStringLiteral("product add"), fields.cmpid, psrno, {});
-    transaction.commit();
-    return Outcome(QStringLiteral("Saved successfully"));
 }
 
-Outcome updateProduct(const Store& store, const ProductFields& fields)
+void changeProduct(const Store& store, const ProductFields& fields, qint64 psrno)
 {
-    const qint64 psrno = requireWholeNumber(fields.psrno, kSerialField);
-    Transaction transaction(store);
     const QVariant before = store.scalar(
         QStringLiteral("select prodname from productmaster where cmpid=? and psrno=? order by rowid limit 1"),
         {fields.cmpid, psrno});
@@ -150,7 +152,21 @@ Outcome updateProduct(const Store& store, const ProductFields& fields)
                {fields.mfgName, fields.prodname, fields.shortName, fields.model, productFigureText(fields.mrp),
                 productFigureText(fields.wr), productFigureText(fields.rate), fields.boxno, fields.cmpid, psrno});
     journalProduct(store, QStringLiteral("product change"), fields.cmpid, psrno, figuresBefore);
-    transaction.commit();
+}
+
+} // namespace
+
+Outcome saveProduct(const Store& store, const ProductFields& fields)
+{
+    const qint64 psrno = requireWholeNumber(fields.psrno, kSerialField);
+    inTransaction(store, [&] { insertProduct(store, fields, psrno); });
+    return Outcome(QStringLiteral("Saved successfully"));
+}
+
+Outcome updateProduct(const Store& store, const ProductFields& fields)
+{
+    const qint64 psrno = requireWholeNumber(fields.psrno, kSerialField);
+    inTransaction(store, [&] { changeProduct(store, fields, psrno); });
     return Outcome(QStringLiteral("product updated successfully"));
 }
 
