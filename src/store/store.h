@@ -18,6 +18,8 @@
 
 namespace zelvor {
 
+class KeptStatements;
+
 // What a connection holds on a server for as long as it lives: one claim in each slot (a screen's
 // voucher, say), with the change count the screen last saw of it. A claim held by another
 // connection is not granted; the connection's end lets go of all of them, so a crashed counter
@@ -135,6 +137,9 @@ private:
     void ensureConnected(bool reading) const;
     bool tell(const QString& text) const;
     QSqlQuery run(const QString& sql, const QVariantList& values) const;
+    // A file's statements with values run compiled once (KeptStatements); their rows are read at once.
+    bool keepsCompiled(const QVariantList& values) const;
+    QSqlQuery& runKept(const QString& sql, const QVariantList& values) const;
     // The statement's refusal as the clerk is told it: a lost connection, a wait past its bound.
     [[noreturn]] void refuse(const QSqlQuery& q, const QString& sql) const;
 
@@ -157,6 +162,7 @@ private:
     mutable int m_actionsRunAgain = 0;
     mutable int m_commitsChecked = 0;
     mutable QHash<QString, Claim> m_claims;
+    std::unique_ptr<KeptStatements> m_kept;
 };
 
 // One statement run many times with other values, prepared once: for rows stored in bulk.
