@@ -1,5 +1,5 @@
-// Two counters saving the same master entry at once, each on a connection of its own: the one
-// that stores it second is told what it would be told alone, and the first one's entry stands.
+// Two counters working on the same master entry at once, each on a connection of its own: the one
+// that comes second is told what it would be told alone, and what the first one stored stands.
 #include "shop/masters/masterimport.h"
 #include "shop/partyfixture.h"
 #include "shop/productfixture.h"
