@@ -35,7 +35,8 @@ public:
     QString tableColumns() const override;
 
     QString nameKey(const QString& column) const override;
-    bool joinsIndexBounds() const override;
+    std::optional<Condition> namesBelow(const QString& column, const QVariantList& patterns,
+                                        const QString& bound) const override;
     QString startsWith(const QString& column) const override;
     QString startsWithUnindexed(const QString& column) const override;
     QString inNumberList(const QString& column) const override;

@@ -130,7 +130,8 @@ void changeProduct(const Store& store, const ProductFields& fields, qint64 psrno
 {
     // Held until the transaction ends: another counter's change of the product waits for this one.
     const QVariant before = store.scalar(
-        QStringLiteral("select prodname from productmaster where cmpid=? and psrno=? order by rowid limit 1")
+        QStringLiteral("select prodname from productmaster where cmpid=? and psrno=? order by %1 limit 1")
+                .arg(store.rowKey(QStringLiteral("productmaster")))
             + store.forUpdate(),
         {fields.cmpid, psrno});
     if (!before.isValid())
