@@ -63,10 +63,13 @@ void showAtLastPlace(QMainWindow& window, const QString& settingsPath)
     // A place on a screen no longer attached is moved onto one by restoreGeometry.
     if (!geometry.isEmpty() && window.restoreGeometry(geometry)) {
         window.show();
-        return;
+    } else {
+        window.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+        window.showMaximized();
     }
-    window.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
-    window.showMaximized();
+    // On a display with no window manager (a till that runs only ZELVOR) nothing else makes the
+    // window active, and the keyboard's shortcuts (Ctrl+Q, the Alt keys) work only in an active one.
+    window.activateWindow();
 }
 
 void placeInside(QMdiArea& area, QMdiSubWindow& subWindow)

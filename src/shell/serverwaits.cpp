@@ -1,30 +1,49 @@
 #include "shell/serverwaits.h"
 
+#include "screens/common/activation.h"
+
 #include <QApplication>
+#include <QPointer>
 #include <QProgressDialog>
 #include <memory>
 
 namespace zelvor {
 
+namespace {
+
+struct WaitWindow {
+    std::unique_ptr<QProgressDialog> shown;
+    // The window that was active before, and is again once the wait is over.
+    QPointer<QWidget> below;
+};
+
+} // namespace
+
 Store::WaitWatcher serverWaitWindow()
 {
-    auto window = std::make_shared<std::unique_ptr<QProgressDialog>>();
+    auto window = std::make_shared<WaitWindow>();
     return [window](const QString& text) {
         if (text.isEmpty()) {
-            window->reset();
+            window->shown.reset();
+            giveActivationBack(window->below);
             return true;
         }
-        if (!*window) {
+        if (!window->shown) {
             // No bar to fill: the wait has no known end, only its bound.
-            *window = std::make_unique<QProgressDialog>(text, QStringLiteral("Cancel"), 0, 0);
-            (*window)->setWindowTitle(QApplication::applicationDisplayName());
-            (*window)->setWindowModality(Qt::ApplicationModal);
-            (*window)->setMinimumDuration(0);
-            (*window)->show();
+            window->below = QApplication::activeWindow();
+            window->shown = std::make_unique<QProgressDialog>(text, QStringLiteral("Cancel"), 0, 0);
+            QProgressDialog* shown = window->shown.get();
+            shown->setWindowTitle(QApplication::applicationDisplayName());
+            shown->setWindowModality(Qt::ApplicationModal);
+            shown->setMinimumDuration(0);
+            // Esc reaches the window as a key of its own when its Cancel shortcut does not take it
+            // (the window not yet active): it gives the wait up all the same.
+            QObject::connect(shown, &QDialog::rejected, shown, &QProgressDialog::cancel);
+            shown->show();
         }
-        (*window)->setLabelText(text);
+        window->shown->setLabelText(text);
         QApplication::processEvents();
-        return !(*window)->wasCanceled();
+        return !window->shown->wasCanceled();
     };
 }
 

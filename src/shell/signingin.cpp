@@ -1,5 +1,6 @@
 #include "shell/signingin.h"
 
+#include "screens/common/activation.h"
 #include "screens/common/credentials.h"
 #include "screens/common/messages.h"
 #include "core/errors.h"
@@ -10,7 +11,7 @@ bool signInAtCounter(SignIn& signIn, QWidget* parent)
 {
     CredentialsDialog dialog(QStringLiteral("Sign in"), QStringLiteral("Sign in to ZELVOR."), parent);
     dialog.setObjectName(QStringLiteral("signIn"));
-    while (dialog.exec() == QDialog::Accepted) {
+    while (execOver(dialog) == QDialog::Accepted) {
         try {
             const SignIn::Answer answer = signIn.attempt(dialog.name(), dialog.takePassword());
             if (answer.user)
@@ -34,7 +35,7 @@ bool CounterGate::allows(OwnerDeed deed)
                                  .arg(deedText(deed)),
                              m_parent);
     dialog.setObjectName(QStringLiteral("approval"));
-    if (dialog.exec() != QDialog::Accepted) {
+    if (execOver(dialog) != QDialog::Accepted) {
         m_messages.show(Permissions::refusal(deed));
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 
+#include <poll.h>
 #include <type_traits>
 
 namespace zelvor {
@@ -12,7 +13,19 @@ ClientLibrary::ClientLibrary() : m_library(QStringLiteral("pq"), 5)
         throw UserError(QStringLiteral("The server's client library (libpq) cannot be loaded: %1. Install the "
                                        "package libpq5, then start ZELVOR again.")
                             .arg(m_library.errorString()));
-    m_status = resolved<std::remove_pointer_t<decltype(m_status)>>("PQstatus");
+    resolve(m_status, "PQstatus");
+    resolve(m_sendQueryParams, "PQsendQueryParams");
+    resolve(m_consumeInput, "PQconsumeInput");
+    resolve(m_isBusy, "PQisBusy");
+    resolve(m_socket, "PQsocket");
+    resolve(m_getResult, "PQgetResult");
+    resolve(m_resultStatus, "PQresultStatus");
+    resolve(m_resultErrorField, "PQresultErrorField");
+    resolve(m_resultErrorMessage, "PQresultErrorMessage");
+    resolve(m_clear, "PQclear");
+    resolve(m_getCancel, "PQgetCancel");
+    resolve(m_cancel, "PQcancel");
+    resolve(m_freeCancel, "PQfreeCancel");
     resolve(m_calls.prepare, "PQprepare");
     resolve(m_calls.execPrepared, "PQexecPrepared");
     resolve(m_calls.exec, "PQexec");
@@ -35,10 +48,10 @@ ClientLibrary::ClientLibrary() : m_library(QStringLiteral("pq"), 5)
     resolve(m_calls.getResult, "PQgetResult");
 }
 
-template <typename Pointer>
-void ClientLibrary::resolve(Pointer& call, const char* name)
+template <typename Function>
+void ClientLibrary::resolve(Function*& function, const char* name)
 {
-    call = resolved<std::remove_pointer_t<Pointer>>(name);
+    function = resolved<Function>(name);
 }
 
 template <typename Function>
@@ -54,6 +67,55 @@ Function* ClientLibrary::resolved(const char* name)
 bool ClientLibrary::connectionBad(const PGconn* connection) const
 {
     return connection == nullptr || m_status(connection) == CONNECTION_BAD;
+}
+
+WaitEnd ClientLibrary::runTelling(PGconn* connection, const QByteArray& sql, const QByteArray& value,
+                                  const std::function<bool()>& keepWaiting) const
+{
+    constexpr int kAskEveryMs = 50;
+    const char* values[] = {value.constData()};
+    if (!connection || !m_sendQueryParams(connection, sql.constData(), 1, nullptr, values, nullptr, nullptr, 0))
+        return {WaitEnd::Kind::Lost, {}, {}};
+    bool givenUp = false;
+    while (m_consumeInput(connection) && m_isBusy(connection)) {
+        if (!givenUp && !keepWaiting()) {
+            givenUp = true;
+            askToStop(connection);
+        }
+        pollfd socket{m_socket(connection), POLLIN, 0};
+        poll(&socket, 1, kAskEveryMs);
+    }
+    return collectResults(connection, givenUp);
+}
+
+void ClientLibrary::askToStop(PGconn* connection) const
+{
+    PGcancel* cancel = m_getCancel(connection);
+    if (!cancel)
+        return;
+    char reason[256];
+    m_cancel(cancel, reason, sizeof reason);
+    m_freeCancel(cancel);
+}
+
+WaitEnd ClientLibrary::collectResults(PGconn* connection, bool givenUp) const
+{
+    WaitEnd end;
+    while (PGresult* result = m_getResult(connection)) {
+        if (m_resultStatus(result) == PGRES_FATAL_ERROR && end.kind == WaitEnd::Kind::Done) {
+            end.kind = WaitEnd::Kind::Refused;
+            end.number = QString::fromUtf8(m_resultErrorField(result, PG_DIAG_SQLSTATE));
+            end.message = QString::fromUtf8(m_resultErrorMessage(result)).trimmed();
+        }
+        m_clear(result);
+    }
+    // The server's own number for a statement stopped on request.
+    const QLatin1String stoppedOnRequest("57014");
+    if (connectionBad(connection))
+        end.kind = WaitEnd::Kind::Lost;
+    else if (givenUp && end.kind == WaitEnd::Kind::Refused && end.number == stoppedOnRequest)
+        end.kind = WaitEnd::Kind::GivenUp;
+    return end;
 }
 
 } // namespace zelvor

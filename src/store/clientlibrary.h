@@ -1,6 +1,10 @@
 #pragma once
 
+#include "store/waitend.h"
+
+#include <QByteArray>
 #include <QLibrary>
+#include <functional>
 #include <libpq-fe.h>
 
 namespace zelvor {
@@ -15,6 +19,11 @@ public:
 
     // Whether the server closed the connection: the driver does not notice, the library does.
     bool connectionBad(const PGconn* connection) const;
+    // Runs sql ($1 bound to value) without blocking the program while the server waits:
+    // keepWaiting is asked every few hundredths of a second (a window can show and take its Cancel
+    // meanwhile), and when it says no, the server is asked to stop the statement.
+    WaitEnd runTelling(PGconn* connection, const QByteArray& sql, const QByteArray& value,
+                       const std::function<bool()>& keepWaiting) const;
 
     // The calls the store makes itself: statements kept prepared, their results read, rows copied in.
     struct Calls {
@@ -44,11 +53,26 @@ public:
 private:
     template <typename Function>
     Function* resolved(const char* name);
-    template <typename Pointer>
-    void resolve(Pointer& call, const char* name);
+    template <typename Function>
+    void resolve(Function*& function, const char* name);
+    void askToStop(PGconn* connection) const;
+    // Every result of the statement is read, so that the driver finds the connection idle again.
+    WaitEnd collectResults(PGconn* connection, bool givenUp) const;
 
     QLibrary m_library;
     decltype(&PQstatus) m_status = nullptr;
+    decltype(&PQsendQueryParams) m_sendQueryParams = nullptr;
+    decltype(&PQconsumeInput) m_consumeInput = nullptr;
+    decltype(&PQisBusy) m_isBusy = nullptr;
+    decltype(&PQsocket) m_socket = nullptr;
+    decltype(&PQgetResult) m_getResult = nullptr;
+    decltype(&PQresultStatus) m_resultStatus = nullptr;
+    decltype(&PQresultErrorField) m_resultErrorField = nullptr;
+    decltype(&PQresultErrorMessage) m_resultErrorMessage = nullptr;
+    decltype(&PQclear) m_clear = nullptr;
+    decltype(&PQgetCancel) m_getCancel = nullptr;
+    decltype(&PQcancel) m_cancel = nullptr;
+    decltype(&PQfreeCancel) m_freeCancel = nullptr;
     Calls m_calls;
 };
 

@@ -2,9 +2,11 @@
 
 #include "store/engine.h"
 #include "store/paging.h"
+#include "store/waitend.h"
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QSqlDatabase;
 
@@ -105,10 +107,12 @@ public:
     // A header's whole voucher number as its line rows hold it, compared as they are indexed.
     virtual QString asLineNumber(const QString& column) const = 0;
 
-    // The statement that takes a lock on one bound name until the transaction ends, waiting for it;
-    // and the one that tries to take it, telling whether it did. Empty on the file.
-    virtual QString lockStatement() const = 0;
+    // The statement that tries to take a lock on one bound name until the transaction ends, telling
+    // whether it did (empty on the file); and the wait for it, during which keepWaiting is asked
+    // again and again, so that the program stays alive and the clerk can give the wait up.
     virtual QString lockAttempt() const = 0;
+    virtual WaitEnd waitForLock(const QSqlDatabase& db, const QString& name,
+                                const std::function<bool()>& keepWaiting) const = 0;
     // The statements that try to take a lock on one bound name for as long as the connection lives
     // (telling whether it did), and that let go of it. Empty on the file, which has one counter.
     virtual QString claimStatement() const = 0;

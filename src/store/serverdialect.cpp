@@ -334,9 +334,15 @@ QString ServerDialect::asLineNumber(const QString& column) const
     return QStringLiteral("cast(%1 as citext)").arg(column);
 }
 
-QString ServerDialect::lockStatement() const
+WaitEnd ServerDialect::waitForLock(const QSqlDatabase& db, const QString& name,
+                                   const std::function<bool()>& keepWaiting) const
 {
-    return QStringLiteral("select pg_advisory_xact_lock(hashtext(?))");
+    PGconn* connection = connectionHandle(db);
+    if (!connection)
+        return {WaitEnd::Kind::Lost, {}, {}};
+    return m_client.runTelling(connection,
+                               QByteArrayLiteral("select pg_advisory_xact_lock(hashtext($1))"), name.toUtf8(),
+                               keepWaiting);
 }
 
 QString ServerDialect::lockAttempt() const

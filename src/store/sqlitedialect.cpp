@@ -253,8 +253,9 @@ QString SqliteDialect::asLineNumber(const QString& column) const
 }
 
 // The file has one writer at a time already: nothing to lock, claim or wait for.
-QString SqliteDialect::lockStatement() const
+WaitEnd SqliteDialect::waitForLock(const QSqlDatabase&, const QString&, const std::function<bool()>&) const
 {
+    // One writer at a time: nothing to wait for.
     return {};
 }
 

@@ -47,8 +47,9 @@ public:
     QString rowKey(const QString& table) const override;
     QString asLineNumber(const QString& column) const override;
 
-    QString lockStatement() const override;
     QString lockAttempt() const override;
+    WaitEnd waitForLock(const QSqlDatabase& db, const QString& name,
+                        const std::function<bool()>& keepWaiting) const override;
     QString claimStatement() const override;
     QString letGoStatement() const override;
     bool isLockTimeout(const QString& errorNumber) const override;

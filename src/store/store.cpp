@@ -1,6 +1,7 @@
 #include "store/store.h"
 
 #include "store/dberror.h"
+#include "store/keptstatements.h"
 #include "store/serverdialect.h"
 #include "store/sqlitedialect.h"
 #include "store/schema.h"
@@ -11,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QSqlRecord>
 #include <QSqlError>
 #include <QThread>
@@ -83,7 +83,8 @@ bool isRead(const QString& sql)
 } // namespace
 
 Store::Store(const QString& path, Access access)
-    : m_dialect(std::make_unique<SqliteDialect>()), m_connectionName(newConnectionName()), m_path(path)
+    : m_dialect(std::make_unique<SqliteDialect>()), m_connectionName(newConnectionName()), m_path(path),
+      m_kept(std::make_unique<KeptStatements>())
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(m_dialect->driverName(), m_connectionName);
     db.setDatabaseName(sqliteName(path, access));
@@ -210,11 +211,10 @@ void Store::ensureConnected(bool reading) const
     const QString away = QStringLiteral("The database server %1 is still away: nothing was stored. Try again when it "
                                         "is back; ZELVOR connects again by itself.")
                              .arg(m_path);
-    if (m_awaySince.elapsed() < kAwayRetryMs) {
-        if (reading)
-            throw QuietError(away);
-        throw UserError(away);
-    }
+    // Reads (one per keystroke, say) try the server again now and then; a change the clerk asks for
+    // tries it at once, so that it works as soon as the server is back.
+    if (reading && m_awaySince.elapsed() < kAwayRetryMs)
+        throw QuietError(away);
     // One quick try, not the wait with its message: the clerk was told once already.
     if (openServerConnection()) {
         m_awaySince.restart();
@@ -229,6 +229,7 @@ void Store::ensureConnected(bool reading) const
 
 Store::~Store()
 {
+    m_kept.reset();
     {
         QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
         db.close();
@@ -279,20 +280,31 @@ void Store::lock(const QString& name, const QString& what, std::optional<int> bo
     // Then the clerk is told, and the server waits: it finds two counters waiting for each other
     // (the action is then run again), and its lock bound ends a longer wait.
     const QString saving = what.isEmpty() ? QStringLiteral("the same entry") : what;
-    tell(QStringLiteral("Another counter is saving %1…").arg(saving));
-    try {
-        if (boundMs)
-            exec(QStringLiteral("SET LOCAL lock_timeout = %1").arg(*boundMs));
-        exec(m_dialect->lockStatement(), {name.toLower()});
-    } catch (const WaitTooLong&) {
+    const QString told = QStringLiteral("Another counter is saving %1…").arg(saving);
+    const UserError stillSaving(
+        QStringLiteral("Another counter is still saving %1: nothing was stored. Try again in a moment.").arg(saving));
+    if (!tell(told)) {
         tell({});
-        throw UserError(QStringLiteral("Another counter is still saving %1: nothing was stored. Try again in a moment.")
-                            .arg(saving));
-    } catch (const UserError&) {
-        tell({});
-        throw;
+        throw stillSaving;
     }
+    if (boundMs)
+        exec(QStringLiteral("SET LOCAL lock_timeout = %1").arg(*boundMs));
+    // The program stays alive while the server waits, so that the wait window shows and its Cancel works.
+    const WaitEnd end = m_dialect->waitForLock(database(), name.toLower(), [&] { return tell(told); });
     tell({});
+    switch (end.kind) {
+    case WaitEnd::Kind::Done:
+        return;
+    case WaitEnd::Kind::GivenUp:
+        throw stillSaving;
+    case WaitEnd::Kind::Lost:
+        m_lost = true;
+        throw ConnectionLost(DbError(end.number, end.message, QStringLiteral("lock ") + name), false);
+    case WaitEnd::Kind::Refused:
+        if (m_dialect->isLockTimeout(end.number))
+            throw stillSaving;
+        throw DbError(end.number, end.message, QStringLiteral("lock ") + name);
+    }
 }
 
 bool Store::claim(const QString& slot, const QString& name, qint64 seen) const
@@ -349,16 +361,36 @@ QString Store::inNumberList(const QString& column) const
     return m_dialect->inNumberList(column);
 }
 
+namespace {
+
+bool isWordCharacter(QChar c)
+{
+    return c.isLetterOrNumber() || c.isMark() || c == QLatin1Char('_');
+}
+
+// The name as the statement writes it, the first time it stands there as a whole word. A plain
+// search: the grids read their headers after every Add, and compiling a pattern per column cost
+// more than reading the rows.
+std::optional<QString> writtenAs(const QString& sql, const QString& name)
+{
+    for (qsizetype at = sql.indexOf(name, 0, Qt::CaseInsensitive); at >= 0;
+         at = sql.indexOf(name, at + 1, Qt::CaseInsensitive)) {
+        const qsizetype end = at + name.size();
+        if ((at == 0 || !isWordCharacter(sql.at(at - 1))) && (end == sql.size() || !isWordCharacter(sql.at(end))))
+            return sql.mid(at, name.size());
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 QString columnLabel(const QSqlQuery& query, int column)
 {
     const QString name = query.record().fieldName(column);
     if (name != name.toLower())
         return name;
-    const QRegularExpression word(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(name)),
-                                  QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch written = word.match(query.lastQuery());
-    if (written.hasMatch())
-        return written.captured();
+    if (const std::optional<QString> written = writtenAs(query.lastQuery(), name))
+        return *written;
     for (const Table& table : schemaTables()) {
         for (const Column& known : table.columns) {
             if (name.compare(QLatin1String(known.name), Qt::CaseInsensitive) == 0)
@@ -434,7 +466,35 @@ void Store::refuse(const QSqlQuery& q, const QString& sql) const
 
 void Store::exec(const QString& sql, const QVariantList& values) const
 {
+    if (keepsCompiled(values)) {
+        runKept(sql, values).finish();
+        return;
+    }
     query(sql, values);
+}
+
+bool Store::keepsCompiled(const QVariantList& values) const
+{
+    return m_kept && !values.isEmpty();
+}
+
+QSqlQuery& Store::runKept(const QString& sql, const QVariantList& values) const
+{
+    if (m_observer)
+        m_observer(sql, values);
+    QSqlQuery* q = m_kept->find(sql);
+    if (!q) {
+        QSqlQuery compiled(database());
+        compiled.setForwardOnly(true);
+        if (!compiled.prepare(sql))
+            refuse(compiled, sql);
+        q = &m_kept->keep(sql, std::move(compiled));
+    }
+    for (int i = 0; i < values.size(); ++i)
+        q->bindValue(i, boundValue(values.at(i)));
+    if (!q->exec())
+        refuse(*q, sql);
+    return *q;
 }
 
 RepeatedStatement::RepeatedStatement(const Store& store, const QString& sql) : m_query(store.database()), m_sql(sql)
@@ -453,6 +513,12 @@ void RepeatedStatement::exec(const QVariantList& values)
 
 QVariant Store::scalar(const QString& sql, const QVariantList& values) const
 {
+    if (keepsCompiled(values)) {
+        QSqlQuery& kept = runKept(sql, values);
+        const QVariant value = kept.next() ? kept.value(0) : QVariant();
+        kept.finish();
+        return value;
+    }
     QSqlQuery q = query(sql, values);
     return q.next() ? q.value(0) : QVariant();
 }

@@ -19,6 +19,7 @@
 namespace zelvor {
 
 class ClientLibrary;
+class KeptStatements;
 class ServerStatements;
 
 // What a connection holds on a server for as long as it lives: one claim in each slot (a screen's
@@ -140,6 +141,9 @@ private:
     void ensureConnected(bool reading) const;
     bool tell(const QString& text) const;
     QSqlQuery run(const QString& sql, const QVariantList& values) const;
+    // A file's statements with values run compiled once (KeptStatements); their rows are read at once.
+    bool keepsCompiled(const QVariantList& values) const;
+    QSqlQuery& runKept(const QString& sql, const QVariantList& values) const;
     // The statement's refusal as the clerk is told it: a lost connection, a wait past its bound.
     [[noreturn]] void refuse(const QSqlQuery& q, const QString& sql) const;
 
@@ -162,6 +166,7 @@ private:
     mutable int m_actionsRunAgain = 0;
     mutable int m_commitsChecked = 0;
     mutable QHash<QString, Claim> m_claims;
+    std::unique_ptr<KeptStatements> m_kept;
     // On a server: what this connection has prepared.
     std::unique_ptr<ServerStatements> m_statements;
 };

@@ -74,6 +74,8 @@ private Q_SLOTS:
     void screenLargerThanASmallWindowStartsInsideAndScrolls();
     void mainWindowPlaceIsRememberedBetweenStarts();
     void everyWindowShowsTheProgramIcon();
+    void iconIsTheSamePictureAtEverySize_data();
+    void iconIsTheSamePictureAtEverySize();
     void menuTitlesHaveTheirOwnLetters();
     void buttonLettersAreUniqueOnEveryScreen_data();
     void buttonLettersAreUniqueOnEveryScreen();
@@ -279,6 +281,37 @@ void DesktopTest::everyWindowShowsTheProgramIcon()
             QVERIFY2(picture(screen->parentWidget()->windowIcon()) == icon, command.formName);
         }
     }
+}
+
+void DesktopTest::iconIsTheSamePictureAtEverySize_data()
+{
+    QTest::addColumn<int>("side");
+    for (const int side : {16, 20, 24, 32, 48, 64, 128, 256})
+        QTest::addRow("%d px", side) << side;
+}
+
+// The small sizes are drawn ahead from the large picture: they must still be that picture.
+void DesktopTest::iconIsTheSamePictureAtEverySize()
+{
+    QFETCH(int, side);
+    const QImage drawn = programIcon().pixmap(side, side).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(drawn.size(), QSize(side, side));
+    const QImage large(QStringLiteral(":/zelvor/zelvor.png"));
+    QCOMPARE(large.size(), QSize(256, 256));
+    const QImage expected = large.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                .convertToFormat(QImage::Format_ARGB32);
+    qint64 difference = 0;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const QRgb a = drawn.pixel(x, y);
+            const QRgb b = expected.pixel(x, y);
+            difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                          std::abs(qBlue(a) - qBlue(b)) + std::abs(qAlpha(a) - qAlpha(b));
+        }
+    }
+    // Scalers differ in how they blend the edges; another picture differs everywhere.
+    const double perChannel = double(difference) / (side * side * 4);
+    QVERIFY2(perChannel < 6, qPrintable(QStringLiteral("differs by %1 a channel").arg(perChannel)));
 }
 
 void DesktopTest::menuTitlesHaveTheirOwnLetters()

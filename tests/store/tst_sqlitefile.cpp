@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlQuery>
 #include <QTest>
 #include <sys/stat.h>
 
@@ -30,6 +31,7 @@ class SqliteFileTest : public QObject {
 private Q_SLOTS:
     void newDatabaseIsOwnerOnly();
     void newDatabaseUsesWriteAheadJournal();
+    void repeatedStatementsHoldNothingBetweenRuns();
     void lookingAtAFileLeavesNothingBeside_data();
     void lookingAtAFileLeavesNothingBeside();
     void openRefusesAFileThatIsNotADatabase();
@@ -60,6 +62,26 @@ void SqliteFileTest::newDatabaseUsesWriteAheadJournal()
     TestDb db;
     QCOMPARE(db.rows(QStringLiteral("PRAGMA journal_mode")), QStringList{QStringLiteral("wal")});
     QCOMPARE(db.rows(QStringLiteral("PRAGMA synchronous")), QStringList{QStringLiteral("2")});
+}
+
+// The counts and writes an Add repeats stay compiled between runs: they must not keep the file
+// read meanwhile, or another counter's work could not be folded into the file, and the next
+// count would not see it.
+void SqliteFileTest::repeatedStatementsHoldNothingBetweenRuns()
+{
+    TestDb db;
+    const QString add = QStringLiteral("INSERT INTO companymaster (companyname, cmpid) VALUES (?, ?)");
+    const QString count = QStringLiteral("SELECT count(*) FROM companymaster WHERE companyname >= ?");
+    db.store().exec(add, {QStringLiteral("ACME"), QStringLiteral("1")});
+    QCOMPARE(db.store().scalar(count, {QString()}).toInt(), 1);
+    const Store other(db.path());
+    other.exec(add, {QStringLiteral("BOLT"), QStringLiteral("2")});
+    QSqlQuery folded = other.query(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    QVERIFY(folded.next());
+    QCOMPARE(folded.value(0).toInt(), 0); // not held back by a reader
+    QCOMPARE(db.store().scalar(count, {QString()}).toInt(), 2);
+    db.store().exec(add, {QStringLiteral("CLAMP"), QStringLiteral("3")});
+    QCOMPARE(other.scalar(count, {QString()}).toInt(), 3);
 }
 
 void SqliteFileTest::lookingAtAFileLeavesNothingBeside_data()

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 #include <sys/stat.h>
 
@@ -33,6 +34,8 @@ private Q_SLOTS:
     void textColumnsIgnoreCase_data();
     void textColumnsIgnoreCase();
     void prefixSearchUsesTheIndex();
+    void headingsAreTheNamesAsWritten_data();
+    void headingsAreTheNamesAsWritten();
     void numberColumnsRefuseText();
     void emptyTextIsStoredAsEmptyText();
     void failedStatementCarriesNumberAndStatement();
@@ -90,6 +93,32 @@ void StoreTest::textColumnsIgnoreCase()
     db.exec(QStringLiteral("INSERT INTO ledger (refno, type, credit) VALUES (1, 'Receipt', 5)"));
     sql.replace(QLatin1String("PREFIX"), db.store().startsWith(QStringLiteral("prodname")));
     QCOMPARE(db.store().scalar(sql, {value}).toInt(), found);
+}
+
+void StoreTest::headingsAreTheNamesAsWritten_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QStringList>("headings");
+    QTest::newRow("alias and plain column") << "SELECT prodname AS Item, qty FROM sales" << QStringList{"Item", "qty"};
+    QTest::newRow("qualified column") << "SELECT p.prodname, p.psrno AS SrNo FROM productmaster p"
+                                      << QStringList{"prodname", "SrNo"};
+    // The alias stands inside a longer name first; only the whole word names the column.
+    QTest::newRow("inside a longer name first") << "SELECT 1 AS NetTotal, 2 AS Total, 3 AS x_Total"
+                                                << QStringList{"NetTotal", "Total", "x_Total"};
+    QTest::newRow("upper case in the text") << "SELECT STK FROM stock" << QStringList{"STK"};
+}
+
+// A grid's headings are the column names as the statement writes them, on either engine.
+void StoreTest::headingsAreTheNamesAsWritten()
+{
+    QFETCH(QString, sql);
+    QFETCH(QStringList, headings);
+    TestDb db;
+    const QSqlQuery rows = db.store().query(sql);
+    QStringList labels;
+    for (int c = 0; c < rows.record().count(); ++c)
+        labels << columnLabel(rows, c);
+    QCOMPARE(labels, headings);
 }
 
 void StoreTest::prefixSearchUsesTheIndex()

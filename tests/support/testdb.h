@@ -32,6 +32,8 @@ public:
     TestDb& operator=(const TestDb&) = delete;
 
     const Store& store() const { return *m_store; }
+    // The connection as the program sets it up (what it tells while it waits, say).
+    Store& store() { return *m_store; }
     Engine engine() const { return m_store->engine(); }
     // A temporary folder of the test's own, on either engine.
     QString folder() const { return m_dir.path(); }

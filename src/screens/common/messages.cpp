@@ -1,6 +1,7 @@
 #include "screens/common/messages.h"
 
 #include "core/outcome.h"
+#include "screens/common/activation.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -23,7 +24,7 @@ void BoxMessages::show(const QString& text, Icon icon)
 {
     QMessageBox box(icon == Icon::Information ? QMessageBox::Information : QMessageBox::NoIcon, kTitle, text,
                     QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
+    execOver(box);
 }
 
 bool BoxMessages::ask(const QString& question, Default defaultButton)
@@ -31,7 +32,7 @@ bool BoxMessages::ask(const QString& question, Default defaultButton)
     QMessageBox box(QMessageBox::NoIcon, kTitle, question, QMessageBox::Yes | QMessageBox::No,
                     QApplication::activeWindow());
     box.setDefaultButton(defaultButton == Default::No ? QMessageBox::No : QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
+    return execOver(box) == QMessageBox::Yes;
 }
 
 } // namespace zelvor

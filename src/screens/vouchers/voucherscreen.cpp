@@ -25,6 +25,13 @@ constexpr int kListColumnTwips = 3000;
 
 const QString kTypeOnly = QStringLiteral("Enter C/D only");
 
+// Held with another key (Ctrl of Ctrl+Q, Shift of a capital), not keyed for itself.
+bool isModifierKey(int key)
+{
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_AltGr
+        || key == Qt::Key_Meta || key == Qt::Key_CapsLock;
+}
+
 } // namespace
 
 VoucherScreen::VoucherScreen(AppContext& context, const VoucherVariant& variant)
@@ -50,7 +57,10 @@ VoucherScreen::VoucherScreen(AppContext& context, const VoucherVariant& variant)
 
 void VoucherScreen::connectHeader()
 {
-    connect(m_controls.text(kType), &TextBox::keyReleased, this, &VoucherScreen::startVoucher);
+    connect(m_controls.text(kType), &TextBox::keyReleased, this, [this](int key) {
+        if (!isModifierKey(key))
+            startVoucher();
+    });
     connect(m_controls.button(kClose), &QPushButton::clicked, this, &Screen::closeScreen);
 }
 

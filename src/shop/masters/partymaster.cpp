@@ -71,9 +71,11 @@ PartySaved addParty(const Store& store, const PartyFields& fields)
 
 namespace {
 
+// Holds the party's row until the transaction ends, so that another counter's change or deletion
+// of it meanwhile waits, and one that went first is seen.
 void requireStoredParty(const Store& store, qint64 id)
 {
-    if (store.scalar(QStringLiteral("select count(*) from suppliermaster where ID=?"), {id}).toInt() == 0)
+    if (!store.query(QStringLiteral("select ID from suppliermaster where ID=?") + store.forUpdate(), {id}).next())
         throw UserError(QStringLiteral("No party with Party ID %1; nothing was changed").arg(id));
 }
 

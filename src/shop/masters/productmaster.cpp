@@ -128,9 +128,11 @@ void insertProduct(const Store& store, const ProductFields& fields, qint64 psrno
 
 void changeProduct(const Store& store, const ProductFields& fields, qint64 psrno)
 {
+    // Held until the transaction ends: another counter's change of the product waits for this one.
     const QVariant before = store.scalar(
         QStringLiteral("select prodname from productmaster where cmpid=? and psrno=? order by %1 limit 1")
-            .arg(store.rowKey(QStringLiteral("productmaster"))),
+                .arg(store.rowKey(QStringLiteral("productmaster")))
+            + store.forUpdate(),
         {fields.cmpid, psrno});
     if (!before.isValid())
         throw UserError(QStringLiteral("No product with Company Code %1 and Product Sr. No %2; nothing was changed")

@@ -179,15 +179,18 @@ void VoucherScreenTest::onlyCOrDStartsAVoucher_data()
         const char* book = purchase ? "purchase" : "sales";
         QTest::addRow("%s: Backspace in an empty box", book) << purchase << false << false << int(Qt::Key_Backspace) << "" << none;
         QTest::addRow("%s: Delete over a selected C", book) << purchase << true << true << int(Qt::Key_Delete) << "" << none;
+        // A modifier released alone (the Ctrl of Ctrl+Q) is no keying of the type: nothing happens.
         QTest::addRow("%s: Shift in an empty box", book) << purchase << false << false << int(Qt::Key_Shift) << "" << none;
+        QTest::addRow("%s: Ctrl in an empty box", book) << purchase << false << false << int(Qt::Key_Control) << ""
+                                                        << none;
         QTest::addRow("%s: X over a selected C", book) << purchase << true << true << int(Qt::Key_X) << "X" << none;
         QTest::addRow("%s: c", book) << purchase << false << false << int(Qt::Key_C) << "C" << QStringList{"1|C|SOAP"};
         QTest::addRow("%s: d", book) << purchase << false << false << int(Qt::Key_D) << "D" << QStringList{"1|D|SOAP"};
     }
 }
 
-// Only C or D in "C/D" starts a voucher. Anything else starts nothing, says so and keeps the focus
-// there; an Add then stores nothing, not even on a voucher started before.
+// Only C or D in "C/D" starts a voucher. Anything else starts nothing, says so (a modifier key alone
+// says nothing) and keeps the focus there; an Add then stores nothing, not even on a voucher started before.
 void VoucherScreenTest::onlyCOrDStartsAVoucher()
 {
     QFETCH(bool, purchase);
@@ -208,7 +211,8 @@ void VoucherScreenTest::onlyCOrDStartsAVoucher()
     QTest::keyClick(s.box(kType), Qt::Key(key));
     QCOMPARE(s.text(kType), type);
     const bool starts = !stored.isEmpty();
-    QCOMPARE(s.shop.messages.take(), starts ? QStringList() : QStringList{QStringLiteral("Enter C/D only")});
+    const bool modifier = key == Qt::Key_Shift || key == Qt::Key_Control;
+    QCOMPARE(s.shop.messages.take(), starts || modifier ? QStringList() : QStringList{QStringLiteral("Enter C/D only")});
     QVERIFY(s.hasFocus(starts ? kParty : kType));
     QCOMPARE(s.text(kNumber), starts || startedFirst ? QStringLiteral("1") : QString());
     // What an earlier start showed stays as it was.

@@ -1,5 +1,5 @@
-// Two counters saving the same master entry at once, each on a connection of its own: the one
-// that stores it second is told what it would be told alone, and the first one's entry stands.
+// Two counters working on the same master entry at once, each on a connection of its own: the one
+// that comes second is told what it would be told alone, and what the first one stored stands.
 #include "shop/masters/masterimport.h"
 #include "shop/partyfixture.h"
 #include "shop/productfixture.h"
@@ -32,6 +32,21 @@ Save addsParty(const QString& id, const QString& name)
     return [=](const Store& store) { return addParty(store, party(id, name)).outcome.texts().join('\n'); };
 }
 
+Save changesParty(const QString& id, const QString& name)
+{
+    return [=](const Store& store) { return updateParty(store, party(id, name)).texts().join('\n'); };
+}
+
+Save deletesParty(const QString& id)
+{
+    return [=](const Store& store) { return deleteParty(store, id).texts().join('\n'); };
+}
+
+Save nothing()
+{
+    return [](const Store&) { return QString(); };
+}
+
 Save addsProduct(const QString& psrno, const QString& name, const QString& model)
 {
     return [=](const Store& store) {
@@ -41,6 +56,29 @@ Save addsProduct(const QString& psrno, const QString& name, const QString& model
         fields.prodname = name;
         fields.model = model;
         return saveProduct(store, fields).texts().join('\n');
+    };
+}
+
+// Renames the product HUL 1 as the Product Master's Update does.
+Save renamesProduct(const QString& name)
+{
+    return [=](const Store& store) {
+        ProductFields fields;
+        fields.cmpid = QStringLiteral("HUL");
+        fields.psrno = QStringLiteral("1");
+        fields.prodname = name;
+        fields.model = QStringLiteral("M1");
+        return updateProduct(store, fields).texts().join('\n');
+    };
+}
+
+// The product HUL 1, SOAP, with its stock row.
+Save soapInStock()
+{
+    return [](const Store& store) {
+        const QString told = addsProduct("1", "SOAP", "M1")(store);
+        store.exec(QStringLiteral("insert into stock (prodname, model, totqty, usedqty, stk) values ('SOAP', 'M1', 20, 5, 15)"));
+        return told;
     };
 }
 
@@ -110,6 +148,7 @@ private Q_SLOTS:
 
 void MasterCountersTest::secondSaveIsToldAsIfAlone_data()
 {
+    QTest::addColumn<Save>("before");
     QTest::addColumn<Save>("first");
     QTest::addColumn<Save>("second");
     QTest::addColumn<QString>("told");
@@ -118,27 +157,40 @@ void MasterCountersTest::secondSaveIsToldAsIfAlone_data()
     const QString parties = QStringLiteral("select ID, suppname from suppliermaster order by ID");
     const QString catalogue = QStringLiteral("select cmpid, psrno, prodname from productmaster order by psrno");
     QTest::newRow("a party under the same ID")
-        << addsParty("7", "RAVI") << addsParty("7", "RAMA") << "Party ID 7 is already used by another party"
+        << nothing() << addsParty("7", "RAVI") << addsParty("7", "RAMA") << "Party ID 7 is already used by another party"
         << parties << QStringList{"7|RAVI"};
     QTest::newRow("a product under the same serial number")
-        << addsProduct("3", "SALT", "M9") << addsProduct("3", "SUGAR", "M10")
+        << nothing() << addsProduct("3", "SALT", "M9") << addsProduct("3", "SUGAR", "M10")
         << "Product Sr. No 3 is already used by another product of company HUL" << catalogue
         << QStringList{"HUL|3|SALT"};
     QTest::newRow("an imported party under the same ID")
-        << addsParty("7", "RAVI")
+        << nothing() << addsParty("7", "RAVI")
         << importsParties("ID,suppname,shortname,address,city,phone,mobile,pin,cbso,acctype\r\n"
                           "7,RAMA,,,,,,,,Liability\r\n8,RAVI,,,,,,,,Liability\r\n")
         << "line 2: Party ID 7 is already used by another party" << parties << QStringList{"7|RAVI"};
+    QTest::newRow("a change of a party deleted meanwhile")
+        << addsParty("5", "RAVI") << deletesParty("5") << changesParty("5", "RAVI & SONS")
+        << "No party with Party ID 5; nothing was changed" << parties << QStringList{};
+    QTest::newRow("a product renamed twice: its stock follows the second name")
+        << soapInStock() << renamesProduct("SOAP BAR") << renamesProduct("SOAP CAKE")
+        << "product updated successfully"
+        << "select p.prodname, s.stk from productmaster p left join stock s on s.prodname = p.prodname"
+        << QStringList{"SOAP CAKE|15"};
+    QTest::newRow("a deletion of a party deleted meanwhile")
+        << addsParty("5", "RAVI") << deletesParty("5") << deletesParty("5")
+        << "No party with Party ID 5; nothing was changed" << parties << QStringList{};
 }
 
 void MasterCountersTest::secondSaveIsToldAsIfAlone()
 {
+    QFETCH(Save, before);
     QFETCH(Save, first);
     QFETCH(Save, second);
     QFETCH(QString, told);
     QFETCH(QString, stored);
     QFETCH(QStringList, rows);
     TestDb db;
+    before(db.store());
     const SecondSave result = secondSaveAfterFirst(db, first, second);
     QVERIFY2(result.waited, "the second counter never waited for the first");
     QCOMPARE(result.told, told);

@@ -256,8 +256,10 @@ void CountersTest::waitForAnotherCounterEndsAtItsBound()
         counters.a->exec(QStringLiteral("update stock set stk=stk where prodname='SOAP'"));
 
     QStringList told;
+    // The watcher is asked again and again while the wait lasts; each new text is what the clerk saw.
     counters.b->setWaitWatcher([&told](const QString& text) {
-        told << text;
+        if (told.isEmpty() || told.last() != text)
+            told << text;
         return true;
     });
     counters.b->setBounds(1500, 60000);
