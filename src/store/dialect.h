@@ -76,6 +76,11 @@ public:
     // What a name column is ordered by when it is listed by the letters typed: the column on the
     // file, its folded text in byte order on the server, which the prefix index holds in that order.
     virtual QString nameKey(const QString& column) const = 0;
+    // A text as the engine compares texts without regard to case: two texts it takes for equal
+    // have the same key.
+    virtual QString caseKey(const QString& text) const = 0;
+    // How many rows one statement of work in bulk carries: rows stored, or things looked up.
+    virtual int rowsPerStatement() const = 0;
     // Whether the engine narrows its walk of an index by every bound a statement puts on the key (the
     // server), rather than walking it from one lower bound only (the file).
     virtual bool joinsIndexBounds() const = 0;

@@ -212,6 +212,19 @@ QString ServerDialect::nameKey(const QString& column) const
     return QStringLiteral("(lower(%1::text) COLLATE \"C\")").arg(column);
 }
 
+// The server's lower(), which follows the database's locale, taken as Unicode's lower case: the
+// two agree on the letters a shop's names hold.
+QString ServerDialect::caseKey(const QString& text) const
+{
+    return text.toLower();
+}
+
+// Few round trips, and few values to a statement.
+int ServerDialect::rowsPerStatement() const
+{
+    return 256;
+}
+
 bool ServerDialect::joinsIndexBounds() const
 {
     return true;

@@ -35,6 +35,8 @@ public:
     QString tableColumns() const override;
 
     QString nameKey(const QString& column) const override;
+    QString caseKey(const QString& text) const override;
+    int rowsPerStatement() const override;
     bool joinsIndexBounds() const override;
     QString startsWith(const QString& column) const override;
     QString startsWithUnindexed(const QString& column) const override;

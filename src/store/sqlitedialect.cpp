@@ -160,6 +160,23 @@ QString SqliteDialect::nameKey(const QString& column) const
     return column;
 }
 
+// The file's NOCASE: ASCII letters only.
+QString SqliteDialect::caseKey(const QString& text) const
+{
+    QString key = text;
+    for (QChar& c : key) {
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + ('a' - 'A'));
+    }
+    return key;
+}
+
+// No round trip to save: one row to a statement prepared once, each run in a few microseconds.
+int SqliteDialect::rowsPerStatement() const
+{
+    return 1;
+}
+
 bool SqliteDialect::joinsIndexBounds() const
 {
     return false;
