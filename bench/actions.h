@@ -5,7 +5,7 @@
 
 #include "trial.h"
 
-#include "shop/lookups.h"
+#include "shop/lists/typeahead.h"
 
 #include <QDate>
 #include <QString>

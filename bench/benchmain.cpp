@@ -8,7 +8,7 @@
 #include "servershop.h"
 #include "shop.h"
 
-#include "store/errors.h"
+#include "core/errors.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "generator.h"
 
-#include "shop/dates.h"
-#include "shop/mending.h"
+#include "shop/values/dates.h"
+#include "shop/upkeep/mending.h"
 #include "store/database.h"
 #include "store/datekeys.h"
-#include "store/errors.h"
+#include "core/errors.h"
 #include "store/schema.h"
 #include "store/store.h"
 

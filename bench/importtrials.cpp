@@ -5,9 +5,9 @@
 #include "references.h"
 #include "shop.h"
 
-#include "shop/csv.h"
-#include "shop/masterimport.h"
-#include "store/errors.h"
+#include "core/errors.h"
+#include "shop/masters/masterimport.h"
+#include "shop/values/csv.h"
 #include "store/store.h"
 
 #include <memory>

@@ -8,12 +8,12 @@
 
 #include "print/codepage.h"
 #include "print/destination.h"
-#include "shop/pages.h"
-#include "shop/receipts.h"
-#include "shop/register.h"
-#include "shop/registerprint.h"
-#include "shop/voucherbook.h"
-#include "store/errors.h"
+#include "shop/lists/pagedquery.h"
+#include "shop/accounts/receipts.h"
+#include "shop/reports/register.h"
+#include "shop/reports/registerprint.h"
+#include "shop/vouchers/voucherbook.h"
+#include "core/errors.h"
 #include "store/store.h"
 
 #include <QSqlQuery>

@@ -4,9 +4,9 @@
 #include "catalogue.h"
 #include "shop.h"
 
-#include "shop/pages.h"
-#include "store/errors.h"
-#include "shop/ledgerbalance.h"
+#include "shop/lists/pagedquery.h"
+#include "core/errors.h"
+#include "shop/accounts/ledgerbalance.h"
 
 #include <memory>
 

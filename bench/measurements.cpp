@@ -5,11 +5,11 @@
 #include "references.h"
 #include "shop.h"
 
-#include "shop/dates.h"
-#include "shop/lookups.h"
-#include "shop/products.h"
-#include "shop/register.h"
-#include "shop/voucherbook.h"
+#include "shop/values/dates.h"
+#include "shop/lists/typeahead.h"
+#include "shop/vouchers/lineproduct.h"
+#include "shop/reports/register.h"
+#include "shop/vouchers/voucherbook.h"
 
 namespace zelvor::bench {
 

@@ -1,6 +1,6 @@
 #include "ownserver.h"
 
-#include "store/errors.h"
+#include "core/errors.h"
 
 #include <QProcess>
 

@@ -2,7 +2,7 @@
 
 #include "trial.h"
 
-#include "shop/pages.h"
+#include "shop/lists/pagedquery.h"
 
 #include <QString>
 

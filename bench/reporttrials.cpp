@@ -4,14 +4,14 @@
 #include "catalogue.h"
 #include "shop.h"
 
-#include "shop/daybook.h"
-#include "shop/ledgerview.h"
-#include "shop/pages.h"
-#include "shop/register.h"
-#include "shop/saleschart.h"
-#include "shop/stocklookup.h"
-#include "shop/voucherbook.h"
-#include "store/errors.h"
+#include "shop/reports/daybook.h"
+#include "shop/accounts/ledgerview.h"
+#include "shop/lists/pagedquery.h"
+#include "shop/reports/register.h"
+#include "shop/reports/saleschart.h"
+#include "shop/stock/stocklookup.h"
+#include "shop/vouchers/voucherbook.h"
+#include "core/errors.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 #include "report.h"
 #include "shop.h"
 
-#include "store/errors.h"
+#include "core/errors.h"
 
 #include <benchmark/benchmark.h>
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "servershop.h"
 
 #include "store/database.h"
-#include "store/errors.h"
+#include "core/errors.h"
 #include "store/shopcopy.h"
 #include "store/store.h"
 

@@ -3,7 +3,7 @@
 #include "generator.h"
 #include "shopsize.h"
 
-#include "shop/dates.h"
+#include "shop/values/dates.h"
 #include "store/engine.h"
 #include "store/store.h"
 

@@ -1,8 +1,8 @@
 #include "shopwriter.h"
 
 #include "catalogue.h"
-#include "shop/dates.h"
-#include "store/errors.h"
+#include "shop/values/dates.h"
+#include "store/dberror.h"
 #include "store/ledger.h"
 #include "store/store.h"
 #include "store/units.h"

@@ -1,6 +1,6 @@
 #include "startup/processes.h"
 
-#include "store/errors.h"
+#include "core/errors.h"
 
 #include <QFile>
 #include <QRegularExpression>

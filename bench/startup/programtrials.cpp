@@ -13,8 +13,8 @@
 #include "screens/vouchers/vouchercontrols.h"
 #include "shell/mainwindow.h"
 #include "shell/program.h"
-#include "shop/products.h"
-#include "store/errors.h"
+#include "shop/vouchers/lineproduct.h"
+#include "core/errors.h"
 
 #include <QApplication>
 #include <QDir>

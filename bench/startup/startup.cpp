@@ -9,7 +9,7 @@
 #include "screens/vouchers/variant.h"
 #include "shell/mainwindow.h"
 #include "shell/program.h"
-#include "store/errors.h"
+#include "core/errors.h"
 #include "screens/common/forms.h"
 
 #include <QApplication>

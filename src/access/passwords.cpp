@@ -1,6 +1,6 @@
 #include "access/passwords.h"
 
-#include "store/errors.h"
+#include "core/errors.h"
 
 #include <sodium.h>
 

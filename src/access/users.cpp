@@ -1,7 +1,7 @@
 #include "access/users.h"
 
 #include "access/passwords.h"
-#include "store/errors.h"
+#include "core/errors.h"
 #include "store/journal.h"
 #include "store/store.h"
 

@@ -2,7 +2,7 @@
 
 #include "screens/common/messages.h"
 #include "store/backup.h"
-#include "store/errors.h"
+#include "core/errors.h"
 #include "store/store.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "shell/databaselock.h"
 
 #include "screens/common/messages.h"
-#include "store/errors.h"
+#include "core/errors.h"
 
 #include <QFileInfo>
 #include <QSysInfo>

@@ -13,7 +13,7 @@
 #include "shell/settings.h"
 #include "shell/tablecommands.h"
 #include "shell/usercommands.h"
-#include "store/errors.h"
+#include "core/errors.h"
 #include "store/schema.h"
 #include "store/store.h"
 

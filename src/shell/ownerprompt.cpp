@@ -1,7 +1,7 @@
 #include "shell/ownerprompt.h"
 
 #include "access/users.h"
-#include "store/errors.h"
+#include "core/errors.h"
 #include "store/store.h"
 
 namespace zelvor {

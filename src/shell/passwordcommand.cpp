@@ -1,7 +1,7 @@
 #include "shell/passwordcommand.h"
 
 #include "shell/settings.h"
-#include "store/errors.h"
+#include "core/errors.h"
 
 namespace zelvor {
 

@@ -1,6 +1,6 @@
 #include "shell/paths.h"
 
-#include "store/errors.h"
+#include "core/errors.h"
 
 #include <QCoreApplication>
 #include <QDir>

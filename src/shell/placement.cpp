@@ -1,7 +1,7 @@
 #include "shell/placement.h"
 
 #include "shell/settings.h"
-#include "store/errors.h"
+#include "core/errors.h"
 
 #include <QEvent>
 #include <QFile>

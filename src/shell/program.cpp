@@ -13,10 +13,10 @@
 #include "shell/placement.h"
 #include "shell/serverwaits.h"
 #include "shell/soundness.h"
-#include "shop/mending.h"
+#include "shop/upkeep/mending.h"
 #include "store/database.h"
 #include "store/datekeys.h"
-#include "store/errors.h"
+#include "core/errors.h"
 #include "store/shopsettings.h"
 
 #include <QFile>

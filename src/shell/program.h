@@ -5,7 +5,7 @@
 #include "shell/opening.h"
 #include "shell/settings.h"
 #include "shell/signingin.h"
-#include "shop/dates.h"
+#include "shop/values/dates.h"
 #include "store/store.h"
 
 #include <QLockFile>

@@ -3,9 +3,9 @@
 #include "shell/databaselock.h"
 #include "shell/ownerprompt.h"
 #include "shell/settings.h"
-#include "shop/dates.h"
+#include "shop/values/dates.h"
 #include "store/database.h"
-#include "store/errors.h"
+#include "core/errors.h"
 #include "store/shopcopy.h"
 
 #include <QFile>

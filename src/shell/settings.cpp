@@ -1,7 +1,7 @@
 #include "shell/settings.h"
 
 #include "print/printout.h"
-#include "store/errors.h"
+#include "core/errors.h"
 
 #include <QFile>
 #include <QSettings>

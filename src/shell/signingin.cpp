@@ -2,7 +2,7 @@
 
 #include "screens/common/credentials.h"
 #include "screens/common/messages.h"
-#include "store/errors.h"
+#include "core/errors.h"
 
 namespace zelvor {
 

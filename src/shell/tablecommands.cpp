@@ -5,10 +5,10 @@
 #include "shell/ownerprompt.h"
 #include "shell/servercopy.h"
 #include "shell/settings.h"
-#include "shop/masterimport.h"
-#include "shop/tableexport.h"
+#include "shop/masters/masterimport.h"
+#include "shop/upkeep/tableexport.h"
 #include "store/database.h"
-#include "store/errors.h"
+#include "core/errors.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -5,8 +5,8 @@
 #include "shell/databaselock.h"
 #include "shell/ownerprompt.h"
 #include "shell/settings.h"
-#include "shop/journalcheck.h"
-#include "store/errors.h"
+#include "shop/upkeep/journalcheck.h"
+#include "core/errors.h"
 #include "store/store.h"
 
 #include <QFile>

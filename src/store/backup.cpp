@@ -2,7 +2,7 @@
 
 #include "log/log.h"
 
-#include "store/errors.h"
+#include "core/errors.h"
 #include "store/pagecopy.h"
 #include "store/store.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/errors.h"
+#include "core/errors.h"
 #include "store/store.h"
 
 #include <QString>

@@ -1,6 +1,7 @@
 #include "store/filestatement.h"
 
-#include "store/errors.h"
+#include "core/errors.h"
+#include "store/dberror.h"
 #include "store/store.h"
 
 #include <QSqlDriver>

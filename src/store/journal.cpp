@@ -1,6 +1,6 @@
 #include "store/journal.h"
 
-#include "store/errors.h"
+#include "core/errors.h"
 #include "store/store.h"
 
 #include <QCryptographicHash>

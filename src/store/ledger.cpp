@@ -1,6 +1,6 @@
 #include "store/ledger.h"
 
-#include "store/errors.h"
+#include "core/errors.h"
 #include "store/store.h"
 
 

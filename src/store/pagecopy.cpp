@@ -1,6 +1,6 @@
 #include "store/pagecopy.h"
 
-#include "store/errors.h"
+#include "store/dberror.h"
 #include "store/store.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "store/schema.h"
 
 #include "store/dialect.h"
-#include "store/errors.h"
+#include "core/errors.h"
 #include "store/store.h"
 
 #include <QHash>

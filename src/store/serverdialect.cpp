@@ -1,13 +1,12 @@
 #include "store/serverdialect.h"
 
-#include "store/errors.h"
+#include "store/dberror.h"
 #include "store/schema.h"
 #include "store/store.h"
 
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
-#include <libpq-fe.h>
 
 namespace zelvor {
 
@@ -33,8 +32,7 @@ bool ServerDialect::connectionBad(const QSqlDatabase& db) const
     const char* type = handle.typeName();
     if (!handle.isValid() || (qstrcmp(type, "PGconn*") != 0 && qstrcmp(type, "pg_conn*") != 0))
         return true;
-    PGconn* connection = *static_cast<PGconn* const*>(handle.constData());
-    return connection == nullptr || PQstatus(connection) == CONNECTION_BAD;
+    return m_client.connectionBad(*static_cast<PGconn* const*>(handle.constData()));
 }
 
 QString ServerDialect::lockBound(int ms) const

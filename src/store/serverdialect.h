@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/clientlibrary.h"
 #include "store/dialect.h"
 
 namespace zelvor {
@@ -52,6 +53,9 @@ public:
     bool isLockTimeout(const QString& errorNumber) const override;
     QString forUpdate() const override;
     bool isRetryable(const QString& errorNumber) const override;
+
+private:
+    ClientLibrary m_client;
 };
 
 } // namespace zelvor

@@ -1,7 +1,7 @@
 #include "store/shopcopy.h"
 
 #include "store/dialect.h"
-#include "store/errors.h"
+#include "core/errors.h"
 #include "store/journal.h"
 #include "store/schema.h"
 #include "store/store.h"

@@ -1,6 +1,6 @@
 #include "store/sqlitedialect.h"
 
-#include "store/errors.h"
+#include "store/dberror.h"
 #include "store/schema.h"
 #include "store/store.h"
 

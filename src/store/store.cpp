@@ -1,10 +1,9 @@
 #include "store/store.h"
 
+#include "store/dberror.h"
 #include "store/filestatement.h"
-
 #include "store/serverdialect.h"
 #include "store/sqlitedialect.h"
-#include "store/errors.h"
 #include "store/schema.h"
 
 #include "log/log.h"

@@ -2,7 +2,7 @@
 
 #include "store/dialect.h"
 #include "store/engine.h"
-#include "store/errors.h"
+#include "store/dberror.h"
 
 #include <QElapsedTimer>
 #include <QHash>

@@ -4,7 +4,7 @@
 #include "access/permissions.h"
 #include "access/signin.h"
 #include "access/users.h"
-#include "store/errors.h"
+#include "core/errors.h"
 #include "store/journal.h"
 
 #include <QFile>

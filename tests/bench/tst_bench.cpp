@@ -2,9 +2,9 @@
 #include "report.h"
 #include "shopsize.h"
 
-#include "shop/dates.h"
+#include "shop/values/dates.h"
 #include "store/database.h"
-#include "shop/ledgerbalance.h"
+#include "shop/accounts/ledgerbalance.h"
 #include "store/store.h"
 
 #include <QDir>

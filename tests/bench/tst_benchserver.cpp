@@ -3,8 +3,8 @@
 #include "servershop.h"
 #include "shopsize.h"
 
-#include "shop/dates.h"
-#include "store/errors.h"
+#include "shop/values/dates.h"
+#include "core/errors.h"
 #include "store/schema.h"
 #include "store/store.h"
 #include "support/testdb.h"

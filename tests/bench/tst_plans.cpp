@@ -7,7 +7,7 @@
 #include "shopsize.h"
 
 #include "screens/common/context.h"
-#include "shop/dates.h"
+#include "shop/values/dates.h"
 #include "screens/common/grid.h"
 #include "screens/common/messages.h"
 #include "screens/common/textbox.h"

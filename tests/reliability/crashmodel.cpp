@@ -1,6 +1,6 @@
 #include "crashmodel.h"
 
-#include "shop/numbers.h"
+#include "shop/values/numbers.h"
 #include "store/store.h"
 
 #include <QMap>

@@ -1,8 +1,8 @@
 #include "invariants.h"
 
-#include "shop/decimal.h"
-#include "shop/numbers.h"
-#include "store/errors.h"
+#include "shop/values/decimal.h"
+#include "shop/values/numbers.h"
+#include "store/dberror.h"
 #include "store/store.h"
 #include "store/units.h"
 

@@ -1,7 +1,7 @@
 #include "invariants.h"
 #include "shop.h"
 
-#include "store/errors.h"
+#include "store/dberror.h"
 #include "store/store.h"
 #include "support/testdb.h"
 

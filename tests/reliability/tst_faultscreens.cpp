@@ -5,7 +5,7 @@
 #include "screens/common/textbox.h"
 #include "screens/vouchers/entries.h"
 #include "screens/vouchers/vouchercontrols.h"
-#include "store/errors.h"
+#include "store/dberror.h"
 #include "store/store.h"
 #include "support/gui.h"
 #include "support/testcontext.h"

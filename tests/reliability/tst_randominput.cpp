@@ -8,7 +8,7 @@
 #include "screens/common/messages.h"
 #include "screens/common/textbox.h"
 #include "shell/mainwindow.h"
-#include "shop/dates.h"
+#include "shop/values/dates.h"
 #include "support/gui.h"
 #include "support/testdb.h"
 

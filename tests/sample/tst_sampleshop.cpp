@@ -1,5 +1,5 @@
 #include "sample/sampleshop.h"
-#include "store/errors.h"
+#include "store/dberror.h"
 #include "support/testdb.h"
 
 #include <QTest>

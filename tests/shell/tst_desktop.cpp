@@ -9,7 +9,7 @@
 #include "shell/program.h"
 #include "shell/settings.h"
 #include "store/database.h"
-#include "store/errors.h"
+#include "core/errors.h"
 #include "support/gui.h"
 #include "support/recordingmessages.h"
 #include "support/testcontext.h"

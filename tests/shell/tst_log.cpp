@@ -7,7 +7,7 @@
 #include "shell/loggedmessages.h"
 #include "shell/mainwindow.h"
 #include "store/database.h"
-#include "store/errors.h"
+#include "store/dberror.h"
 #include "store/schema.h"
 #include "support/gui.h"
 #include "support/testcontext.h"

@@ -1,6 +1,6 @@
 // The README's commands for a shop on a server, run as written against the throwaway server: only
 // the line that says where the server is, and the ini's host and port, name the test server instead.
-#include "store/errors.h"
+#include "core/errors.h"
 #include "store/store.h"
 #include "support/testdb.h"
 

@@ -4,7 +4,7 @@
 #include "shell/settings.h"
 #include "shell/tablecommands.h"
 #include "store/database.h"
-#include "store/errors.h"
+#include "core/errors.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "shell/tablecommands.h"
-#include "shop/company.h"
-#include "shop/product.h"
+#include "shop/masters/companymaster.h"
+#include "shop/masters/productmaster.h"
 #include "store/database.h"
 #include "support/testdb.h"
 

@@ -1,7 +1,7 @@
 #include "fixture.h"
 
-#include "shop/numbers.h"
-#include "store/errors.h"
+#include "shop/values/numbers.h"
+#include "core/errors.h"
 
 namespace zelvor::test {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shop/posting.h"
+#include "shop/vouchers/posting.h"
 #include "support/testdb.h"
 
 namespace zelvor::test {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shop/party.h"
+#include "shop/masters/partymaster.h"
 #include "support/testdb.h"
 
 namespace zelvor::test {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shop/product.h"
+#include "shop/masters/productmaster.h"
 #include "support/testdb.h"
 
 namespace zelvor::test {

@@ -1,5 +1,5 @@
 #include "store/database.h"
-#include "store/errors.h"
+#include "store/dberror.h"
 #include "store/schema.h"
 #include "support/testdb.h"
 

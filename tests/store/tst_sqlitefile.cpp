@@ -1,7 +1,7 @@
 #include "store/backup.h"
 #include "store/database.h"
 #include "store/datekeys.h"
-#include "store/errors.h"
+#include "core/errors.h"
 #include "store/ledger.h"
 #include "store/units.h"
 #include "store/schema.h"

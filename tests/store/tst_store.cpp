@@ -2,7 +2,7 @@
 #include "store/database.h"
 #include "store/datekeys.h"
 #include "store/dialect.h"
-#include "store/errors.h"
+#include "store/dberror.h"
 #include "store/ledger.h"
 #include "store/units.h"
 #include "store/schema.h"

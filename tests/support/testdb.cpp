@@ -1,7 +1,7 @@
 #include "support/testdb.h"
 
 #include "store/database.h"
-#include "store/errors.h"
+#include "store/dberror.h"
 #include "store/schema.h"
 
 #include <QFile>

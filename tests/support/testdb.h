@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shop/dates.h"
+#include "shop/values/dates.h"
 #include "store/engine.h"
 #include "store/store.h"
 

@@ -9,10 +9,10 @@
 
 #include "driver.h"
 
-#include "shop/dates.h"
+#include "shop/values/dates.h"
 #include "store/backup.h"
 #include "store/database.h"
-#include "store/errors.h"
+#include "core/errors.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -9,7 +9,7 @@
 #include "screens/common/guard.h"
 #include "screens/common/suggestionlist.h"
 #include "screens/common/textbox.h"
-#include "shop/ledgerview.h"
+#include "shop/accounts/ledgerview.h"
 
 #include <QPushButton>
 

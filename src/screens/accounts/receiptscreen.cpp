@@ -8,7 +8,7 @@
 #include "screens/common/guard.h"
 #include "screens/common/suggestionlist.h"
 #include "screens/common/textbox.h"
-#include "shop/numbers.h"
+#include "shop/values/numbers.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -2,7 +2,7 @@
 
 #include "screens/common/controls.h"
 #include "screens/common/screen.h"
-#include "shop/receipts.h"
+#include "shop/accounts/receipts.h"
 
 namespace zelvor {
 

@@ -2,13 +2,13 @@
 
 #include "screens/common/messages.h"
 #include "screens/common/printdesk.h"
-#include "shop/dates.h"
-#include "store/store.h"
+#include "shop/values/dates.h"
 
 namespace zelvor {
 
 class OwnerGate;
 class ScreenHost;
+class Store;
 
 // What every screen is given: the shop's store, the message seam, the date pattern,
 // where printouts go, the main window that shows screens (none in some tests), and what asks

@@ -1,7 +1,7 @@
 #include "screens/common/grid.h"
 
 #include "screens/common/textbox.h"
-#include "store/errors.h"
+#include "core/errors.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

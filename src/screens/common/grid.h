@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screens/common/packedrows.h"
-#include "shop/pages.h"
+#include "shop/lists/pagedquery.h"
 
 #include <QAbstractTableModel>
 #include <QMap>

@@ -2,7 +2,7 @@
 
 #include "screens/common/grid.h"
 #include "screens/common/messages.h"
-#include "shop/csv.h"
+#include "shop/values/csv.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screens/common/messages.h"
-#include "store/errors.h"
+#include "core/errors.h"
 
 namespace zelvor {
 

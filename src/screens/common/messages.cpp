@@ -1,6 +1,6 @@
 #include "screens/common/messages.h"
 
-#include "shop/outcome.h"
+#include "core/outcome.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shop/lookups.h"
+#include "shop/lists/typeahead.h"
 
 #include <QObject>
 #include <QString>

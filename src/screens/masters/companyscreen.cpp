@@ -6,7 +6,7 @@
 #include "screens/common/textbox.h"
 #include "screens/common/uppercase.h"
 #include "screens/masters/companycontrols.h"
-#include "shop/company.h"
+#include "shop/masters/companymaster.h"
 
 #include <QPushButton>
 

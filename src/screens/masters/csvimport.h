@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shop/masterimport.h"
+#include "shop/masters/masterimport.h"
 
 #include <QString>
 #include <functional>

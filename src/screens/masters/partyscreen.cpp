@@ -9,7 +9,7 @@
 #include "screens/common/textbox.h"
 #include "screens/common/uppercase.h"
 #include "screens/masters/partycontrols.h"
-#include "shop/numbers.h"
+#include "shop/values/numbers.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include "screens/common/controls.h"
 #include "screens/common/screen.h"
-#include "shop/party.h"
+#include "shop/masters/partymaster.h"
 
 namespace zelvor {
 

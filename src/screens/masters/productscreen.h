@@ -2,7 +2,7 @@
 
 #include "screens/common/controls.h"
 #include "screens/common/screen.h"
-#include "shop/product.h"
+#include "shop/masters/productmaster.h"
 
 namespace zelvor {
 

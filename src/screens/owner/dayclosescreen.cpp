@@ -8,7 +8,7 @@
 #include "screens/common/previewkey.h"
 #include "screens/common/textbox.h"
 #include "screens/owner/dayclosecontrols.h"
-#include "shop/daycloseprint.h"
+#include "shop/reports/daycloseprint.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -10,8 +10,8 @@
 #include "screens/common/textbox.h"
 #include "screens/common/uppercase.h"
 #include "screens/owner/lowstockcontrols.h"
-#include "shop/lookups.h"
-#include "shop/lowstock.h"
+#include "shop/lists/typeahead.h"
+#include "shop/stock/lowstock.h"
 
 #include <QPushButton>
 #include <QSaveFile>

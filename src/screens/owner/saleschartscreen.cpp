@@ -5,7 +5,7 @@
 #include "screens/common/forms.h"
 #include "screens/common/guard.h"
 #include "screens/owner/saleschartcontrols.h"
-#include "shop/saleschart.h"
+#include "shop/reports/saleschart.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>

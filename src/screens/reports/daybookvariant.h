@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screens/common/controls.h"
-#include "shop/daybook.h"
+#include "shop/reports/daybook.h"
 
 #include <span>
 

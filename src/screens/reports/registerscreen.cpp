@@ -10,7 +10,7 @@
 #include "screens/reports/handover.h"
 #include "screens/reports/registercontrols.h"
 #include "screens/reports/registervariant.h"
-#include "shop/registerprint.h"
+#include "shop/reports/registerprint.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "screens/common/controls.h"
-#include "shop/register.h"
-#include "shop/voucherbook.h"
+#include "shop/reports/register.h"
+#include "shop/vouchers/voucherbook.h"
 
 #include <span>
 

@@ -8,8 +8,8 @@
 #include "screens/common/textbox.h"
 #include "screens/common/uppercase.h"
 #include "screens/stock/stockcontrols.h"
-#include "shop/numbers.h"
-#include "shop/stocklookup.h"
+#include "shop/values/numbers.h"
+#include "shop/stock/stocklookup.h"
 
 #include <QPushButton>
 

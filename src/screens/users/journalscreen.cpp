@@ -7,7 +7,7 @@
 #include "screens/common/guard.h"
 #include "screens/common/textbox.h"
 #include "screens/users/journalcontrols.h"
-#include "shop/journallist.h"
+#include "shop/reports/journallist.h"
 
 #include <QPushButton>
 #include <tuple>

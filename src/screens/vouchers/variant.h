@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screens/common/controls.h"
-#include "shop/voucherbook.h"
+#include "shop/vouchers/voucherbook.h"
 
 #include <QString>
 #include <QStringList>

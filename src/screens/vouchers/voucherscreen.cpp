@@ -8,9 +8,9 @@
 #include "screens/common/uppercase.h"
 #include "screens/vouchers/variant.h"
 #include "screens/vouchers/vouchercontrols.h"
-#include "shop/posting.h"
-#include "shop/products.h"
-#include "shop/voucherclaims.h"
+#include "shop/vouchers/posting.h"
+#include "shop/vouchers/lineproduct.h"
+#include "shop/vouchers/voucherclaims.h"
 
 #include <QPushButton>
 #include <utility>

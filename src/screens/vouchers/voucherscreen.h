@@ -4,7 +4,7 @@
 #include "screens/common/screen.h"
 
 #include <functional>
-#include "shop/voucherkey.h"
+#include "shop/vouchers/voucherkey.h"
 
 #include <optional>
 

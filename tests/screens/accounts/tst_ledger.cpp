@@ -4,7 +4,7 @@
 #include "screens/common/grid.h"
 #include "screens/common/textbox.h"
 #include "shop/ledgerfixture.h"
-#include "shop/ledgerview.h"
+#include "shop/accounts/ledgerview.h"
 #include "support/gui.h"
 #include "support/testcontext.h"
 

@@ -7,7 +7,7 @@
 #include "screens/common/textbox.h"
 #include "screens/common/uppercase.h"
 #include "screens/vouchers/vouchercontrols.h"
-#include "shop/lookups.h"
+#include "shop/lists/typeahead.h"
 #include "support/gui.h"
 #include "support/testdb.h"
 

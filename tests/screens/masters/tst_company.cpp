@@ -1,9 +1,9 @@
 #include "masterfixture.h"
 #include "screens/masters/companycontrols.h"
 #include "screens/masters/companyscreen.h"
-#include "shop/company.h"
+#include "shop/masters/companymaster.h"
 #include "shop/companyfixture.h"
-#include "store/errors.h"
+#include "core/errors.h"
 
 #include <QPointer>
 

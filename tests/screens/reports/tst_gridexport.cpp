@@ -4,8 +4,8 @@
 
 #include "screens/common/datepicker.h"
 #include "screens/common/gridexport.h"
-#include "shop/csv.h"
-#include "shop/pages.h"
+#include "shop/values/csv.h"
+#include "shop/lists/pagedquery.h"
 #include "store/datekeys.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "screens/stock/stockcontrols.h"
 #include "screens/stock/stockscreen.h"
 #include "shop/stockfixture.h"
-#include "shop/stocklookup.h"
+#include "shop/stock/stocklookup.h"
 #include "support/gui.h"
 #include "support/testcontext.h"
 

@@ -1,9 +1,9 @@
 // The Sales screen at one counter while another counter works on the same server: what the clerk
 // sees when the other counter has the voucher open, or changed it since this screen showed it.
 #include "onscreen.h"
-#include "shop/recall.h"
-#include "shop/voucherbook.h"
-#include "shop/voucherclaims.h"
+#include "shop/vouchers/recall.h"
+#include "shop/vouchers/voucherbook.h"
+#include "shop/vouchers/voucherclaims.h"
 
 #include <QTest>
 

@@ -1,0 +1,91 @@
+#include "shop/accounts/receipts.h"
+
+#include "shop/values/dates.h"
+#include "shop/accounts/ledgerbalance.h"
+#include "shop/values/numbers.h"
+#include "shop/values/textrows.h"
+#include "core/errors.h"
+#include "store/journal.h"
+#include "store/ledger.h"
+#include "store/store.h"
+
+
+namespace zelvor {
+
+namespace {
+
+const QString kReceiptType = QStringLiteral("Receipt");
+
+} // namespace
+
+PagedQuery allReceiptTableRows(const Store& store)
+{
+    return {QStringLiteral("*"), QStringLiteral("from receipt"), {}, {store.rowKey(QStringLiteral("receipt"))}};
+}
+
+ReceiptSource receiptTableRowsOf(const QString& account)
+{
+    return {QStringLiteral("select refno as receipt, dat as Date1, ac as Name_of_Account, amt as Amount "
+                           "from receipt where accnm = ?"),
+            {account}};
+}
+
+ReceiptSource ledgerReceiptsOf(const QString& account)
+{
+    return {QStringLiteral("select refno, dat as Date1, ac as Name_of_Account, credit as Amount "
+                           "from ledger where accnm = ? and type = 'receipt' order by rowid"),
+            {account}};
+}
+
+ReceiptList readReceiptList(const Store& store, const ReceiptSource& source)
+{
+    QSqlQuery query = store.query(source.statement, source.values);
+    ReceiptList list;
+    list.rows.headers = columnNames(query);
+    const bool hasAmount = list.rows.headers.contains(QStringLiteral("Amount"));
+    while (query.next()) {
+        list.rows.rows << rowTexts(query);
+        if (hasAmount)
+            list.total = sum(list.total, storedDecimal(query.value(QStringLiteral("Amount"))).value_or(Decimal()),
+                             QStringLiteral("Amount"));
+    }
+    return list;
+}
+
+qint64 nextReceiptNumber(const Store& store)
+{
+    return nextLedgerRefno(store, QStringLiteral("receipt"));
+}
+
+ReceiptAdded addReceipt(const Store& store, const DateFormat& dates, const ReceiptEntry& entry)
+{
+    const qint64 refno = requireWholeNumber(entry.receiptNo, QStringLiteral("Receipt No"));
+    const QString amountField = QStringLiteral("Amount");
+    const Decimal amount = requireDecimal(entry.amount, amountField);
+
+    const QString today = dates.today();
+    // A number another entry (another counter, say) already has moves to the next free one.
+    const qint64 booked = inTransaction(store, [&] {
+        requireLedgerRoom(store, amount, Decimal(), amountField);
+        const qint64 number = ledgerRefnoFree(store, QStringLiteral("receipt"), refno);
+        store.exec(QStringLiteral("insert into ledger (refno, dat, datkey, ac, credit, accnm, type) values (?, ?, ?, ?, ?, ?, ?)"),
+                   {number, today, dates.key(today), entry.nameOfAccount, storedValue(amount, amountField), entry.account,
+                    kReceiptType});
+        store.exec(QStringLiteral("update ledger set balance = ? where refno = ? and type = 'receipt'"),
+                   {storedValue(ledgerBalance(store), amountField), number});
+        appendJournal(store, {QStringLiteral("receipt"), QStringLiteral("receipt %1").arg(number), {},
+                              {{"account", entry.account}, {"amount", amount.text()}}});
+        return number;
+    });
+
+    ReceiptAdded added;
+    if (booked != refno)
+        added.outcome << QStringLiteral("Receipt No %1 was already taken; the receipt was booked as No %2").arg(refno).arg(booked);
+    added.outcome << QStringLiteral("balance counted");
+    added.outcome.inform(QStringLiteral("Item Added successfully"));
+    added.accountReceipts = readReceiptList(store, ledgerReceiptsOf(entry.account));
+    added.nextReceiptNo = nextReceiptNumber(store);
+    return added;
+}
+
+} // namespace zelvor

@@ -1,0 +1,213 @@
+#include "shop/masters/masterimport.h"
+
+#include "shop/masters/companymaster.h"
+#include "shop/values/csv.h"
+#include "shop/values/decimal.h"
+#include "shop/values/numbers.h"
+#include "shop/masters/partymaster.h"
+#include "shop/masters/productimport.h"
+#include "core/errors.h"
+#include "store/journal.h"
+#include "store/store.h"
+
+#include <functional>
+
+namespace zelvor {
+
+namespace {
+
+// How an import saves its rows in turn: save throws UserError for a refused row, having written
+// nothing of it; finish sends what is still waiting.
+struct RowSaving {
+    std::function<void(const QStringList&)> save;
+    std::function<void()> finish = [] {};
+};
+
+// How one master's rows are saved: its columns, and the saving of a file's rows, which are all
+// given at the start (their values in the columns' order).
+struct MasterForm {
+    Master master;
+    QString name;
+    QStringList columns;
+    std::function<RowSaving(const Store&, const QVector<QStringList>& rows, bool write)> saving;
+};
+
+// Each row saved by its screen's Save, in a savepoint of the import's transaction.
+RowSaving oneByOne(const Store& store, const std::function<void(const Store&, const QStringList&)>& save)
+{
+    return {[&store, save](const QStringList& values) {
+        Transaction saving(store);
+        save(store, values);
+        saving.commit();
+    }};
+}
+
+ProductFields productOf(const QStringList& v)
+{
+    const auto figure = [](const QString& text, const char* column) {
+        return productFigure(text, QStringLiteral("Column \"%1\"").arg(QLatin1String(column)));
+    };
+    return {.cmpid = v[0], .mfgName = v[1], .psrno = v[2], .prodname = v[3], .shortName = v[4], .model = v[5],
+            .mrp = figure(v[6], "mrp"), .wr = figure(v[7], "wr"), .rate = figure(v[8], "rate"), .boxno = v[9]};
+}
+
+// Products are checked against the master's names and item codes looked up once for the file.
+RowSaving productSaving(const Store& store, const QVector<QStringList>& rows, bool write)
+{
+    QVector<ProductKeys> keys;
+    for (const QStringList& row : rows)
+        keys << ProductKeys{.prodname = row.at(3), .model = row.at(5), .cmpid = row.at(0), .psrno = row.at(2)};
+    const auto products = std::make_shared<ProductImport>(store, keys);
+    return {[products, write](const QStringList& values) { products->add(productOf(values), write); },
+            [products] { products->finish(); }};
+}
+
+const std::vector<MasterForm>& masterForms()
+{
+    static const std::vector<MasterForm> forms{
+        {Master::Products, QStringLiteral("products"),
+         {"cmpid", "mfgname", "psrno", "prodname", "shortname", "model", "mrp", "wr", "rate", "boxno"},
+         productSaving},
+        {Master::Parties, QStringLiteral("parties"),
+         {"ID", "suppname", "shortname", "address", "city", "phone", "mobile", "pin", "cbso", "acctype"},
+         [](const Store& store, const QVector<QStringList>&, bool) {
+             return oneByOne(store, [](const Store& s, const QStringList& v) {
+                 saveParty(s,
+                           {.id = v[0], .name = v[1], .shortName = v[2], .address = v[3], .city = v[4], .phone = v[5],
+                            .mobile = v[6], .pin = v[7], .cbso = v[8], .accType = v[9]},
+                           true);
+             });
+         }},
+        {Master::Companies, QStringLiteral("companies"),
+         {"companyname", "cmpid", "shortname", "address", "pin"},
+         [](const Store& store, const QVector<QStringList>&, bool) {
+             return oneByOne(store, [](const Store& s, const QStringList& v) {
+                 saveCompany(s, {.code = v[1], .name = v[0], .shortName = v[2], .address = v[3], .pin = v[4]});
+             });
+         }},
+    };
+    return forms;
+}
+
+const MasterForm& formOf(Master master)
+{
+    for (const MasterForm& form : masterForms()) {
+        if (form.master == master)
+            return form;
+    }
+    throw std::logic_error("a master without its form");
+}
+
+// Where each of the master's columns stands in the file's heading line; a reason when the
+// heading does not name each column once.
+std::optional<QString> placeColumns(const MasterForm& form, const QStringList& heading, QVector<qsizetype>& places)
+{
+    QStringList names;
+    for (const QString& name : heading)
+        names << name.trimmed().toLower();
+    for (const QString& name : names) {
+        if (!form.columns.contains(name, Qt::CaseInsensitive))
+            return QStringLiteral("the first line names a column \"%1\"; the %2 columns are %3")
+                .arg(name, form.name, form.columns.join(QStringLiteral(", ")));
+    }
+    for (const QString& column : form.columns) {
+        const qsizetype at = names.indexOf(column.toLower());
+        if (at < 0)
+            return QStringLiteral("the first line lacks the column \"%1\"").arg(column);
+        if (names.lastIndexOf(column.toLower()) != at)
+            return QStringLiteral("the first line names the column \"%1\" twice").arg(column);
+        places << at;
+    }
+    return std::nullopt;
+}
+
+// The row's values in the master's columns' order; none when it has not one field per column.
+std::optional<QStringList> rowValues(const CsvRecord& row, const CsvRecord& heading, const QVector<qsizetype>& places)
+{
+    if (row.fields.size() != heading.fields.size())
+        return std::nullopt;
+    QStringList values;
+    for (const qsizetype place : places)
+        values << row.fields.at(place);
+    return values;
+}
+
+} // namespace
+
+std::optional<Master> masterNamed(const QString& name)
+{
+    for (const MasterForm& form : masterForms()) {
+        if (form.name == name)
+            return form.master;
+    }
+    return std::nullopt;
+}
+
+QString masterName(Master master)
+{
+    return formOf(master).name;
+}
+
+QStringList masterColumns(Master master)
+{
+    return formOf(master).columns;
+}
+
+ImportReport importMaster(const Store& store, Master master, const QByteArray& csv, bool write,
+                          const ImportProgress& progress)
+{
+    const MasterForm& form = formOf(master);
+    ImportReport report;
+    const CsvFile file = readCsv(csv);
+    if (file.faultLine > 0) {
+        report.refused << RefusedRow{file.faultLine, file.fault};
+        return report;
+    }
+    if (file.records.isEmpty()) {
+        report.refused << RefusedRow{1, QStringLiteral("the file is empty; its first line must name the columns %1")
+                                            .arg(form.columns.join(QStringLiteral(",")))};
+        return report;
+    }
+    const CsvRecord& heading = file.records.first();
+    QVector<qsizetype> places;
+    if (const std::optional<QString> fault = placeColumns(form, heading.fields, places)) {
+        report.refused << RefusedRow{heading.line, *fault};
+        return report;
+    }
+    QVector<std::optional<QStringList>> rows;
+    QVector<QStringList> fitting;
+    for (qsizetype r = 1; r < file.records.size(); ++r) {
+        rows << rowValues(file.records.at(r), heading, places);
+        if (rows.last())
+            fitting << *rows.last();
+    }
+    // Each row is checked as its screen checks a Save, inside the one transaction of the whole
+    // file, against the master and the rows above it.
+    Transaction transaction(store);
+    const RowSaving saving = form.saving(store, fitting, write);
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        const CsvRecord& row = file.records.at(r + 1);
+        try {
+            if (!rows.at(r))
+                throw UserError(QStringLiteral("%1 fields, where the first line names %2 columns")
+                                    .arg(row.fields.size())
+                                    .arg(heading.fields.size()));
+            saving.save(*rows.at(r));
+            report.added << *rows.at(r);
+        } catch (const UserError& refusal) {
+            report.refused << RefusedRow{row.line, refusal.text()};
+        }
+        if (progress)
+            progress(r + 1, rows.size());
+    }
+    if (write && report.refused.isEmpty() && !report.added.isEmpty()) {
+        saving.finish();
+        appendJournal(store, {QStringLiteral("import"), form.name, {},
+                              {{"rows", QString::number(report.added.size())}}});
+        transaction.commit();
+        report.written = true;
+    }
+    return report;
+}
+
+} // namespace zelvor

@@ -1,0 +1,117 @@
+#include "shop/vouchers/cancelling.h"
+
+#include "shop/vouchers/cancellationrecord.h"
+#include "shop/values/dates.h"
+#include "shop/values/decimal.h"
+#include "shop/vouchers/journalfigures.h"
+#include "shop/accounts/payments.h"
+#include "shop/vouchers/printcount.h"
+#include "shop/vouchers/settling.h"
+#include "shop/stock/stockfigures.h"
+#include "shop/vouchers/voucherbook.h"
+#include "shop/vouchers/voucherclaims.h"
+#include "shop/vouchers/voucherrows.h"
+#include "store/store.h"
+
+#include <QSqlQuery>
+
+namespace zelvor {
+
+namespace {
+
+const QString kQtyField = QStringLiteral("Qty");
+
+// Returns whether the product had a stock row to give the quantity back to.
+bool returnStock(const Store& store, const VoucherBook& book, const QString& prodname, Decimal qty)
+{
+    std::optional<StockFigures> figures = stockOf(store, prodname);
+    if (!figures)
+        return false;
+    if (book.stock == StockMove::Out) {
+        figures->stk = sum(figures->stk, qty, kQtyField);
+        figures->usedqty = difference(figures->usedqty, qty, kQtyField);
+        writeSoldStock(store, prodname, *figures);
+    } else {
+        figures->totqty = difference(figures->totqty, qty, kQtyField);
+        figures->stk = difference(figures->stk, qty, kQtyField);
+        writeBoughtStock(store, prodname, *figures);
+    }
+    return true;
+}
+
+// The party the voucher was made out to: its header's, or its first line's without a header.
+QString voucherParty(const Store& store, const VoucherKey& key)
+{
+    const VoucherBook& book = key.book();
+    return store
+        .scalar(QStringLiteral("select coalesce((select party from %1 where %2=? and trans=?), "
+                               "(select party from %3 where %2=? and trans=? order by rowid limit 1))")
+                    .arg(book.headerTable, book.numberColumn, book.lineTable),
+                {key.headerNumber(), key.trans(), key.lineNumber(), key.trans()})
+        .toString();
+}
+
+} // namespace
+
+CancelView voucherToCancel(const Store& store, const VoucherKey& key)
+{
+    if (!voucherIsStored(store, key))
+        key.refuseMissing();
+    CancelView view;
+    view.lines = detailedLines(store, key);
+    if (const auto header = voucherHeader(store, key, {QStringLiteral("netamt")}))
+        view.total = header->value(QStringLiteral("netamt"));
+    return view;
+}
+
+Outcome cancelVoucher(const Store& store, const VoucherKey& key, const DateFormat& dates)
+{
+    const VoucherBook& book = key.book();
+    const QString& number = key.lineNumber();
+    // A commit cut off by a lost connection cancelled the voucher when nothing of it is stored.
+    const auto cancelled = [&] { return !voucherIsStored(store, key); };
+    Outcome cancelledNow = inTransaction(store, [&] {
+        Outcome outcome;
+        // Another counter adding to the voucher meanwhile adds before or after, not between.
+        store.lock(QStringLiteral("%1 %2 %3").arg(book.headerTable, key.trans(), number),
+                   QStringLiteral("%1 %2").arg(book.voucherName, number));
+        if (!voucherIsStored(store, key))
+            key.refuseMissing();
+        requireAsShown(store, key);
+        const QString party = voucherParty(store, key);
+        const QJsonObject before = voucherFigures(store, key);
+        // A line gives its stock back to its product under the product's name today, so that a
+        // product renamed since the sale or purchase still gets it back.
+        QSqlQuery lines = store.query(
+            QStringLiteral("select coalesce((select p.prodname from productmaster p where p.cmpid=l.cmpid and "
+                           "p.psrno=l.psrno), l.prodname) as prodname, qty, amount from %1 l where %2=? and trans=? "
+                           "order by rowid")
+                .arg(book.lineTable, book.numberColumn),
+            {number, key.trans()});
+        const QString amountField = QStringLiteral("Amount");
+        Decimal amounts;
+        while (lines.next()) {
+            amounts = sum(amounts, storedDecimal(lines.value(QStringLiteral("amount"))).value_or(Decimal()), amountField);
+            if (returnStock(store, book, lines.value(QStringLiteral("prodname")).toString(),
+                            storedDecimal(lines.value(QStringLiteral("qty"))).value_or(Decimal())))
+                outcome << QStringLiteral("Stock Returned Successfully");
+        }
+        // The party no longer owes for a "D" sale that no longer exists: its payments are reversed
+        // by one row of their own, and the rows already booked stay as they were.
+        if (book.ledgerForD && key.trans().compare(QLatin1String("D"), Qt::CaseInsensitive) == 0 && !amounts.isZero())
+            bookPayment(store, {dates.today(), dates.key(dates.today()), party, negated(amounts)}, amountField);
+        recordCancellation(store, key, dates);
+        forgetPrints(store, key);
+        store.exec(QStringLiteral("delete from %1 where %2=? and trans=?").arg(book.lineTable, book.numberColumn),
+                   {number, key.trans()});
+        store.exec(QStringLiteral("delete from %1 where %2=? and trans=?").arg(book.headerTable, book.numberColumn),
+                   {key.headerNumber(), key.trans()});
+        journalVoucher(store, QStringLiteral("cancel"), key, before, {{"party", party}});
+        outcome << QStringLiteral("Invoice Cancelled Successfully");
+        return outcome;
+    }, cancelled);
+    moveOn(store, book);
+    return cancelledNow;
+}
+
+} // namespace zelvor
