@@ -16,15 +16,20 @@ namespace zelvor::bench {
 
 namespace {
 
-constexpr int kImportedProducts = 100000;
+// The file the measured import reads: 100,000 products; the test run's tiny shop, whose figures
+// mean nothing, only keeps the action working with a thousand.
+int importedProducts(const ShopSize& size)
+{
+    return size.name == QLatin1String("tiny") ? 1000 : 100000;
+}
 
 // Products the shop does not hold yet, of its own companies, each row as the master's export
 // writes it.
 QVector<QStringList> newProducts(const ShopSize& size)
 {
     QVector<QStringList> rows;
-    rows.reserve(kImportedProducts);
-    for (int i = 0; i < kImportedProducts; ++i) {
+    rows.reserve(importedProducts(size));
+    for (int i = 0; i < importedProducts(size); ++i) {
         const Product product = productAt(size, size.products + i);
         rows << QStringList{product.cmpid,  product.companyName, QString::number(product.psrno),
                             product.name,   QString(),           product.model,
@@ -60,13 +65,13 @@ Trial addingProducts(Shop& shop, std::function<qsizetype()> add)
     Trial trial;
     trial.before = [last, &store] { *last = lastProductRow(store); };
     trial.timed = [added, add] { *added = add(); };
-    trial.after = [last, added, &store] {
+    trial.after = [last, added, imported = importedProducts(shop.size), &store] {
         const qsizetype stored = store.scalar(QStringLiteral("select count(*) from productmaster where %1 > ?")
                                                   .arg(store.rowKey(QStringLiteral("productmaster"))),
                                               {*last})
                                      .toLongLong();
         removeProductsAfter(store, *last);
-        if (*added != kImportedProducts || stored != kImportedProducts)
+        if (*added != imported || stored != imported)
             throw UserError(QStringLiteral("%1 products were imported, %2 stored").arg(*added).arg(stored));
     };
     return trial;
