@@ -65,11 +65,10 @@ void enterProducts(const Store& store)
 void enterParties(const Store& store)
 {
     for (const sample::Party& party : sample::parties()) {
-        saveParty(store,
+        addParty(store,
                   {QString::number(nextPartyId(store)), text(party.name), text(party.shortName), text(party.address),
                    text(party.city), text(party.phone), text(party.mobile), text(party.pin), text(party.cbso),
-                   text(party.accType)},
-                  true);
+                   text(party.accType)});
     }
 }
 

@@ -81,7 +81,7 @@ void JournalTest::everyWriteJournalsItsFigures()
     party.id = "4";
     party.name = "MOHAN";
     party.city = "PUNE";
-    saveParty(*counter, party, true);
+    addParty(*counter, party);
     party.city = "GOA";
     updateParty(*counter, party);
     QCOMPARE(lastFigure(shop.db, "before", "city"), QString("PUNE"));

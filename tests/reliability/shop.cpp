@@ -112,7 +112,7 @@ const std::vector<ShopAction>& shopActions()
         {"product save", true, [](const Store& s, const DateFormat&, int serial) { saveProduct(s, productOf(serial)); }},
         {"party save", true,
          [](const Store& s, const DateFormat&, int serial) {
-             saveParty(s, partyOf(QString::number(nextPartyId(s)), QStringLiteral("PARTY %1").arg(serial)), true);
+             addParty(s, partyOf(QString::number(nextPartyId(s)), QStringLiteral("PARTY %1").arg(serial)));
          }},
         {"product update", false,
          [](const Store& s, const DateFormat&, int serial) {

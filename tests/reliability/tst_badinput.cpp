@@ -142,10 +142,10 @@ const std::vector<TextField>& textFields()
              postLine(s.db.store(), salesBook(), saleOf(s.db.store(), QStringLiteral("RAM & SONS"), t, s.dates));
          },
          QStringLiteral("select prodname from stock where psrno=100"), {QStringLiteral("ledgertotals")}},
-        {"party name", true, [](TestContext& s, const QString& t) { saveParty(s.db.store(), partyNamed(t, {}), true); },
+        {"party name", true, [](TestContext& s, const QString& t) { addParty(s.db.store(), partyNamed(t, {})); },
          QStringLiteral("select suppname from suppliermaster where ID=100"), {}},
         {"party city", true,
-         [](TestContext& s, const QString& t) { saveParty(s.db.store(), partyNamed(QStringLiteral("NEW PARTY"), t), true); },
+         [](TestContext& s, const QString& t) { addParty(s.db.store(), partyNamed(QStringLiteral("NEW PARTY"), t)); },
          QStringLiteral("select city from suppliermaster where ID=100"), {}},
         {"party of a sale", true,
          [](TestContext& s, const QString& t) {

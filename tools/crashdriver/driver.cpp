@@ -253,7 +253,7 @@ void perform(const Store& store, const DateFormat& dates, const CrashAction& act
         saveCompany(store, {action.id, action.name, {}, {}, {}});
         return;
     case CrashAction::Kind::Party:
-        saveParty(store, {action.id, action.name, {}, {}, action.city, {}, {}, {}, {}, {}}, true);
+        addParty(store, {action.id, action.name, {}, {}, action.city, {}, {}, {}, {}, {}});
         return;
     case CrashAction::Kind::PartyUpdate:
         updateParty(store, {action.id, action.name, {}, {}, action.city, {}, {}, {}, {}, {}});

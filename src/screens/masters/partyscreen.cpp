@@ -166,8 +166,12 @@ void PartyMasterScreen::loadPicked(int row)
 
 void PartyMasterScreen::save()
 {
+    // Save without Add stores nothing: the screen only gets ready for a new party.
     PartySaved result;
-    if (!guarded(m_context.messages, [&] { result = saveParty(m_context.store, fields(), m_adding); }))
+    const auto save = [&] {
+        result = m_adding ? addParty(m_context.store, fields()) : PartySaved{Outcome(), nextPartyId(m_context.store)};
+    };
+    if (!guarded(m_context.messages, save))
         return;
     m_context.messages.tell(result.outcome);
     prepareNewParty(result.nextId);

@@ -7,6 +7,7 @@
 #include "shop/masters/partymaster.h"
 #include "shop/masters/productimport.h"
 #include "core/errors.h"
+#include "store/dberror.h"
 #include "store/journal.h"
 #include "store/store.h"
 
@@ -32,14 +33,11 @@ struct MasterForm {
     std::function<RowSaving(const Store&, const QVector<QStringList>& rows, bool write)> saving;
 };
 
-// Each row saved by its screen's Save, in a savepoint of the import's transaction.
+// Each row saved by its screen's Save, its own part of the file's transaction, undone alone when
+// the row is refused.
 RowSaving oneByOne(const Store& store, const std::function<void(const Store&, const QStringList&)>& save)
 {
-    return {[&store, save](const QStringList& values) {
-        Transaction saving(store);
-        save(store, values);
-        saving.commit();
-    }};
+    return {[&store, save](const QStringList& values) { inTransaction(store, [&] { save(store, values); }); }};
 }
 
 ProductFields productOf(const QStringList& v)
@@ -72,10 +70,8 @@ const std::vector<MasterForm>& masterForms()
          {"ID", "suppname", "shortname", "address", "city", "phone", "mobile", "pin", "cbso", "acctype"},
          [](const Store& store, const QVector<QStringList>&, bool) {
              return oneByOne(store, [](const Store& s, const QStringList& v) {
-                 saveParty(s,
-                           {.id = v[0], .name = v[1], .shortName = v[2], .address = v[3], .city = v[4], .phone = v[5],
-                            .mobile = v[6], .pin = v[7], .cbso = v[8], .accType = v[9]},
-                           true);
+                 addParty(s, {.id = v[0], .name = v[1], .shortName = v[2], .address = v[3], .city = v[4],
+                              .phone = v[5], .mobile = v[6], .pin = v[7], .cbso = v[8], .accType = v[9]});
              });
          }},
         {Master::Companies, QStringLiteral("companies"),
@@ -132,6 +128,61 @@ std::optional<QStringList> rowValues(const CsvRecord& row, const CsvRecord& head
     return values;
 }
 
+// Saves one row as its screen does, or notes why it is refused.
+void saveRow(const Store& store, const RowSaving& saving, const CsvRecord& row, const QStringList& values,
+             ImportReport& report)
+{
+    try {
+        saving.save(values);
+        report.added << values;
+    } catch (const ConnectionLost&) {
+        throw;
+    } catch (const DbError& error) {
+        // A race lost with another counter is the whole file's: it is saved again from its first row.
+        if (isRaceLost(store, error))
+            throw;
+        report.refused << RefusedRow{row.line, error.text()};
+    } catch (const UserError& refusal) {
+        report.refused << RefusedRow{row.line, refusal.text()};
+    }
+}
+
+// Thrown to undo an import that is only tried, or that refused a row.
+struct UnwrittenImport {
+    ImportReport report;
+};
+
+// Checks every row below the heading line against the master and the rows above it, and with
+// write saves them; tells progress after each.
+ImportReport saveRows(const Store& store, const MasterForm& form, const CsvFile& file,
+                      const QVector<qsizetype>& places, bool write, const ImportProgress& progress)
+{
+    const CsvRecord& heading = file.records.first();
+    QVector<std::optional<QStringList>> rows;
+    QVector<QStringList> fitting;
+    for (qsizetype r = 1; r < file.records.size(); ++r) {
+        rows << rowValues(file.records.at(r), heading, places);
+        if (rows.last())
+            fitting << *rows.last();
+    }
+    const RowSaving saving = form.saving(store, fitting, write);
+    ImportReport report;
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        const CsvRecord& row = file.records.at(r + 1);
+        if (rows.at(r))
+            saveRow(store, saving, row, *rows.at(r), report);
+        else
+            report.refused << RefusedRow{row.line, QStringLiteral("%1 fields, where the first line names %2 columns")
+                                                      .arg(row.fields.size())
+                                                      .arg(heading.fields.size())};
+        if (progress)
+            progress(r + 1, rows.size());
+    }
+    if (write && report.refused.isEmpty())
+        saving.finish();
+    return report;
+}
+
 } // namespace
 
 std::optional<Master> masterNamed(const QString& name)
@@ -174,40 +225,22 @@ ImportReport importMaster(const Store& store, Master master, const QByteArray& c
         report.refused << RefusedRow{heading.line, *fault};
         return report;
     }
-    QVector<std::optional<QStringList>> rows;
-    QVector<QStringList> fitting;
-    for (qsizetype r = 1; r < file.records.size(); ++r) {
-        rows << rowValues(file.records.at(r), heading, places);
-        if (rows.last())
-            fitting << *rows.last();
-    }
     // Each row is checked as its screen checks a Save, inside the one transaction of the whole
-    // file, against the master and the rows above it.
-    Transaction transaction(store);
-    const RowSaving saving = form.saving(store, fitting, write);
-    for (qsizetype r = 0; r < rows.size(); ++r) {
-        const CsvRecord& row = file.records.at(r + 1);
-        try {
-            if (!rows.at(r))
-                throw UserError(QStringLiteral("%1 fields, where the first line names %2 columns")
-                                    .arg(row.fields.size())
-                                    .arg(heading.fields.size()));
-            saving.save(*rows.at(r));
-            report.added << *rows.at(r);
-        } catch (const UserError& refusal) {
-            report.refused << RefusedRow{row.line, refusal.text()};
-        }
-        if (progress)
-            progress(r + 1, rows.size());
+    // file, so a row is checked against the rows above it too. A trial, or a file with a row
+    // refused, leaves nothing written.
+    try {
+        return inTransaction(store, [&] {
+            ImportReport saved = saveRows(store, form, file, places, write, progress);
+            if (!write || !saved.refused.isEmpty() || saved.added.isEmpty())
+                throw UnwrittenImport{saved};
+            appendJournal(store, {QStringLiteral("import"), form.name, {},
+                                  {{"rows", QString::number(saved.added.size())}}});
+            saved.written = true;
+            return saved;
+        });
+    } catch (const UnwrittenImport& unwritten) {
+        return unwritten.report;
     }
-    if (write && report.refused.isEmpty() && !report.added.isEmpty()) {
-        saving.finish();
-        appendJournal(store, {QStringLiteral("import"), form.name, {},
-                              {{"rows", QString::number(report.added.size())}}});
-        transaction.commit();
-        report.written = true;
-    }
-    return report;
 }
 
 } // namespace zelvor

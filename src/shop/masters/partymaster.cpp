@@ -52,24 +52,21 @@ std::optional<PartyFields> findParty(const Store& store, double id)
     return party;
 }
 
-PartySaved saveParty(const Store& store, const PartyFields& fields, bool adding)
+PartySaved addParty(const Store& store, const PartyFields& fields)
 {
-    if (!adding)
-        return {Outcome(), nextPartyId(store)};
     const qint64 id = requirePartyId(fields.id);
-    Transaction transaction(store);
-    // The ID is the party's key: a second party under it would make it ambiguous.
-    if (store.scalar(QStringLiteral("select count(*) as used from suppliermaster where ID=?"), {id}).toInt() > 0)
-        throw UserError(QStringLiteral("Party ID %1 is already used by another party").arg(id));
-    store.exec(QStringLiteral("insert into suppliermaster (ID, suppname, shortname, address, city, phone, mobile, pin, "
-                              "cbso, acctype) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-               {id, fields.name, fields.shortName, fields.address,
-                fields.city, fields.phone, fields.mobile, fields.pin,
-                fields.cbso, fields.accType});
-    journalParty(store, QStringLiteral("party add"), id, {});
-    const qint64 next = nextPartyId(store);
-    transaction.commit();
-    return {Outcome(QStringLiteral("party added successfully")), next};
+    return inTransaction(store, [&] {
+        // The ID is the party's key: a second party under it would make it ambiguous.
+        if (store.scalar(QStringLiteral("select count(*) as used from suppliermaster where ID=?"), {id}).toInt() > 0)
+            throw UserError(QStringLiteral("Party ID %1 is already used by another party").arg(id));
+        store.exec(QStringLiteral("insert into suppliermaster (ID, suppname, shortname, address, city, phone, mobile, "
+                                  "pin, cbso, acctype) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                   {id, fields.name, fields.shortName, fields.address,
+                    fields.city, fields.phone, fields.mobile, fields.pin,
+                    fields.cbso, fields.accType});
+        journalParty(store, QStringLiteral("party add"), id, {});
+        return PartySaved{Outcome(QStringLiteral("party added successfully")), nextPartyId(store)};
+    });
 }
 
 namespace {
@@ -85,28 +82,28 @@ void requireStoredParty(const Store& store, qint64 id)
 Outcome updateParty(const Store& store, const PartyFields& fields)
 {
     const qint64 id = requirePartyId(fields.id);
-    Transaction transaction(store);
-    requireStoredParty(store, id);
-    const QJsonObject before = partyFigures(store, id);
-    store.exec(QStringLiteral("update suppliermaster set suppname=?, shortname=?, address=?, city=?, phone=?, "
-                              "mobile=?, pin=?, cbso=?, acctype=? where ID=?"),
-               {fields.name, fields.shortName, fields.address,
-                fields.city, fields.phone, fields.mobile, fields.pin,
-                fields.cbso, fields.accType, id});
-    journalParty(store, QStringLiteral("party change"), id, before);
-    transaction.commit();
+    inTransaction(store, [&] {
+        requireStoredParty(store, id);
+        const QJsonObject before = partyFigures(store, id);
+        store.exec(QStringLiteral("update suppliermaster set suppname=?, shortname=?, address=?, city=?, phone=?, "
+                                  "mobile=?, pin=?, cbso=?, acctype=? where ID=?"),
+                   {fields.name, fields.shortName, fields.address,
+                    fields.city, fields.phone, fields.mobile, fields.pin,
+                    fields.cbso, fields.accType, id});
+        journalParty(store, QStringLiteral("party change"), id, before);
+    });
     return Outcome(QStringLiteral("party updated successfully"));
 }
 
 Outcome deleteParty(const Store& store, const QString& id)
 {
     const qint64 number = requirePartyId(id);
-    Transaction transaction(store);
-    requireStoredParty(store, number);
-    const QJsonObject before = partyFigures(store, number);
-    store.exec(QStringLiteral("delete from suppliermaster where ID=?"), {number});
-    journalParty(store, QStringLiteral("party delete"), number, before);
-    transaction.commit();
+    inTransaction(store, [&] {
+        requireStoredParty(store, number);
+        const QJsonObject before = partyFigures(store, number);
+        store.exec(QStringLiteral("delete from suppliermaster where ID=?"), {number});
+        journalParty(store, QStringLiteral("party delete"), number, before);
+    });
     return Outcome(QStringLiteral("Supplier deleted"));
 }
 

@@ -35,9 +35,9 @@ qint64 nextPartyId(const Store& store);
 // Only shortName, address, city, phone, mobile and pin are filled.
 std::optional<PartyFields> findParty(const Store& store, double id);
 
-// When adding, inserts the party; an ID that is no whole number or is already stored is refused
-// without writing. Either way gives the next new ID.
-PartySaved saveParty(const Store& store, const PartyFields& fields, bool adding);
+// Inserts the party and gives the next new ID; an ID that is no whole number or is already stored
+// is refused without writing.
+PartySaved addParty(const Store& store, const PartyFields& fields);
 
 // Changes the party with the fields' ID; refused without writing when no party has it.
 Outcome updateParty(const Store& store, const PartyFields& fields);

@@ -109,20 +109,10 @@ std::optional<ProductFields> findProduct(const Store& store, const QString& prod
     };
 }
 
-Outcome saveProduct(const Store& store, const ProductFields& fields)
-{
-    Transaction transaction(store);
-    ProductImport adding(store, {{fields.prodname, fields.model, fields.cmpid, fields.psrno}});
-    adding.add(fields, true);
-    adding.finish();
-    transaction.commit();
-    return Outcome(QStringLiteral("Saved successfully"));
-}
+namespace {
 
-Outcome updateProduct(const Store& store, const ProductFields& fields)
+void changeProduct(const Store& store, const ProductFields& fields, qint64 psrno)
 {
-    const qint64 psrno = requireWholeNumber(fields.psrno, kProductSerialField);
-    Transaction transaction(store);
     const QVariant before = store.scalar(
         QStringLiteral("select prodname from productmaster where cmpid=? and psrno=? order by rowid limit 1"),
         {fields.cmpid, psrno});
@@ -147,7 +137,25 @@ Outcome updateProduct(const Store& store, const ProductFields& fields)
                {fields.mfgName, fields.prodname, fields.shortName, fields.model, productFigureText(fields.mrp),
                 productFigureText(fields.wr), productFigureText(fields.rate), fields.boxno, fields.cmpid, psrno});
     journalProduct(store, QStringLiteral("product change"), fields.cmpid, psrno, figuresBefore);
-    transaction.commit();
+}
+
+} // namespace
+
+Outcome saveProduct(const Store& store, const ProductFields& fields)
+{
+    // One product through the import's own checks and writes, so that a Save and a file agree.
+    inTransaction(store, [&] {
+        ProductImport adding(store, {{fields.prodname, fields.model, fields.cmpid, fields.psrno}});
+        adding.add(fields, true);
+        adding.finish();
+    });
+    return Outcome(QStringLiteral("Saved successfully"));
+}
+
+Outcome updateProduct(const Store& store, const ProductFields& fields)
+{
+    const qint64 psrno = requireWholeNumber(fields.psrno, kProductSerialField);
+    inTransaction(store, [&] { changeProduct(store, fields, psrno); });
     return Outcome(QStringLiteral("product updated successfully"));
 }
 

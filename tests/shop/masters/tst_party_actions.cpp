@@ -28,7 +28,6 @@ private Q_SLOTS:
     void nextId();
     void saveChecksTheId_data();
     void saveChecksTheId();
-    void saveWhenNotAddingStoresNothing();
     void updateAndDeleteByIdOnly();
     void updateAndDeleteRefuseABadId();
 };
@@ -73,7 +72,7 @@ void PartyActionsTest::saveChecksTheId()
     storeParties(db);
     const QStringList before = parties(db);
     try {
-        const PartySaved saved = saveParty(db.store(), party(id, QStringLiteral("NEW")), true);
+        const PartySaved saved = addParty(db.store(), party(id, QStringLiteral("NEW")));
         QVERIFY2(refusal.isEmpty(), "refused input was stored");
         QCOMPARE(saved.outcome.texts(), QStringList{kPartyAdded});
         QCOMPARE(saved.nextId, qint64(6) + (id == QLatin1String("6")));
@@ -83,16 +82,6 @@ void PartyActionsTest::saveChecksTheId()
         QCOMPARE(error.text(), refusal);
         QCOMPARE(parties(db), before);
     }
-}
-
-void PartyActionsTest::saveWhenNotAddingStoresNothing()
-{
-    TestDb db;
-    storeParties(db);
-    const PartySaved saved = saveParty(db.store(), party(QString(), QStringLiteral("NEW")), false);
-    QVERIFY(saved.outcome.texts().isEmpty());
-    QCOMPARE(saved.nextId, qint64(6));
-    QCOMPARE(db.count(QStringLiteral("suppliermaster")), 3);
 }
 
 void PartyActionsTest::updateAndDeleteByIdOnly()

@@ -66,6 +66,8 @@ void ProductActionsTest::saveChecks_data()
     QTest::newRow("name taken, code new") << "3" << "SOAP" << "M9" << kProductNameUsed;
     QTest::newRow("name taken in small letters") << "3" << "soap" << "M9" << kProductNameUsed;
     QTest::newRow("code taken, name new") << "3" << "SALT" << "M1" << kItemCodeUsed;
+    QTest::newRow("serial taken") << "1" << "SALT" << "M9"
+                                  << "Product Sr. No 1 is already used by another product of company HUL";
     QTest::newRow("both without code") << "3" << "SALT" << "" << kItemCodeUsed;
     QTest::newRow("empty serial") << "" << "SALT" << "M9" << "Product Sr. No must be a number";
     QTest::newRow("serial not a number") << "A3" << "SALT" << "M9" << "Product Sr. No must be a number";

@@ -33,12 +33,10 @@ void fillMasters(const Store& store)
                         .shortName = "", .model = "C15", .mrp = {}, .wr = {}, .rate = requireDecimal("1450.5", "Rate"), .boxno = ""});
     saveProduct(store, {.cmpid = "SV", .mfgName = "SHREE VINAYAK", .psrno = "1", .prodname = "CAFÉ LAMP ₹ 北京",
                         .shortName = "CL", .model = "CL1", .mrp = Decimal::whole(99), .wr = Decimal::whole(0), .rate = Decimal::whole(80), .boxno = "B2"});
-    saveParty(store, {.id = "1", .name = "VIJAY ELECTRICIANS", .shortName = "VE", .address = "MG ROAD, PUNE",
-                      .city = "PUNE", .phone = "020 555", .mobile = "98", .pin = "411001", .cbso = "C", .accType = "D"},
-              true);
-    saveParty(store, {.id = "2", .name = "HOTEL SAGAR", .shortName = "", .address = "", .city = "", .phone = "",
-                      .mobile = "", .pin = "", .cbso = "", .accType = ""},
-              true);
+    addParty(store, {.id = "1", .name = "VIJAY ELECTRICIANS", .shortName = "VE", .address = "MG ROAD, PUNE",
+                      .city = "PUNE", .phone = "020 555", .mobile = "98", .pin = "411001", .cbso = "C", .accType = "D"});
+    addParty(store, {.id = "2", .name = "HOTEL SAGAR", .shortName = "", .address = "", .city = "", .phone = "",
+                      .mobile = "", .pin = "", .cbso = "", .accType = ""});
 }
 
 QList<int> refusedLines(const ImportReport& report)
