@@ -64,16 +64,25 @@ QJsonObject rowFigures(const Store& store, const QString& table, const QString& 
     return figures;
 }
 
-QString journalHash(const QString& previous, const JournalRow& row)
+namespace {
+
+// The hash of a row whose figures are already written as text.
+QString hashOf(const QString& previous, const JournalRow& row, const QString& before, const QString& after)
 {
     // Each field ends with a separator no text field holds, so no two rows hash the same text.
-    const QStringList fields = {previous,       QString::number(row.seq),       row.at,
-                                row.host,       row.user,                       row.entry.action,
-                                row.entry.key,  figuresText(row.entry.before), figuresText(row.entry.after)};
+    const QStringList fields = {previous,         QString::number(row.seq), row.at,    row.host, row.user,
+                                row.entry.action, row.entry.key,            before,    after};
     QByteArray content;
     for (const QString& field : fields)
         content += field.toUtf8() + '\x1f';
     return QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex());
+}
+
+} // namespace
+
+QString journalHash(const QString& previous, const JournalRow& row)
+{
+    return hashOf(previous, row, figuresText(row.entry.before), figuresText(row.entry.after));
 }
 
 namespace {
@@ -129,9 +138,10 @@ void JournalAppender::append(const JournalEntry& entry)
     row.at = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
     row.host = m_host;
     row.user = m_store.user();
-    row.hash = journalHash(m_previous, row);
-    m_rows.add({row.seq, row.at, row.host, row.user, row.entry.action, row.entry.key, figuresText(row.entry.before),
-                figuresText(row.entry.after), row.hash});
+    const QString before = figuresText(row.entry.before);
+    const QString after = figuresText(row.entry.after);
+    row.hash = hashOf(m_previous, row, before, after);
+    m_rows.add({row.seq, row.at, row.host, row.user, row.entry.action, row.entry.key, before, after, row.hash});
     m_previous = row.hash;
 }
 
