@@ -2,6 +2,26 @@
 
 namespace zelvor {
 
+BulkWork::BulkWork(const Store& store) : m_store(store)
+{
+    const QString read = store.dialect().cacheSetting();
+    if (read.isEmpty())
+        return;
+    m_setting = store.scalar(read).toString();
+    store.exec(store.dialect().bulkCache({}));
+}
+
+BulkWork::~BulkWork()
+{
+    if (m_setting.isEmpty())
+        return;
+    try {
+        m_store.exec(m_store.dialect().bulkCache(m_setting));
+    } catch (const UserError&) {
+        // Only memory is at stake: the connection keeps the larger cache.
+    }
+}
+
 BatchInsert::BatchInsert(const Store& store, const QString& table, const QStringList& columns)
     : m_store(store), m_table(table), m_columns(columns), m_rowsPerStatement(store.dialect().rowsPerStatement())
 {

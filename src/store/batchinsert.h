@@ -8,6 +8,19 @@
 
 namespace zelvor {
 
+// While it lives, the engine keeps more of the database in memory: for work on many rows at once.
+class BulkWork {
+public:
+    explicit BulkWork(const Store& store);
+    ~BulkWork();
+    BulkWork(const BulkWork&) = delete;
+    BulkWork& operator=(const BulkWork&) = delete;
+
+private:
+    const Store& m_store;
+    QString m_setting;
+};
+
 // Rows stored in bulk into one table inside the transaction open on the store: many rows to a
 // statement, the statement prepared once, so that a server is sent few of them.
 class BatchInsert {

@@ -81,6 +81,11 @@ public:
     virtual QString caseKey(const QString& text) const = 0;
     // How many rows one statement of work in bulk carries: rows stored, or things looked up.
     virtual int rowsPerStatement() const = 0;
+    // For work on many rows at once: the statement that has the engine keep more of the
+    // database in memory meanwhile (empty where it needs none), given its setting as it was;
+    // and the statement that reads that setting.
+    virtual QString bulkCache(const QString& setting) const = 0;
+    virtual QString cacheSetting() const = 0;
     // Whether the engine narrows its walk of an index by every bound a statement puts on the key (the
     // server), rather than walking it from one lower bound only (the file).
     virtual bool joinsIndexBounds() const = 0;

@@ -223,6 +223,17 @@ int ServerDialect::rowsPerStatement() const
     return 256;
 }
 
+// The server keeps its own cache.
+QString ServerDialect::bulkCache(const QString&) const
+{
+    return {};
+}
+
+QString ServerDialect::cacheSetting() const
+{
+    return {};
+}
+
 bool ServerDialect::joinsIndexBounds() const
 {
     return true;

@@ -38,6 +38,8 @@ public:
     QString nameKey(const QString& column) const override;
     QString caseKey(const QString& text) const override;
     int rowsPerStatement() const override;
+    QString bulkCache(const QString& setting) const override;
+    QString cacheSetting() const override;
     bool joinsIndexBounds() const override;
     QString startsWith(const QString& column) const override;
     QString startsWithUnindexed(const QString& column) const override;

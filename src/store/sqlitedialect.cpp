@@ -177,6 +177,19 @@ int SqliteDialect::rowsPerStatement() const
     return 1;
 }
 
+// The file's pages read once stay in memory while the rows go in, instead of being read again
+// for each row's indexes: up to 256 MB, taken only as the pages are read.
+QString SqliteDialect::bulkCache(const QString& setting) const
+{
+    return setting.isEmpty() ? QStringLiteral("PRAGMA cache_size = -262144")
+                             : QStringLiteral("PRAGMA cache_size = %1").arg(setting.toLongLong());
+}
+
+QString SqliteDialect::cacheSetting() const
+{
+    return QStringLiteral("PRAGMA cache_size");
+}
+
 bool SqliteDialect::joinsIndexBounds() const
 {
     return false;

@@ -137,7 +137,7 @@ QJsonObject rowFiguresOf(const QVariantList& row)
 
 } // namespace
 
-ProductImport::ProductImport(const Store& store, const QVector<ProductKeys>& products) : m_store(store)
+ProductImport::ProductImport(const Store& store, const QVector<ProductKeys>& products) : m_store(store), m_bulk(store)
 {
     QStringList names;
     QStringList codes;

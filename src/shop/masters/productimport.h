@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shop/masters/productmaster.h"
+#include "store/batchinsert.h"
 
 #include <QSet>
 #include <QStringList>
@@ -9,9 +10,7 @@
 
 namespace zelvor {
 
-class BatchInsert;
 class JournalAppender;
-class Store;
 
 // What no two products may share: the name, the item code, and the company's serial number.
 struct ProductKeys {
@@ -40,6 +39,7 @@ public:
 
 private:
     const Store& m_store;
+    BulkWork m_bulk;
     QSet<QString> m_storedNames;
     QSet<QString> m_storedCodes;
     QSet<QString> m_storedSerials;
