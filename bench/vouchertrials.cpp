@@ -40,7 +40,7 @@ public:
         const QString rate = QString::number(item.rate);
         const QString date = m_shop.dates.today();
         return {m_number, QStringLiteral("D"), date, m_party, item.name, item.model, item.cmpid,
-                QString::number(item.psrno), QStringLiteral("2"), rate, lineAmount(QStringLiteral("2"), rate),
+                QString::number(item.psrno), readLineFigures(QStringLiteral("2"), rate, lineAmount(QStringLiteral("2"), rate)),
                 m_shop.dates.key(date)};
     }
 

@@ -98,7 +98,8 @@ void enterVoucher(const Store& store, const sample::Voucher& voucher, const Date
         const QString rate = sale ? product->rate : wholesaleRate(text(line.code));
         total = postLine(store, book,
                          {number, trans, date, text(voucher.party), product->prodname, product->model, product->cmpid,
-                          product->psrno, text(line.qty), rate, lineAmount(text(line.qty), rate), dates.key(date)})
+                          product->psrno, readLineFigures(text(line.qty), rate, lineAmount(text(line.qty), rate)),
+                          dates.key(date)})
                     .total;
     }
     const VoucherKey key(book, number, trans);

@@ -140,12 +140,12 @@ QStringList expectedDump(const QVector<crash::CrashAction>& actions)
             voucher.party = l.party;
             voucher.date = l.date;
         }
-        voucher.lines << row({QStringLiteral("L"), key, l.cmpid, number(l.psrno), l.product, l.party, l.code, number(l.qty),
-                              number(l.rate), number(l.amount), QStringLiteral("u")});
-        voucher.total += l.amount.toDouble();
+        voucher.lines << row({QStringLiteral("L"), key, l.cmpid, number(l.psrno), l.product, l.party, l.code, l.figures.qty.text(),
+                              l.figures.rate.text(), l.figures.amount.text(), QStringLiteral("u")});
+        voucher.total += storedValue(l.figures.amount, kAmountField);
         if (dSale)
             ledger << row({QStringLiteral("G"), QStringLiteral("payment"), QString::number(++payments), l.party,
-                           QString(), number(l.amount), QString()});
+                           QString(), l.figures.amount.text(), QString()});
     }
     QStringList dump = ledger + masters.rows();
     for (auto v = vouchers.cbegin(); v != vouchers.cend(); ++v) {

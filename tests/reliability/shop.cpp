@@ -35,9 +35,9 @@ LineFields lineOf(const Store& store, const VoucherBook& book, const QString& tr
             .code = master.model,
             .cmpid = master.cmpid,
             .psrno = master.psrno,
-            .qty = QStringLiteral("2"),
-            .rate = productFigureText(master.rate),
-            .amount = zelvor::product(Decimal::whole(2), master.rate.value_or(Decimal()), QStringLiteral("Amount")).text()};
+            .figures = {.qty = Decimal::whole(2),
+                        .rate = master.rate.value_or(Decimal()),
+                        .amount = zelvor::product(Decimal::whole(2), master.rate.value_or(Decimal()), kAmountField)}};
 }
 
 void post(const Store& store, const VoucherBook& book, const QString& trans, const QString& product,

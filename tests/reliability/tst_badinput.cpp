@@ -89,9 +89,9 @@ LineFields saleOf(const Store& store, const QString& party, const QString& produ
             .code = master.model,
             .cmpid = master.cmpid,
             .psrno = master.psrno,
-            .qty = QStringLiteral("3"),
-            .rate = productFigureText(master.rate),
-            .amount = zelvor::product(Decimal::whole(3), master.rate.value_or(Decimal()), QStringLiteral("Amount")).text()};
+            .figures = {.qty = Decimal::whole(3),
+                        .rate = master.rate.value_or(Decimal()),
+                        .amount = zelvor::product(Decimal::whole(3), master.rate.value_or(Decimal()), kAmountField)}};
 }
 
 ProductFields productNamed(const QString& name, const QString& code)

@@ -54,16 +54,14 @@ struct SalesScreen {
     }
     TextBox* box(const char* name) const { return control<TextBox>(screen.get(), QLatin1String(name)); }
 
-    // Keys a line of bolts as the product pick and the quantity would fill it.
+    // Keys a line of bolts, found by their item code, and its quantity.
     void keyLine() const
     {
         box(kType)->setFocus();
         QTest::keyClicks(box(kType), QStringLiteral("c"));
         box(kParty)->setText(QStringLiteral("RAM & SONS"));
-        box(kProduct)->setText(QStringLiteral("BOLT 10MM"));
         box(kItemCode)->setText(QStringLiteral("B10"));
-        box(kCompanyId)->setText(QStringLiteral("C1"));
-        box(kSerial)->setText(QStringLiteral("1"));
+        QTest::keyClick(box(kItemCode), Qt::Key_Return);
         box(kRate)->setText(QStringLiteral("2.5"));
         box(kQty)->setText(QStringLiteral("4"));
     }

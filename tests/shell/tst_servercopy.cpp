@@ -158,8 +158,7 @@ void ServerCopyTest::theCopiedShopGoesOnWhereTheFileStopped()
                                        {.number = next, .trans = "C", .date = "18/12/2026", .party = "CASH",
                                         .product = product.value("prodname").toString(), .code = "",
                                         .cmpid = product.value("cmpid").toString(),
-                                        .psrno = product.value("psrno").toString(), .qty = "1", .rate = "10",
-                                        .amount = "10", .dateKey = 20261218, .newVoucher = true});
+                                        .psrno = product.value("psrno").toString(), .figures = readLineFigures("1", "10", "10"), .dateKey = 20261218, .newVoucher = true});
     QCOMPARE(posted.number, next);
     // The new line is stored after the copied ones, so the voucher lists it last.
     QCOMPARE(copied->scalar(QStringLiteral("select max(rowid) from sales where invoice = ?"), {next}).toLongLong(),

@@ -87,7 +87,7 @@ struct ShopFolder {
         addUser(*store, QStringLiteral("ASHA"), Role::Owner, kOwnerPassword);
         addUser(*store, QStringLiteral("RAVI"), Role::Clerk, kClerkPassword);
         LineFields line{.number = "1", .trans = "C", .date = "03/14/2026", .party = "MOHAN", .product = "SOAP",
-                        .code = "S1", .cmpid = "HUL", .psrno = "1", .qty = "2", .rate = "12.5", .amount = "25"};
+                        .code = "S1", .cmpid = "HUL", .psrno = "1", .figures = readLineFigures("2", "12.5", "25")};
         postLine(*store, salesBook(), line);
     }
     QStringList journal(const Store& store) const

@@ -2,6 +2,7 @@
 
 #include "shop/values/numbers.h"
 #include "core/errors.h"
+#include "shop/vouchers/lineproduct.h"
 
 namespace zelvor::test {
 
@@ -57,9 +58,7 @@ LineFields voucherLine(const QString& number, const QString& trans, const QStrin
             .code = p ? QLatin1String(p->model) : QString(),
             .cmpid = p ? QLatin1String(p->cmpid) : QStringLiteral("HUL"),
             .psrno = p ? QString::number(p->psrno) : QStringLiteral("9"),
-            .qty = qty,
-            .rate = rate,
-            .amount = numberText(leadingNumber(qty) * leadingNumber(rate))};
+            .figures = readLineFigures(qty, rate, lineAmount(qty, rate))};
 }
 
 QString stockRowOf(const TestDb& db, const QString& prodname)

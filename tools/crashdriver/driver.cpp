@@ -90,9 +90,9 @@ CrashAction postAction(const Store& store, const DateFormat& dates, QRandomGener
     line.cmpid = master->cmpid;
     line.psrno = master->psrno;
     const int qty = 1 + random.bounded(9);
-    line.qty = QString::number(qty);
-    line.rate = productFigureText(master->rate);
-    line.amount = zelvor::product(Decimal::whole(qty), master->rate.value_or(Decimal()), QStringLiteral("Amount")).text();
+    line.figures = {.qty = Decimal::whole(qty),
+                    .rate = master->rate.value_or(Decimal()),
+                    .amount = zelvor::product(Decimal::whole(qty), master->rate.value_or(Decimal()), kAmountField)};
     return action;
 }
 

@@ -47,7 +47,7 @@ QStringList actionFields(const CrashAction& action)
         break;
     }
     return {QStringLiteral("post"), action.voucher, l.number, l.trans, l.date, l.party, l.product,
-            l.code, l.cmpid, l.psrno, l.qty, l.rate, l.amount};
+            l.code, l.cmpid, l.psrno, l.figures.qty.text(), l.figures.rate.text(), l.figures.amount.text()};
 }
 
 const std::pair<const char*, CrashAction::Kind> kMasterKinds[] = {{"company", CrashAction::Kind::Company},
@@ -90,7 +90,7 @@ CrashAction actionOf(const QStringList& f)
         return action;
     }
     action.line = {f.value(2), f.value(3), f.value(4), f.value(5), f.value(6), f.value(7),
-                   f.value(8), f.value(9), f.value(10), f.value(11), f.value(12)};
+                   f.value(8), f.value(9), readLineFigures(f.value(10), f.value(11), f.value(12))};
     return action;
 }
 

@@ -110,13 +110,15 @@ void StockScreen::pickProduct()
     if (!isPick(list))
         return;
     const int r = list->row();
+    // The product's key is the picked row's; the boxes only show it.
+    const QString serial = list->text(r, kNameColumn + 1);
+    const QString cmpid = list->text(r, kNameColumn + 3);
     m_controls.setTextOf(kProduct, list->text(r, kNameColumn));
-    m_controls.setTextOf(kSerial, list->text(r, kNameColumn + 1));
+    m_controls.setTextOf(kSerial, serial);
     m_controls.setTextOf(kCompany, list->text(r, kNameColumn + 2));
-    m_controls.setTextOf(kCompanyId, list->text(r, kNameColumn + 3));
+    m_controls.setTextOf(kCompanyId, cmpid);
     m_products->hide();
-    const double psrno = leadingNumber(m_controls.textOf(kSerial));
-    const QString cmpid = m_controls.textOf(kCompanyId);
+    const double psrno = leadingNumber(serial);
     guarded(m_context.messages, [&] {
         showFigures(productTotals(m_context.store, psrno, cmpid));
         m_controls.grid(kItemCodeList)->setRows(productItemCodes(m_context.store, psrno, cmpid));

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "presentation/voucherrules.h"
 #include "screens/common/controls.h"
 #include "shop/vouchers/voucherbook.h"
 
 #include <QString>
-#include <QStringList>
 #include <span>
 
 namespace zelvor {
@@ -15,6 +15,8 @@ struct VoucherVariant {
     QString formName;
     QString caption;
     const VoucherBook& book;
+    // What the voucher's form does differently on this screen.
+    const VoucherRules& rules;
 
     std::span<const ControlSpec> layout;
 
@@ -26,24 +28,8 @@ struct VoucherVariant {
     // The lines grid's first column is widened when a party pick or a recall loads a voucher.
     bool loadWidensLines;
 
-    // A party pick by Enter also allows a cancellation (a pick by click always does).
-    bool enterPickEnablesCancel;
-
-    // Settling: the boxes emptied by the reset after settling, in this order.
-    QStringList settleEmpties;
-    // The type put back into "C/D" after settling; empty for none.
-    QString settleRestartType;
     // A click on the lines grid shows the voucher's lines in detail.
     bool detailsOnLinesClick;
-
-    // Cancelling.
-    // With no header stored, the total box keeps its text (else it is emptied).
-    bool cancelKeepsTotalWithoutHeader;
-    // After a cancellation the lines grid is emptied (else it keeps the cancelled lines).
-    bool cancelClearsLines;
-    QStringList cancelEmpties;
-    // Print is not among them: it goes with the stored voucher on view.
-    QStringList cancelDisables;
 
     // Recall: Esc in the number box hides the product list.
     bool escInNumberHidesProducts;

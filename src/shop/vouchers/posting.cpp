@@ -5,7 +5,6 @@
 #include "shop/vouchers/journalfigures.h"
 #include "shop/values/numbers.h"
 #include "shop/accounts/payments.h"
-#include "shop/vouchers/lineproduct.h"
 #include "shop/stock/stockfigures.h"
 #include "shop/vouchers/voucherbook.h"
 #include "shop/vouchers/voucherclaims.h"
@@ -31,17 +30,6 @@ struct CheckedLine {
     QString amountField;
 };
 
-const QString kQtyField = QStringLiteral("Qty");
-const QString kAmountField = QStringLiteral("Amount");
-
-const QString kRateField = QStringLiteral("Rate");
-
-// The typed field whose size made quantity times rate overflow.
-QString overflowingField(Decimal qty, Decimal rate)
-{
-    return absolute(rate) > absolute(qty) ? kRateField : kQtyField;
-}
-
 CheckedLine checkLine(const VoucherKey& key, const LineFields& fields)
 {
     // A line of no type, or another one, would stand in neither the cash nor the credit books.
@@ -53,12 +41,10 @@ CheckedLine checkLine(const VoucherKey& key, const LineFields& fields)
     line.headerNumber = key.wholeNumber();
     line.number = QString::number(line.headerNumber);
     line.psrno = requireWholeNumber(fields.psrno, QStringLiteral("Product serial number"));
-    line.qty = requireDecimal(fields.qty, kQtyField);
-    line.rate = requireDecimal(fields.rate, kRateField);
-    if (readDecimal(QStringView(fields.amount).trimmed()).problem == DecimalProblem::NotANumber)
-        product(line.qty, line.rate, overflowingField(line.qty, line.rate));
-    line.amount = requireDecimal(fields.amount, kAmountField);
-    line.amountField = fields.amount == lineAmount(fields.qty, fields.rate) ? kQtyField : kAmountField;
+    line.qty = fields.figures.qty;
+    line.rate = fields.figures.rate;
+    line.amount = fields.figures.amount;
+    line.amountField = line.amount == productInRange(line.qty, line.rate) ? kQtyField : kAmountField;
     return line;
 }
 

@@ -2,6 +2,7 @@
 
 #include "shop/vouchers/discount.h"
 #include "core/outcome.h"
+#include "shop/vouchers/linefigures.h"
 #include "shop/vouchers/voucherrows.h"
 
 #include <QString>
@@ -27,9 +28,7 @@ struct LineFields {
     QString code;  // the item code
     QString cmpid; // from the product pick
     QString psrno; // from the product pick
-    QString qty;
-    QString rate;
-    QString amount;
+    LineFigures figures; // read once from the texts typed (readLineFigures)
     // The date's sortable key (DateFormat::key of date), stored beside it; null when it names no date.
     QVariant dateKey = {};
     // The number was proposed for a new voucher and nothing is stored under it from this screen
@@ -53,8 +52,8 @@ struct PostResult {
 // and the voucher's header, all or nothing. A new voucher whose number another counter stored
 // first gets the next free number, and the first message says so. Lost races with other counters
 // are run again, a few times. Refuses (InputError) a line whose type is not C or D, without a picked
-// product, with a number field that is not a number, or whose figures would overflow (naming
-// the field typed), before anything is written.
+// product, with a voucher or serial number that is not a number, or whose figures would overflow
+// (naming the field typed), before anything is written.
 PostResult postLine(const Store& store, const VoucherBook& book, const LineFields& fields);
 
 } // namespace zelvor

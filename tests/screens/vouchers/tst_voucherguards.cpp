@@ -60,6 +60,8 @@ private Q_SLOTS:
     void strayEnterStartsNoVoucher();
     void typedOverProductIsNotPosted_data() { screens(); }
     void typedOverProductIsNotPosted();
+    void hiddenBoxesOnlyShowThePick_data() { screens(); }
+    void hiddenBoxesOnlyShowThePick();
     void billPrintsTheDiscountAndGrandTotal();
     void addKeepsTheStoredDiscountTrue();
     void cancelledDSaleNoLongerOwes();
@@ -211,6 +213,22 @@ void VoucherGuardsTest::typedOverProductIsNotPosted()
     s.button(kAdd)->click();
     QCOMPARE(s.shop.db.rows(QStringLiteral("select cmpid, psrno, prodname from %1").arg(s.variant.book.lineTable)),
              QStringList{QStringLiteral("TAT|1|TEA")});
+}
+
+// The picked product's key is kept beside the screen, not in its hidden boxes: text that lands
+// there is not posted.
+void VoucherGuardsTest::hiddenBoxesOnlyShowThePick()
+{
+    QFETCH(bool, purchase);
+    OnScreen s(purchase);
+    s.type(kType, QStringLiteral("c"));
+    s.keyLine(QStringLiteral("so"), QStringLiteral("2"));
+    QCOMPARE(s.text(kCompanyId) + QLatin1Char('|') + s.text(kSerial), QStringLiteral("HUL|1"));
+    s.box(kCompanyId)->setText(QStringLiteral("TAT"));
+    s.box(kSerial)->setText(QStringLiteral("7"));
+    s.button(kAdd)->click();
+    QCOMPARE(s.shop.db.rows(QStringLiteral("select cmpid, psrno, prodname from %1").arg(s.variant.book.lineTable)),
+             QStringList{QStringLiteral("HUL|1|SOAP")});
 }
 
 void VoucherGuardsTest::billPrintsTheDiscountAndGrandTotal()

@@ -36,9 +36,7 @@ LineFields pickedLine(const TestShop& shop, const QString& number, const QString
             .code = product->model,
             .cmpid = product->cmpid,
             .psrno = product->psrno,
-            .qty = qty,
-            .rate = product->rate,
-            .amount = lineAmount(qty, product->rate),
+            .figures = readLineFigures(qty, product->rate, lineAmount(qty, product->rate)),
             .dateKey = shop.dates.key(shop.dates.today())};
 }
 

@@ -201,7 +201,7 @@ void PostingTest::largeFiguresKeepTheirDigits()
 {
     VoucherShop shop;
     LineFields fields = VoucherShop::line("1", "C", "TEA", "3", "1234567.89");
-    QCOMPARE(fields.amount, QStringLiteral("3703703.67"));
+    QCOMPARE(fields.figures.amount.text(), QStringLiteral("3703703.67"));
     PostResult posted = post(shop, salesBook(), fields);
     QCOMPARE(posted.total, QStringLiteral("3703703.67"));
     QCOMPARE(shop.db.rows(QStringLiteral("select netamt from salesmain")), QStringList{"3703703.67"});
@@ -238,25 +238,25 @@ void PostingTest::refusedLineWritesNothing()
     QFETCH(QString, text);
     QFETCH(QString, message);
     VoucherShop shop;
-    LineFields fields = VoucherShop::line("1", "D", "SOAP", "2", "12.5");
-    if (field == QLatin1String("qty"))
-        fields.qty = text;
-    else if (field == QLatin1String("rate"))
-        fields.rate = text;
-    else if (field == QLatin1String("amount"))
-        fields.amount = text;
-    else if (field == QLatin1String("psrno"))
-        fields.psrno = text;
-    else if (field == QLatin1String("number"))
-        fields.number = text;
-    else if (field == QLatin1String("product"))
-        fields.product = text;
-    else if (field == QLatin1String("trans"))
-        fields.trans = text;
-    else
-        fields.cmpid = fields.psrno = text;
     const QStringList before = everything(shop);
     try {
+        // The figures are read as the screen hands the line over, the rest when it is posted.
+        QStringList typed = {QStringLiteral("2"), QStringLiteral("12.5"), QStringLiteral("25")};
+        const int figure = int(QStringList{"qty", "rate", "amount"}.indexOf(field));
+        if (figure >= 0)
+            typed[figure] = text;
+        LineFields fields = VoucherShop::line("1", "D", "SOAP", "2", "12.5");
+        fields.figures = readLineFigures(typed.at(0), typed.at(1), typed.at(2));
+        if (field == QLatin1String("psrno"))
+            fields.psrno = text;
+        else if (field == QLatin1String("number"))
+            fields.number = text;
+        else if (field == QLatin1String("product"))
+            fields.product = text;
+        else if (field == QLatin1String("trans"))
+            fields.trans = text;
+        else if (field == QLatin1String("picked"))
+            fields.cmpid = fields.psrno = text;
         post(shop, purchase ? purchaseBook() : salesBook(), fields);
         QFAIL("the line was posted");
     } catch (const InputError& error) {

@@ -8,6 +8,7 @@
 #include "shop/vouchers/voucherbook.h"
 #include "core/errors.h"
 #include "shop/accounts/ledgerbalance.h"
+#include "shop/vouchers/lineproduct.h"
 #include "store/units.h"
 #include "support/testdb.h"
 
@@ -84,9 +85,8 @@ private:
                                     .code = QString(),
                                     .cmpid = product == 2 ? QStringLiteral("TAT") : QStringLiteral("HUL"),
                                     .psrno = QString::number(product + 1),
-                                    .qty = qty,
-                                    .rate = QStringLiteral("2.5"),
-                                    .amount = QString::number(qty.toDouble() * 2.5),
+                                    .figures = readLineFigures(qty, QStringLiteral("2.5"),
+                                                               lineAmount(qty, QStringLiteral("2.5"))),
                                     .dateKey = m_dates.key(m_dates.today()),
                                     .newVoucher = l == 0};
             const PostResult posted = postLine(m_store, book, fields);

@@ -5,6 +5,7 @@
 #include "shop/vouchers/posting.h"
 #include "shop/vouchers/voucherbook.h"
 #include "core/errors.h"
+#include "shop/vouchers/lineproduct.h"
 #include "support/testdb.h"
 
 #include <QElapsedTimer>
@@ -77,9 +78,8 @@ private:
                                     .code = QString(),
                                     .cmpid = QStringLiteral("HUL"),
                                     .psrno = QString::number(product + 1),
-                                    .qty = qty,
-                                    .rate = QStringLiteral("2.5"),
-                                    .amount = QString::number(qty.toDouble() * 2.5),
+                                    .figures = readLineFigures(qty, QStringLiteral("2.5"),
+                                                               lineAmount(qty, QStringLiteral("2.5"))),
                                     .dateKey = m_dates.key(m_dates.today()),
                                     .newVoucher = l == 0};
             try {
