@@ -96,7 +96,7 @@ std::vector<Measurement> measurements()
          {{Kind::Ratio, 2, kLarge}, {Kind::Growth, 1.2, kLarge}, {Kind::Ratio, 3, kLarge, Engine::Server}}},
         {QStringLiteral("product_refill"), QStringLiteral("product list refilled after an Add"),
          QStringLiteral("bare query of the same page"), refillProductList,
-         [](Shop& shop) { return barePage(shop, productRefill()); }},
+         [](Shop& shop) { return barePage(shop, productRefill(*shop.store)); }},
         {QStringLiteral("receipt_add"), QStringLiteral("receipt Add, the account's receipts listed"),
          QStringLiteral("bare transaction, same writes"), receiptAdd, bareReceipt,
          {{Kind::Ratio, 2, kLarge}, {Kind::Growth, 1.2, kLarge}}},

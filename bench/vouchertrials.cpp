@@ -91,7 +91,7 @@ Trial addSaleLine(Shop& shop, AddTimed timed)
     trial.timed = [sale, line, timed, &store] {
         sale->post(*line);
         if (timed == AddTimed::WithRefill)
-            pagedRows(store, productRefill(), kFirstPageRows);
+            pagedRows(store, productRefill(store), kFirstPageRows);
     };
     trial.after = [sale, line] {
         if (++*line < 3)
@@ -112,7 +112,7 @@ Trial refillProductList(Shop& shop)
     const Store& store = *shop.store;
     Trial trial;
     trial.timed = [rows, &store] {
-        *rows = pagedRows(store, productRefill(), kFirstPageRows).first.rows.size();
+        *rows = pagedRows(store, productRefill(store), kFirstPageRows).first.rows.size();
     };
     trial.after = [rows, &shop] {
         // The first page; the rest comes as the list is scrolled.

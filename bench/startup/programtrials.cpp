@@ -196,7 +196,7 @@ int runMemoryProbe(const QString& folder, const QString& out)
         Grid* list = sales ? sales->findChild<Grid*>(QLatin1String(voucherctl::kProductList)) : nullptr;
         if (!list)
             return 3;
-        list->bindPaged(program->store(), productRefill());
+        list->bindPaged(program->store(), productRefill(program->store()));
         list->text(kScrolledRows, 0);
         QCoreApplication::processEvents();
         if (list->dataRows() < std::min(kScrolledRows, int(program->store().scalar(

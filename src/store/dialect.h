@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/engine.h"
+#include "store/paging.h"
 
 #include <QString>
 #include <QStringList>
@@ -86,9 +87,12 @@ public:
     // and the statement that reads that setting.
     virtual QString bulkCache(const QString& setting) const = 0;
     virtual QString cacheSetting() const = 0;
-    // Whether the engine narrows its walk of an index by every bound a statement puts on the key (the
-    // server), rather than walking it from one lower bound only (the file).
-    virtual bool joinsIndexBounds() const = 0;
+    // For the pages after the first of a list of the names that begin with one of the patterns:
+    // its rows once past the first name, which all lie below bound, written so that the engine
+    // reads each page off the name's index from the last name read on; none where the first page's
+    // condition serves as well.
+    virtual std::optional<Condition> namesBelow(const QString& column, const QVariantList& patterns,
+                                                const QString& bound) const = 0;
     // A condition true for the rows whose column begins with the bound text (a LIKE pattern ending
     // in %), without regard to case, served by an index; and the same condition no index serves.
     virtual QString startsWith(const QString& column) const = 0;

@@ -7,6 +7,7 @@
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <algorithm>
 
 namespace zelvor {
 
@@ -18,6 +19,18 @@ const char* const kPrefixSearched[][2] = {
     {"suppliermaster", "suppname"},
     {"companymaster", "companyname"},
 };
+
+// Letters typed and the one wildcard after them, all ASCII: every name that begins with them lies
+// between them and their bound, whichever way the engine folds the other letters' case.
+bool isPlainAsciiPrefix(const QString& pattern)
+{
+    if (!pattern.endsWith(QLatin1Char('%')))
+        return false;
+    const QString letters = pattern.chopped(1);
+    return !letters.isEmpty() && std::all_of(letters.begin(), letters.end(), [](QChar c) {
+        return c.unicode() < 128 && c != QLatin1Char('%') && c != QLatin1Char('_');
+    });
+}
 
 } // namespace
 
@@ -234,9 +247,15 @@ QString ServerDialect::cacheSetting() const
     return {};
 }
 
-bool ServerDialect::joinsIndexBounds() const
+// The server narrows its walk of an index by every bound a statement puts on the key: the names
+// between the last one read and the bound are a range it reckons with, so that it walks the index
+// in order instead of sorting the rest.
+std::optional<Condition> ServerDialect::namesBelow(const QString& column, const QVariantList& patterns,
+                                                   const QString& bound) const
 {
-    return true;
+    if (!std::all_of(patterns.begin(), patterns.end(), [](const QVariant& p) { return isPlainAsciiPrefix(p.toString()); }))
+        return std::nullopt;
+    return Condition{QStringLiteral("%1 < ?").arg(nameKey(column)), {bound}};
 }
 
 // No escape character, as in the file: a typed backslash is a backslash.

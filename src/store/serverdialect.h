@@ -40,7 +40,8 @@ public:
     int rowsPerStatement() const override;
     QString bulkCache(const QString& setting) const override;
     QString cacheSetting() const override;
-    bool joinsIndexBounds() const override;
+    std::optional<Condition> namesBelow(const QString& column, const QVariantList& patterns,
+                                        const QString& bound) const override;
     QString startsWith(const QString& column) const override;
     QString startsWithUnindexed(const QString& column) const override;
     QString inNumberList(const QString& column) const override;

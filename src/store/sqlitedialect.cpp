@@ -190,9 +190,18 @@ QString SqliteDialect::cacheSetting() const
     return QStringLiteral("PRAGMA cache_size");
 }
 
-bool SqliteDialect::joinsIndexBounds() const
+// The file walks an index from one lower bound only: given the first page's condition, it would
+// take the list's start from it in place of the last name read, and read the list from its start
+// again for each page. So the bound is the index's, and the patterns are checked on the rows it gives.
+std::optional<Condition> SqliteDialect::namesBelow(const QString& column, const QVariantList& patterns,
+                                                   const QString& bound) const
 {
-    return false;
+    QStringList matches;
+    for (qsizetype i = 0; i < patterns.size(); ++i)
+        matches << startsWithUnindexed(column);
+    QVariantList values{bound};
+    values << patterns;
+    return Condition{QStringLiteral("%1 < ? and (%2)").arg(nameKey(column), matches.join(QStringLiteral(" or "))), values};
 }
 
 QString SqliteDialect::startsWith(const QString& column) const

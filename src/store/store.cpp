@@ -253,11 +253,6 @@ QString Store::nameKey(const QString& column) const
     return m_dialect->nameKey(column);
 }
 
-bool Store::joinsIndexBounds() const
-{
-    return m_dialect->joinsIndexBounds();
-}
-
 QString Store::startsWithUnindexed(const QString& column) const
 {
     return m_dialect->startsWithUnindexed(column);
@@ -328,9 +323,10 @@ void Store::letGo(const QString& slot) const
         scalar(m_dialect->letGoStatement(), {claimed.name.toLower()});
 }
 
-QString Store::rowKey(const QString& table) const
+QString Store::rowKey(const QString& table, const QString& alias) const
 {
-    return m_dialect->rowKey(table);
+    const QString key = m_dialect->rowKey(table);
+    return alias.isEmpty() ? key : alias + QLatin1Char('.') + key;
 }
 
 QString Store::forUpdate() const

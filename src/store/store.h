@@ -70,14 +70,13 @@ public:
     // A text as the engine compares texts without regard to case: texts it takes for equal have
     // the same key.
     QString caseKey(const QString& text) const;
-    // Whether the engine narrows its walk of an index by every bound a statement puts on the key,
-    // rather than walking it from one lower bound only.
-    bool joinsIndexBounds() const;
     // The same condition written so that the engine does not pick an index for it (one that
     // serves another condition of the query better).
     QString startsWithUnindexed(const QString& column) const;
-    // The column that tells a table's rows apart in the order they were stored.
-    QString rowKey(const QString& table) const;
+    // The column that tells a table's rows apart in the order they were stored, of the table
+    // itself or of the table as the statement names it (alias "p" gives "p.<key>"): what a list
+    // is ordered by last, so that no two of its rows tie, and what names one row.
+    QString rowKey(const QString& table, const QString& alias = {}) const;
     // A header's voucher number (a whole number) as the line rows hold it, so that a header's
     // lines are found through their index.
     QString asLineNumber(const QString& column) const;

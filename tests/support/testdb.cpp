@@ -82,12 +82,16 @@ ServerAddress testServer()
     return {fields.at(0), fields.at(1).toInt(), QStringLiteral("postgres"), fields.at(2), QStringLiteral("quvexmo7254")};
 }
 
-TestDb::TestDb(Start start)
+TestDb::TestDb(Start start) : TestDb(testEngine(), start)
+{
+}
+
+TestDb::TestDb(Engine engine, Start start)
 {
     if (!m_dir.isValid())
         qFatal("cannot make a temporary folder");
     const bool withSchema = start == Start::WithSchema;
-    if (testEngine() == Engine::SQLite) {
+    if (engine == Engine::SQLite) {
         m_store = withSchema ? createDatabase(path()) : std::make_unique<Store>(path());
         return;
     }

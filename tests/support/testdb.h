@@ -25,6 +25,8 @@ public:
     // gets an older schema.
     enum class Start { WithSchema, Empty };
     explicit TestDb(Start start = Start::WithSchema);
+    // On the engine named, whichever the run uses: for comparing the two engines in one test.
+    explicit TestDb(Engine engine, Start start = Start::WithSchema);
     ~TestDb();
     TestDb(const TestDb&) = delete;
     TestDb& operator=(const TestDb&) = delete;

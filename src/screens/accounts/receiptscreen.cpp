@@ -118,7 +118,7 @@ void ReceiptScreen::connectNameList()
     auto listAccountReceipts = [this] {
         const QString account = m_controls.textOf(kAccount);
         if (!account.isEmpty())
-            showAccountList(ledgerReceiptsOf(account));
+            showAccountList(ledgerReceiptsOf(m_context.store, account));
     };
     connect(list, &Grid::clicked, this, [this, list, name, listAccountReceipts] {
         copyCurrentCell(list, name);

@@ -131,7 +131,7 @@ void VoucherScreen::lookUpItemCode()
 
 void VoucherScreen::fillProductList()
 {
-    guarded(m_context.messages, [&] { m_controls.grid(kProductList)->bindPaged(m_context.store, productRefill()); });
+    guarded(m_context.messages, [&] { m_controls.grid(kProductList)->bindPaged(m_context.store, productRefill(m_context.store)); });
 }
 
 void VoucherScreen::takeVoucher(const QString& number, const QString& type)

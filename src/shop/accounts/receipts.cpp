@@ -30,10 +30,11 @@ ReceiptSource receiptTableRowsOf(const QString& account)
             {account}};
 }
 
-ReceiptSource ledgerReceiptsOf(const QString& account)
+ReceiptSource ledgerReceiptsOf(const Store& store, const QString& account)
 {
     return {QStringLiteral("select refno, dat as Date1, ac as Name_of_Account, credit as Amount "
-                           "from ledger where accnm = ? and type = 'receipt' order by rowid"),
+                           "from ledger where accnm = ? and type = 'receipt' order by %1")
+                .arg(store.rowKey(QStringLiteral("ledger"))),
             {account}};
 }
 
@@ -83,7 +84,7 @@ ReceiptAdded addReceipt(const Store& store, const DateFormat& dates, const Recei
         added.outcome << QStringLiteral("Receipt No %1 was already taken; the receipt was booked as No %2").arg(refno).arg(booked);
     added.outcome << QStringLiteral("balance counted");
     added.outcome.inform(QStringLiteral("Item Added successfully"));
-    added.accountReceipts = readReceiptList(store, ledgerReceiptsOf(entry.account));
+    added.accountReceipts = readReceiptList(store, ledgerReceiptsOf(store, entry.account));
     added.nextReceiptNo = nextReceiptNumber(store);
     return added;
 }

@@ -26,7 +26,7 @@ PagedQuery allReceiptTableRows(const Store& store);
 // The receipt table's rows of an account.
 ReceiptSource receiptTableRowsOf(const QString& account);
 // The receipts booked in the ledger to an account.
-ReceiptSource ledgerReceiptsOf(const QString& account);
+ReceiptSource ledgerReceiptsOf(const Store& store, const QString& account);
 
 // The rows of a source, with the total of their Amount column (0 without rows or without the column).
 struct ReceiptList {

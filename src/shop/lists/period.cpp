@@ -36,8 +36,9 @@ PeriodRows rowsInPeriod(const Store& store, const DateFormat& dates, const Perio
     // Two searches, so that each uses an index that starts with the condition's columns and goes
     // on with the key (the engine would take one "or" of both for the condition alone).
     const QString condition = period.condition.isEmpty() ? QString() : period.condition + QStringLiteral(" and ");
-    const QString select = QStringLiteral("select %1, datkey as %2, dat as %3, rowid as %4 from %5 where %6")
-                               .arg(period.columns, kKeyColumn, kTextColumn, kRowColumn, period.table, condition);
+    const QString select = QStringLiteral("select %1, datkey as %2, dat as %3, %4 as %5 from %6 where %7")
+                               .arg(period.columns, kKeyColumn, kTextColumn, store.rowKey(period.table), kRowColumn,
+                                    period.table, condition);
     QVariantList values = period.values;
     values << dateKey(period.from) << dateKey(period.to);
     values << period.values;
@@ -60,8 +61,9 @@ PeriodRows rowsInPeriod(const Store& store, const DateFormat& dates, const Perio
 PeriodStatement periodStatement(const Store& store, const DateFormat& dates, const PeriodQuery& period)
 {
     const QString condition = period.condition.isEmpty() ? QString() : period.condition + QStringLiteral(" and ");
-    QSqlQuery keyless = store.query(QStringLiteral("select rowid as %1, dat as %2 from %3 where %4datkey is null")
-                                        .arg(kRowColumn, kTextColumn, period.table, condition),
+    const QString rowKey = store.rowKey(period.table);
+    QSqlQuery keyless = store.query(QStringLiteral("select %1 as %2, dat as %3 from %4 where %5datkey is null")
+                                        .arg(rowKey, kRowColumn, kTextColumn, period.table, condition),
                                     period.values);
     PeriodStatement result;
     QStringList listed;
@@ -77,11 +79,11 @@ PeriodStatement periodStatement(const Store& store, const DateFormat& dates, con
     QString inPeriod = QStringLiteral("datkey between ? and ?");
     if (!listed.isEmpty()) {
         // One bound text however many there are: a list of "?" would meet the engine's limit.
-        inPeriod = QStringLiteral("(%1 or %2)").arg(inPeriod, store.inNumberList(QStringLiteral("rowid")));
+        inPeriod = QStringLiteral("(%1 or %2)").arg(inPeriod, store.inNumberList(rowKey));
         values << QStringLiteral("[%1]").arg(listed.join(QLatin1Char(',')));
     }
     result.rows = {period.columns, QStringLiteral("from ") + period.table, {condition + inPeriod, values},
-                   {QStringLiteral("datkey"), QStringLiteral("rowid")}};
+                   {QStringLiteral("datkey"), rowKey}};
     // Once past the rows without a key, a page starts at the last key read and ends with the period.
     QVariantList later = period.values;
     later << dateKey(period.to);

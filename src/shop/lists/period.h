@@ -43,7 +43,7 @@ PeriodRows rowsInPeriod(const Store& store, const DateFormat& dates, const Perio
 
 // The same rows as one query in date key order (rows without a key first, in the order they
 // were stored), for a grid fetched a page at a time. Rows without a key are read back from their
-// text once, here: those in the period are named by their rowid.
+// text once, here: those in the period are named by their row key.
 struct PeriodStatement {
     PagedQuery rows;
     int unreadable = 0; // as PeriodRows::unreadable

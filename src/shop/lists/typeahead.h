@@ -21,12 +21,6 @@ QVariantList typedPrefix(const QString& typed);
 // The typed text and its capitals (é gives É, ß gives SS), each followed by "%".
 QVariantList typedOrCapitals(const QString& typed);
 
-// The rows of `from` whose `name` column begins with one of the patterns (LIKE patterns ending in
-// "%"), in name order and then in the order they were stored (`rowKey`, the rowid of the named
-// table), served by the name's index on every page.
-PagedQuery namesBeginning(const Store& store, const QString& columns, const QString& from, const QString& name, const QString& rowKey,
-                          const QVariantList& patterns);
-
 // The parties whose name begins with the typed text, taking the text as typed and in capitals,
 // so that a screen which keeps lower case also finds the names the party master stored in
 // capitals, accented letters included. In name order, as a shop can have a hundred thousand.

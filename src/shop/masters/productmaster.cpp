@@ -114,7 +114,8 @@ namespace {
 void changeProduct(const Store& store, const ProductFields& fields, qint64 psrno)
 {
     const QVariant before = store.scalar(
-        QStringLiteral("select prodname from productmaster where cmpid=? and psrno=? order by rowid limit 1"),
+        QStringLiteral("select prodname from productmaster where cmpid=? and psrno=? order by %1 limit 1")
+            .arg(store.rowKey(QStringLiteral("productmaster"))),
         {fields.cmpid, psrno});
     if (!before.isValid())
         throw UserError(QStringLiteral("No product with Company Code %1 and Product Sr. No %2; nothing was changed")

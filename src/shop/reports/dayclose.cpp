@@ -26,7 +26,7 @@ Tally tally(const Store& store, const DateFormat& dates, const QString& table, c
             const QString& condition, const QVariantList& values, QDate day)
 {
     const PeriodStatement dated =
-        periodStatement(store, dates, {QStringLiteral("rowid"), table, condition, values, day, day});
+        periodStatement(store, dates, {store.rowKey(table), table, condition, values, day, day});
     QSqlQuery rows = store.query(QStringLiteral("select %1 as worth %2").arg(worth, dated.source()),
                                  dated.rows.rows.values);
     Tally result;
@@ -40,7 +40,8 @@ Tally tally(const Store& store, const DateFormat& dates, const QString& table, c
 Tally cancelledOn(const Store& store, const DateFormat& dates, QDate day, Decimal* refunds)
 {
     QSqlQuery rows = store.query(
-        QStringLiteral("select book, trans, voucherdat, amount from cancelled where datkey = ? order by rowid"),
+        QStringLiteral("select book, trans, voucherdat, amount from cancelled where datkey = ? order by %1")
+            .arg(store.rowKey(QStringLiteral("cancelled"))),
         {dateKey(day)});
     Tally result;
     while (rows.next()) {
@@ -109,7 +110,8 @@ DayClose closeDay(const Store& store, const DateFormat& dates, QDate day, const 
 QVector<DayClose> dayCloses(const Store& store, QDate day)
 {
     QSqlQuery rows = store.query(QStringLiteral("select closedby, closedat, expected, counted from dayclose "
-                                                "where datkey = ? order by rowid desc"),
+                                                "where datkey = ? order by %1 desc")
+                                     .arg(store.rowKey(QStringLiteral("dayclose"))),
                                  {dateKey(day)});
     QVector<DayClose> closes;
     while (rows.next())

@@ -32,7 +32,8 @@ std::optional<StockFigures> stockOf(const Store& store, const QString& prodname)
     // The figures are written back changed: another counter's move of the same product waits.
     store.lock(QStringLiteral("stock ") + prodname);
     QSqlQuery query =
-        store.query(QStringLiteral("select totqty, usedqty, stk from stock where prodname=? order by rowid limit 1"),
+        store.query(QStringLiteral("select totqty, usedqty, stk from stock where prodname=? order by %1 limit 1")
+                        .arg(store.rowKey(QStringLiteral("stock"))),
                     {prodname});
     if (!query.next())
         return std::nullopt;

@@ -12,7 +12,7 @@ TypeAhead stockProductNames()
     return [](const Store& store, const QString& typed) {
         return namesBeginning(store, QStringLiteral("p.prodname, p.psrno, c.companyname, p.cmpid"),
                               QStringLiteral("from productmaster p join companymaster c on c.cmpid = p.cmpid"),
-                              QStringLiteral("p.prodname"), QStringLiteral("p.rowid"), typedPrefix(typed));
+                              QStringLiteral("p.prodname"), store.rowKey(QStringLiteral("productmaster"), QStringLiteral("p")), typedPrefix(typed));
     };
 }
 

@@ -20,8 +20,8 @@ QVector<BillLine> storedLines(const Store& store, const VoucherKey& key)
 {
     const VoucherBook& book = key.book();
     QSqlQuery query = store.query(QStringLiteral("select prodname, qty, rate, amount, party from %1 "
-                                                 "where %2=? and trans=? order by rowid")
-                                      .arg(book.lineTable, book.numberColumn),
+                                                 "where %2=? and trans=? order by %3")
+                                      .arg(book.lineTable, book.numberColumn, store.rowKey(book.lineTable)),
                                   {key.lineNumber(), key.trans()});
     QVector<BillLine> lines;
     while (query.next())
@@ -35,8 +35,8 @@ QVector<BillLine> storedLines(const Store& store, const VoucherKey& key)
 QString firstLineParty(const Store& store, const VoucherKey& key)
 {
     const VoucherBook& book = key.book();
-    QSqlQuery query = store.query(QStringLiteral("select party from %1 where %2=? and trans=? order by rowid")
-                                      .arg(book.lineTable, book.numberColumn),
+    QSqlQuery query = store.query(QStringLiteral("select party from %1 where %2=? and trans=? order by %3")
+                                      .arg(book.lineTable, book.numberColumn, store.rowKey(book.lineTable)),
                                   {key.lineNumber(), key.trans()});
     return query.next() ? cellText(query.value(QStringLiteral("party"))) : QString();
 }

@@ -45,8 +45,8 @@ QString voucherParty(const Store& store, const VoucherKey& key)
     const VoucherBook& book = key.book();
     return store
         .scalar(QStringLiteral("select coalesce((select party from %1 where %2=? and trans=?), "
-                               "(select party from %3 where %2=? and trans=? order by rowid limit 1))")
-                    .arg(book.headerTable, book.numberColumn, book.lineTable),
+                               "(select party from %3 where %2=? and trans=? order by %4 limit 1))")
+                    .arg(book.headerTable, book.numberColumn, book.lineTable, store.rowKey(book.lineTable)),
                 {key.headerNumber(), key.trans(), key.lineNumber(), key.trans()})
         .toString();
 }
@@ -85,8 +85,8 @@ Outcome cancelVoucher(const Store& store, const VoucherKey& key, const DateForma
         QSqlQuery lines = store.query(
             QStringLiteral("select coalesce((select p.prodname from productmaster p where p.cmpid=l.cmpid and "
                            "p.psrno=l.psrno), l.prodname) as prodname, qty, amount from %1 l where %2=? and trans=? "
-                           "order by rowid")
-                .arg(book.lineTable, book.numberColumn),
+                           "order by %3")
+                .arg(book.lineTable, book.numberColumn, store.rowKey(book.lineTable, QStringLiteral("l"))),
             {number, key.trans()});
         const QString amountField = QStringLiteral("Amount");
         Decimal amounts;

@@ -34,13 +34,13 @@ std::optional<Product> productByCode(const Store& store, const QString& model)
 }
 
 // Read a page at a time, like the list while a name is typed (see productNames).
-PagedQuery productRefill()
+PagedQuery productRefill(const Store& store)
 {
     return {QStringLiteral("p.prodname,(select sum(s.stk) from stock s where s.cmpid=p.cmpid and s.psrno=p.psrno) as stk,"
                            "p.cmpid,p.psrno"),
             QStringLiteral("from productmaster p"),
             {},
-            {QStringLiteral("p.cmpid"), QStringLiteral("p.psrno"), QStringLiteral("p.rowid")}};
+            {QStringLiteral("p.cmpid"), QStringLiteral("p.psrno"), store.rowKey(QStringLiteral("productmaster"), QStringLiteral("p"))}};
 }
 
 QString lineAmount(const QString& qty, const QString& rate)

@@ -23,7 +23,7 @@ std::optional<Product> productByName(const Store& store, const QString& prodname
 std::optional<Product> productByCode(const Store& store, const QString& model);
 
 // The product list after an Add: every product with its stock, by company and serial number.
-PagedQuery productRefill();
+PagedQuery productRefill(const Store& store);
 
 // The line amount shown as the quantity is typed: quantity times rate, read forgivingly; empty
 // when either is no figure of the shop or the product is too large.

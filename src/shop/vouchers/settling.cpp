@@ -27,8 +27,8 @@ PartyVoucher partyVoucher(const Store& store, const QString& party, const Vouche
     PartyVoucher found;
     // The voucher posted first comes up first; one open at another counter is left to it.
     QSqlQuery open = store.query(QStringLiteral("select %1 from %2 where party=? and trans=? and status='u' "
-                                                "group by %1 order by min(rowid)")
-                                     .arg(book.numberColumn, book.lineTable),
+                                                "group by %1 order by min(%3)")
+                                     .arg(book.numberColumn, book.lineTable, store.rowKey(book.lineTable)),
                                  {party, shown.trans()});
     QStringList elsewhere;
     while (open.next()) {

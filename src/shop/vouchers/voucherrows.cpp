@@ -14,7 +14,7 @@ TextRows voucherLines(const Store& store, const VoucherKey& key, const QStringLi
                       .arg(columns.join(QLatin1Char(',')), book.lineTable, book.numberColumn);
     if (filter == LineFilter::Unsettled)
         sql += QStringLiteral(" and status='u'");
-    sql += QStringLiteral(" order by rowid");
+    sql += QStringLiteral(" order by ") + store.rowKey(book.lineTable);
     QSqlQuery query = store.query(sql, {key.lineNumber(), key.trans()});
     return readRows(query);
 }

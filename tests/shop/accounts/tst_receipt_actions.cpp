@@ -176,7 +176,7 @@ void ReceiptActionsTest::accountListsAndTotals()
 {
     TestDb db;
     addReceiptFixture(db);
-    const ReceiptList ledger = readReceiptList(db.store(), ledgerReceiptsOf(QStringLiteral("cash")));
+    const ReceiptList ledger = readReceiptList(db.store(), ledgerReceiptsOf(db.store(), QStringLiteral("cash")));
     QCOMPARE(ledger.rows.headers, (QStringList{"refno", "Date1", "Name_of_Account", "Amount"}));
     QCOMPARE(allRows(ledger.rows), QStringList{QStringLiteral("1|01/02/2014|Ram Traders|100.5")});
     QCOMPARE(ledger.total.text(), QStringLiteral("100.5"));
@@ -186,7 +186,7 @@ void ReceiptActionsTest::accountListsAndTotals()
     QCOMPARE(allRows(table.rows), QStringList{QStringLiteral("12|01/03/2014|Rakesh|60")});
     QCOMPARE(table.total.text(), QStringLiteral("60"));
 
-    const ReceiptList none = readReceiptList(db.store(), ledgerReceiptsOf(QStringLiteral("Nobody")));
+    const ReceiptList none = readReceiptList(db.store(), ledgerReceiptsOf(db.store(), QStringLiteral("Nobody")));
     QCOMPARE(none.rows.rows.size(), 0);
     QCOMPARE(none.total.text(), QStringLiteral("0"));
 }

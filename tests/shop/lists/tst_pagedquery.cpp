@@ -110,7 +110,7 @@ void PagesTest::nullKeysArePagedThrough()
     // Cells: name, stock (none, so empty), company, serial number; a missing key sorts first.
     const QStringList expected = {"NN1|||", "NN2|||", "N3|||3", "AN||A|", "A1||A|1", "A4||A|4", "BN||B|", "B2||B|2"};
     for (const int size : {1, 2, 3, 64})
-        QCOMPARE(everyPage(db, productRefill(), size), expected);
+        QCOMPARE(everyPage(db, productRefill(db.store()), size), expected);
 }
 
 void PagesTest::aPageComesOffAnIndexInItsOrder_data()
@@ -170,7 +170,7 @@ void PagesTest::aListInStoredOrderComesOffAnIndex()
     if (list == QLatin1String("party-wise"))
         party = QStringLiteral("PARTY 1");
     const PagedQuery query = list == QLatin1String("refill")
-        ? productRefill()
+        ? productRefill(db.store())
         : listRegister(db.store(), dates, salesBook(), {QDate(2026, 11, 1), QDate(2026, 11, 30), party}).vouchers;
     const auto [first, firstValues] = pageStatement(query, {}, kFirstPageRows);
     QVERIFY(!db.sortsRows(first, firstValues));
