@@ -63,6 +63,12 @@ public:
     // so the trigger rests and the totals are counted once at the end. Nothing on the file.
     virtual QStringList pauseLedgerTotals() const = 0;
     virtual QStringList resumeLedgerTotals() const = 0;
+    // The statements that create each product's day sums (store/productsales.h), fill them from the
+    // stored invoices and keep them in step with the sales books; and those that rest their keeping
+    // around rows stored in bulk, then make them once at the end. Nothing rests on the file.
+    virtual QStringList productSales() const = 0;
+    virtual QStringList pauseProductSales() const = 0;
+    virtual QStringList resumeProductSales() const = 0;
     // After rows were stored with the row keys they had elsewhere, in a table whose row key is a
     // column of its own (rowid): the statement after which the next row stored gets a key beyond
     // theirs; empty where the engine does that by itself.

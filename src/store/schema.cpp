@@ -168,11 +168,18 @@ QStringList exactLedgerTotalsStep(const Dialect& dialect)
     return dialect.dropLedgerTotals() + dialect.ledgerTotals();
 }
 
+// 12 -> 13: each product's sales of each day, kept beside the sales books, so that a period's
+// best-selling products are summed from a year's short rows instead of every line of it.
+QStringList productSalesStep(const Dialect& dialect)
+{
+    return dialect.productSales();
+}
+
 // Each step brings the schema from its position in this list to the next version.
 using UpgradeStep = QStringList (*)(const Dialect& dialect);
 const std::vector<UpgradeStep> kUpgrades = {ledgerTotalsStep,  dateKeysStep,     receiptIndexesStep, uniqueNumbersStep,
                                            shopSettingsStep, orderedPrefixStep, orderedListsStep, usersAndJournalStep,
-                                           countersDayStep, changeCountStep, exactLedgerTotalsStep};
+                                           countersDayStep, changeCountStep, exactLedgerTotalsStep, productSalesStep};
 
 void runAll(const Store& store, const QStringList& statements)
 {

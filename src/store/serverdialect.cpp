@@ -1,6 +1,7 @@
 #include "store/serverdialect.h"
 
 #include "store/dberror.h"
+#include "store/productsales.h"
 #include "store/schema.h"
 #include "store/store.h"
 
@@ -188,6 +189,76 @@ QStringList ServerDialect::resumeLedgerTotals() const
 {
     return {QStringLiteral("DELETE FROM ledgertotals"), fillLedgerTotals(),
             QStringLiteral("ALTER TABLE ledger ENABLE TRIGGER ledgertotals_keep")};
+}
+
+namespace {
+
+const QString kNoProductSales = QStringLiteral("DELETE FROM productsales");
+
+// A trigger function that counts the row's old image out and its new one in, by calling keeper.
+QString productSalesKeeper(const QString& name, const QString& keeper)
+{
+    return QStringLiteral("CREATE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS $$\n"
+                          "BEGIN\n"
+                          "  IF TG_OP IN ('UPDATE', 'DELETE') THEN PERFORM %2; END IF;\n"
+                          "  IF TG_OP IN ('UPDATE', 'INSERT') THEN PERFORM %3; END IF;\n"
+                          "  RETURN NULL;\n"
+                          "END\n"
+                          "$$")
+        .arg(name, keeper.arg(QStringLiteral("OLD"), QStringLiteral("-1")), keeper.arg(QStringLiteral("NEW"), QStringLiteral("1")));
+}
+
+QString sqlFunction(const QString& name, const QString& parameters, const QStringList& body)
+{
+    return QStringLiteral("CREATE FUNCTION %1(%2) RETURNS void LANGUAGE sql AS $$ %3 $$")
+        .arg(name, parameters, body.join(QStringLiteral("; ")));
+}
+
+} // namespace
+
+// Each side's change is a function of its own, which both row images call.
+QStringList ServerDialect::productSales() const
+{
+    // The server refuses to read a number out of other text: such a line has no header.
+    const ProductSalesSql sql(*this, QString(), [](const QString& text) {
+        return QStringLiteral("(case when %1 ~ '^[0-9]{1,18}$' then %1::text::bigint end)").arg(text);
+    });
+    const ProductSalesSql::Side line{QStringLiteral("p_invoice"), QStringLiteral("p_trans"), QStringLiteral("p_prodname"),
+                                     QStringLiteral("p_amount"), {}, QStringLiteral("p_sign")};
+    const ProductSalesSql::Side header{QStringLiteral("p_invoice"), QStringLiteral("p_trans"), {}, {},
+                                       QStringLiteral("p_datkey"), QStringLiteral("p_sign")};
+    return {
+        sql.createTable({}),
+        sql.fill(),
+        sqlFunction(QStringLiteral("productsales_line"),
+                    QStringLiteral("p_invoice citext, p_trans citext, p_prodname citext, p_amount double precision, "
+                                   "p_sign integer"),
+                    sql.lineChange(line)),
+        sqlFunction(QStringLiteral("productsales_header"),
+                    QStringLiteral("p_invoice bigint, p_trans citext, p_datkey bigint, p_sign integer"),
+                    sql.headerChange(header)),
+        productSalesKeeper(QStringLiteral("productsales_lines"),
+                           QStringLiteral("productsales_line(%1.invoice, %1.trans, %1.prodname, %1.amount, %2)")),
+        productSalesKeeper(QStringLiteral("productsales_headers"),
+                           QStringLiteral("productsales_header(%1.invoice, %1.trans, %1.datkey, %2)")),
+        QStringLiteral("CREATE TRIGGER productsales_lines AFTER INSERT OR DELETE OR UPDATE OF invoice, trans, prodname,"
+                       " amount ON sales FOR EACH ROW EXECUTE FUNCTION productsales_lines()"),
+        QStringLiteral("CREATE TRIGGER productsales_headers AFTER INSERT OR DELETE OR UPDATE OF invoice, trans, datkey"
+                       " ON salesmain FOR EACH ROW EXECUTE FUNCTION productsales_headers()"),
+    };
+}
+
+QStringList ServerDialect::pauseProductSales() const
+{
+    return {QStringLiteral("ALTER TABLE sales DISABLE TRIGGER productsales_lines"),
+            QStringLiteral("ALTER TABLE salesmain DISABLE TRIGGER productsales_headers")};
+}
+
+QStringList ServerDialect::resumeProductSales() const
+{
+    const ProductSalesSql sql(*this, QString(), {});
+    return {kNoProductSales, sql.fill(), QStringLiteral("ALTER TABLE sales ENABLE TRIGGER productsales_lines"),
+            QStringLiteral("ALTER TABLE salesmain ENABLE TRIGGER productsales_headers")};
 }
 
 QString ServerDialect::continueRowKeys(const QString& table) const

@@ -232,7 +232,7 @@ void copyShop(const Store& from, const Store& to, const QString& datePattern, co
     // Only a counter started on the new database wrote here, and what it wrote is replaced.
     to.exec(QStringLiteral("DELETE FROM shopsettings"));
     const QHash<QString, QStringList> columns = serverColumns(to);
-    for (const QString& statement : to.dialect().pauseLedgerTotals())
+    for (const QString& statement : to.dialect().pauseLedgerTotals() + to.dialect().pauseProductSales())
         to.exec(statement);
     for (const QString& table : copiedTables()) {
         copyTable(from, to, table, columns.value(table), progress);
@@ -240,7 +240,7 @@ void copyShop(const Store& from, const Store& to, const QString& datePattern, co
         if (columns.value(table).contains(QStringLiteral("rowid")) && !continuing.isEmpty())
             to.exec(continuing);
     }
-    for (const QString& statement : to.dialect().resumeLedgerTotals())
+    for (const QString& statement : to.dialect().resumeLedgerTotals() + to.dialect().resumeProductSales())
         to.exec(statement);
     storeDatePattern(to, datePattern);
     appendJournal(to, {QStringLiteral("copy to server"), from.path(), {}, {{"server", to.path()}}});

@@ -1,6 +1,7 @@
 #include "store/sqlitedialect.h"
 
 #include "store/dberror.h"
+#include "store/productsales.h"
 #include "store/schema.h"
 #include "store/store.h"
 
@@ -133,6 +134,53 @@ QStringList SqliteDialect::resumeLedgerTotals() const
 }
 
 // The file's rowid always goes on after the highest one.
+namespace {
+
+QString trigger(const QString& name, const QString& when, const QStringList& statements)
+{
+    return QStringLiteral("CREATE TRIGGER %1 %2 BEGIN %3; END").arg(name, when, statements.join(QStringLiteral("; ")));
+}
+
+} // namespace
+
+QStringList SqliteDialect::productSales() const
+{
+    const ProductSalesSql sql(*this, QStringLiteral(" COLLATE NOCASE"),
+                              [](const QString& text) { return QStringLiteral("cast(%1 as integer)").arg(text); });
+    const auto line = [&sql](const char* row, const char* sign) {
+        return sql.lineChange(ProductSalesSql::ofRow(QLatin1String(row), QLatin1String(sign)));
+    };
+    const auto header = [&sql](const char* row, const char* sign) {
+        return sql.headerChange(ProductSalesSql::ofRow(QLatin1String(row), QLatin1String(sign)));
+    };
+    return {
+        sql.createTable(QStringLiteral(" STRICT, WITHOUT ROWID")),
+        sql.fill(),
+        trigger(QStringLiteral("productsales_lineinsert"), QStringLiteral("AFTER INSERT ON sales"), line("NEW", "1")),
+        trigger(QStringLiteral("productsales_linedelete"), QStringLiteral("AFTER DELETE ON sales"), line("OLD", "-1")),
+        trigger(QStringLiteral("productsales_lineupdate"),
+                QStringLiteral("AFTER UPDATE OF invoice, trans, prodname, amount ON sales"),
+                line("OLD", "-1") + line("NEW", "1")),
+        trigger(QStringLiteral("productsales_headerinsert"), QStringLiteral("AFTER INSERT ON salesmain"),
+                header("NEW", "1")),
+        trigger(QStringLiteral("productsales_headerdelete"), QStringLiteral("AFTER DELETE ON salesmain"),
+                header("OLD", "-1")),
+        trigger(QStringLiteral("productsales_headerupdate"),
+                QStringLiteral("AFTER UPDATE OF invoice, trans, datkey ON salesmain"),
+                header("OLD", "-1") + header("NEW", "1")),
+    };
+}
+
+QStringList SqliteDialect::pauseProductSales() const
+{
+    return {};
+}
+
+QStringList SqliteDialect::resumeProductSales() const
+{
+    return {};
+}
+
 QString SqliteDialect::continueRowKeys(const QString&) const
 {
     return {};

@@ -28,6 +28,9 @@ public:
     QStringList dropLedgerTotals() const override;
     QStringList pauseLedgerTotals() const override;
     QStringList resumeLedgerTotals() const override;
+    QStringList productSales() const override;
+    QStringList pauseProductSales() const override;
+    QStringList resumeProductSales() const override;
     QString continueRowKeys(const QString& table) const override;
 
     int storedVersion(const Store& store) const override;

@@ -36,7 +36,7 @@ const QStringList kLargeTables = {QStringLiteral("productmaster"), QStringLitera
                                   QStringLiteral("salesmain"),     QStringLiteral("sales"),
                                   QStringLiteral("purchasemain"),  QStringLiteral("purchase"),
                                   QStringLiteral("stock"),         QStringLiteral("ledger"),
-                                  QStringLiteral("receipt")};
+                                  QStringLiteral("receipt"),       QStringLiteral("productsales")};
 
 // A user who answers Yes to every question.
 class YesMessages final : public Messages {
@@ -71,9 +71,14 @@ QStringList planProblems(const Store& store, const QString& sql, const QVariantL
 {
     static const QRegularExpression scan(QStringLiteral("^SCAN (\\S+)"));
     static const QRegularExpression limited(QStringLiteral("\\blimit\\b"), QRegularExpression::CaseInsensitiveOption);
+    // The largest few of sums grouped as an index gives them: only the sums are ranked, which no
+    // index can hold in their order.
+    static const QRegularExpression ranking(QStringLiteral("\\bgroup by\\b.*\\border by\\b"),
+                                            QRegularExpression::CaseInsensitiveOption);
     const bool paged = limited.match(sql).hasMatch();
     QSqlQuery plan = store.query(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, values);
     QStringList problems;
+    QStringList sorts;
     while (plan.next()) {
         const QString detail = plan.value(QStringLiteral("detail")).toString();
         const QRegularExpressionMatch scanned = scan.match(detail);
@@ -81,7 +86,12 @@ QStringList planProblems(const Store& store, const QString& sql, const QVariantL
         if (!paged && !table.isEmpty())
             problems << QStringLiteral("reads %1 through (%2)").arg(table, detail);
         if (paged && detail.startsWith(QLatin1String("USE TEMP B-TREE")))
-            problems << QStringLiteral("sorts every matching row for one page (%1)").arg(detail);
+            sorts << detail;
+    }
+    const bool rankedSums = ranking.match(sql).hasMatch() && sorts == QStringList{QStringLiteral("USE TEMP B-TREE FOR ORDER BY")};
+    for (const QString& sort : sorts) {
+        if (!rankedSums)
+            problems << QStringLiteral("sorts every matching row for one page (%1)").arg(sort);
     }
     return problems;
 }

@@ -5,6 +5,7 @@
 #include "store/dberror.h"
 #include "store/store.h"
 #include "store/units.h"
+#include "support/productsalescheck.h"
 
 #include <QSqlQuery>
 #include <cmath>
@@ -170,6 +171,8 @@ QStringList storedProblems(const Store& store, StockRule rule)
             checkDiscounts(store, problems);
         checkStock(store, problems);
         checkLedger(store, problems);
+        // The day summary of each product's sales moves with its lines, in the same transaction.
+        problems << productSalesMismatches(store);
     } catch (const DbError& error) {
         problems << error.text() + QStringLiteral(" in: ") + error.statement();
     }

@@ -7,6 +7,7 @@
 #include "store/database.h"
 #include "store/schema.h"
 #include "store/shopcopy.h"
+#include "support/productsalescheck.h"
 #include "support/testdb.h"
 
 #include <QFile>
@@ -87,6 +88,18 @@ QString ledgerTotals(const Store& store)
     return q.next() ? q.value("receiptunits").toString() + '/' + q.value("paymentunits").toString() : QString();
 }
 
+// The day summary of each product's sales, a line per row, in an order of its own.
+QStringList productSalesText(const Store& store)
+{
+    QSqlQuery q = store.query(QStringLiteral("select datkey, prodname, units, lines from productsales"));
+    QStringList rows;
+    while (q.next())
+        rows << QStringLiteral("%1|%2|%3|%4").arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                                                  q.value(3).toString());
+    rows.sort();
+    return rows;
+}
+
 int rowsOfShop(const Store& store)
 {
     int rows = 0;
@@ -137,6 +150,9 @@ void ServerCopyTest::everyRowArrivesInItsPlace()
     }
     QVERIFY(rowsOfShop(*copied) > 100);
     QCOMPARE(ledgerTotals(*copied), ledgerTotals(*file));
+    // Made again on the server from the copied lines, once, as the file keeps it.
+    QVERIFY(!productSalesText(*file).isEmpty());
+    QCOMPARE(productSalesText(*copied), productSalesText(*file));
     QCOMPARE(copied->scalar(QStringLiteral("select value from shopsettings where name = 'dateformat'")).toString(), kPattern);
 }
 
@@ -160,6 +176,16 @@ void ServerCopyTest::theCopiedShopGoesOnWhereTheFileStopped()
                                         .cmpid = product.value("cmpid").toString(),
                                         .psrno = product.value("psrno").toString(), .figures = readLineFigures("1", "10", "10"), .dateKey = 20261218, .newVoucher = true});
     QCOMPARE(posted.number, next);
+    // The summary is kept up again once the copy is done.
+    QCOMPARE(productSalesMismatches(*copied), QStringList());
+    QCOMPARE(copied->scalar(QStringLiteral("select units from productsales where datkey = 20261218 and prodname = ?"),
+                            {product.value("prodname")})
+                 .toLongLong() -
+                 file->scalar(QStringLiteral("select coalesce(sum(units), 0) from productsales where datkey = 20261218 "
+                                             "and prodname = ?"),
+                              {product.value("prodname")})
+                     .toLongLong(),
+             100000);
     // The new line is stored after the copied ones, so the voucher lists it last.
     QCOMPARE(copied->scalar(QStringLiteral("select max(rowid) from sales where invoice = ?"), {next}).toLongLong(),
              lastLine + 1);

@@ -55,7 +55,7 @@ void StoreTest::newDatabaseHasEveryTable()
     TestDb db;
     QVERIFY(schemaProblems(db.store()).isEmpty());
     QStringList expected = {"cancelled", "companymaster", "dayclose", "journal", "ledger", "ledgertotals",
-                            "printcount", "productmaster", "purchase", "purchasemain", "receipt", "reorderlevel",
+                            "printcount", "productmaster", "productsales", "purchase", "purchasemain", "receipt", "reorderlevel",
                             "sales", "salesmain", "shopsettings", "stock", "suppliermaster", "users"};
     if (db.engine() == Engine::Server)
         expected.insert(expected.indexOf(QStringLiteral("shopsettings")), QStringLiteral("schemaversion"));

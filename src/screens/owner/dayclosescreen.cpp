@@ -9,6 +9,7 @@
 #include "screens/common/textbox.h"
 #include "screens/owner/dayclosecontrols.h"
 #include "shop/reports/daycloseprint.h"
+#include "store/store.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -39,9 +40,12 @@ const ControlSpec kLayout[] = {
 constexpr int kCaptionColumnTwips = 2400;
 constexpr int kClosedAtColumnTwips = 2400;
 
-// Who closes the day: the user the program runs as (a service's environment may name none).
-QString closingUser()
+// Who closes the day: the one signed in at the counter, whom the store names as the journal does;
+// in a shop without users, the user the program runs as (a service's environment may name none).
+QString closingUser(const Store& store)
 {
+    if (!store.user().isEmpty())
+        return store.user();
     for (const char* variable : {"USER", "LOGNAME"})
         if (const QString user = qEnvironmentVariable(variable); !user.isEmpty())
             return user;
@@ -87,7 +91,7 @@ void DayCloseScreen::closeDay()
     const QDate day = m_controls.date(kDay)->date();
     const bool closed = guarded(m_context.messages, [&] {
         const DayClose close =
-            zelvor::closeDay(m_context.store, m_context.dates, day, m_controls.textOf(kCounted), closingUser(),
+            zelvor::closeDay(m_context.store, m_context.dates, day, m_controls.textOf(kCounted), closingUser(m_context.store),
                              QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
         m_context.messages.show(QStringLiteral("Day %1 closed: cash expected %2, counted %3, difference %4")
                                     .arg(m_context.dates.text(day), close.expected.text(), close.counted.text(),

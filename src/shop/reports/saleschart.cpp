@@ -7,8 +7,6 @@
 
 #include <QSqlQuery>
 
-#include <algorithm>
-
 namespace zelvor {
 
 namespace {
@@ -28,19 +26,22 @@ void addTo(SalesChart& chart, QDate from, QDate day, const QString& trans, Decim
     kind = sum(kind, amount, kAmount);
 }
 
-// The days' sums, read off the date key's index.
+// The days' sums, read off the date key's index in its order: cash and credit beside each other.
 void keyedDays(const Store& store, SalesChart& chart, QDate from, QDate to)
 {
-    QSqlQuery days = store.query(QStringLiteral("select datkey, upper(trans) as kind, %1 as units from salesmain "
-                                                "where datkey between ? and ? group by datkey, upper(trans)")
-                                     .arg(unitsOf(voucherWorth(salesBook()))),
-                                 {dateKey(from), dateKey(to)});
+    const QString worth = voucherWorth(salesBook());
+    QSqlQuery days = store.query(
+        QStringLiteral("select datkey, %1 as cash, %2 as credit from salesmain where datkey between ? and ? group by datkey")
+            .arg(unitsOf(QStringLiteral("case when trans = 'C' then %1 end").arg(worth)),
+                 unitsOf(QStringLiteral("case when trans = 'C' then null else %1 end").arg(worth))),
+        {dateKey(from), dateKey(to)});
     while (days.next()) {
         const qint64 key = days.value(QStringLiteral("datkey")).toLongLong();
         const QDate day(int(key / 10000), int(key / 100 % 100), int(key % 100));
-        if (day.isValid())
-            addTo(chart, from, day, days.value(QStringLiteral("kind")).toString(),
-                  fromUnitsSum(days.value(QStringLiteral("units"))));
+        if (!day.isValid())
+            continue;
+        addTo(chart, from, day, QStringLiteral("C"), fromUnitsSum(days.value(QStringLiteral("cash"))));
+        addTo(chart, from, day, QStringLiteral("D"), fromUnitsSum(days.value(QStringLiteral("credit"))));
     }
 }
 
@@ -57,26 +58,6 @@ void keylessDays(const Store& store, const DateFormat& dates, SalesChart& chart,
     }
 }
 
-// Every product's sum, the ten largest picked here: the engine would sort all of them to give ten.
-QVector<ProductSales> topProducts(const Store& store, QDate from, QDate to)
-{
-    QSqlQuery products = store.query(
-        QStringLiteral("select l.prodname as product, %1 as units from salesmain h join sales l on l.invoice = %2 "
-                       "and l.trans = h.trans where h.datkey between ? and ? group by l.prodname")
-            .arg(unitsOf(QStringLiteral("l.amount")), store.asLineNumber(QStringLiteral("h.invoice"))),
-        {dateKey(from), dateKey(to)});
-    QVector<ProductSales> all;
-    while (products.next())
-        all.append({products.value(0).toString(), fromUnitsSum(products.value(1))});
-    const auto most = [](const ProductSales& a, const ProductSales& b) {
-        return a.amount != b.amount ? a.amount > b.amount : a.product < b.product;
-    };
-    const qsizetype shown = std::min<qsizetype>(kTopProducts, all.size());
-    std::partial_sort(all.begin(), all.begin() + shown, all.end(), most);
-    all.resize(shown);
-    return all;
-}
-
 } // namespace
 
 SalesChart salesChart(const Store& store, const DateFormat& dates, QDate from, QDate to)
@@ -89,7 +70,7 @@ SalesChart salesChart(const Store& store, const DateFormat& dates, QDate from, Q
             chart.days.append({day, {}, {}});
         keyedDays(store, chart, from, to);
         keylessDays(store, dates, chart, from, to);
-        chart.topProducts = topProducts(store, from, to);
+        chart.topProducts = topProducts(store, from, to, kTopProducts);
         return chart;
     });
 }

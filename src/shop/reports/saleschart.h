@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shop/reports/topproducts.h"
 #include "shop/values/decimal.h"
 
 #include <QDate>
@@ -16,11 +17,6 @@ struct DaySales {
     QDate day;
     Decimal cash;
     Decimal credit;
-};
-
-struct ProductSales {
-    QString product;
-    Decimal amount;
 };
 
 // What the sales chart shows for a period, both days included: every day of it, days without a

@@ -1,5 +1,6 @@
 #include "shop/dayfixture.h"
 
+#include "access/signin.h"
 #include "screens/common/datepicker.h"
 #include "screens/common/grid.h"
 #include "screens/common/textbox.h"
@@ -28,12 +29,12 @@ QByteArray readFile(const QString& path)
 }
 
 // The day close on the hand-worked day, printing where setup says.
+// The screen works on the counter's own connection, as the program's does.
 struct DayOnScreen {
-    explicit DayOnScreen(PrintSetup setup)
-        : desk(std::move(setup), shop.messages),
-          context{shop.db.store(), shop.messages, shop.dates, desk, nullptr}
+    explicit DayOnScreen(PrintSetup setup, const std::function<void(const TestDb&, Store&)>& atCounter = {})
+        : counter(prepared(shop.db, atCounter)), desk(std::move(setup), shop.messages),
+          context{*counter, shop.messages, shop.dates, desk, nullptr}
     {
-        dayOfTrade(shop.db);
         screen = std::make_unique<DayCloseScreen>(context);
         screen->resize(screen->sizeHint());
         showActive(screen.get());
@@ -57,7 +58,17 @@ struct DayOnScreen {
         return cells;
     }
 
+    static std::unique_ptr<Store> prepared(const TestDb& db, const std::function<void(const TestDb&, Store&)>& atCounter)
+    {
+        dayOfTrade(db);
+        std::unique_ptr<Store> store = db.connect();
+        if (atCounter)
+            atCounter(db, *store);
+        return store;
+    }
+
     TestContext shop;
+    std::unique_ptr<Store> counter;
     PrintDesk desk;
     AppContext context;
     std::unique_ptr<DayCloseScreen> screen;
@@ -70,6 +81,7 @@ class DayCloseScreenTest : public QObject {
 private Q_SLOTS:
     void showsTheDaysFigures();
     void closingTwiceListsBothTheNewestFirst();
+    void theUserSignedInClosesTheDay();
     void aCountThatIsNoNumberIsRefused();
     void printsOnEveryProfile_data();
     void printsOnEveryProfile();
@@ -100,6 +112,22 @@ void DayCloseScreenTest::closingTwiceListsBothTheNewestFirst()
     QCOMPARE(day.row(kCloses, 2).mid(2), (QStringList{"300.7", "290.5", "-10.2"}));
     QVERIFY(!day.row(kCloses, 1).at(1).isEmpty());
     QCOMPARE(day.shop.db.count(QStringLiteral("dayclose")), 2);
+}
+
+void DayCloseScreenTest::theUserSignedInClosesTheDay()
+{
+    std::unique_ptr<SignIn> signIn;
+    DayOnScreen day(PrintSetup{}, [&signIn](const TestDb& db, Store& counter) {
+        addUser(db.store(), QStringLiteral("MEERA"), Role::Owner, QStringLiteral("kesar-mango-41"));
+        addUser(db.store(), QStringLiteral("ASHA"), Role::Clerk, QStringLiteral("tulsi-leaf-77"));
+        signIn = std::make_unique<SignIn>(counter);
+        QVERIFY(signIn->attempt(QStringLiteral("asha"), QStringLiteral("tulsi-leaf-77")).user);
+    });
+    day.closeWith(QStringLiteral("300.7"));
+    day.shop.messages.take();
+    QCOMPARE(day.shop.db.rows(QStringLiteral("select closedby, expected, counted from dayclose")),
+             QStringList{"ASHA|300.7|300.7"});
+    QCOMPARE(day.row(kCloses, 1).mid(1), (QStringList{"ASHA", "300.7", "300.7", "0"}));
 }
 
 void DayCloseScreenTest::aCountThatIsNoNumberIsRefused()

@@ -150,8 +150,13 @@ void ExactSumsTest::everyTotalIsTheExactDecimal()
     const Store& store = shop.db.store();
     const QString today = shop.dates.today();
     const Generated rows{shop, count, {odd, even}, today};
+    // Stored in bulk, as a copy to the server stores them: the day summary is made once after.
+    for (const QString& statement : store.dialect().pauseProductSales())
+        store.exec(statement);
     rows.invoiceLines();
     rows.invoices();
+    for (const QString& statement : store.dialect().resumeProductSales())
+        store.exec(statement);
     rows.payments();
 
     // The bill: invoice C 1's lines, and one more that adds nothing, which counts its total again.
