@@ -45,6 +45,9 @@ Trial monthLedger(Shop& shop);
 Trial yearSalesChart(Shop& shop);
 // A product picked on the Stock screen: its totals and its item codes' list.
 Trial stockPick(Shop& shop);
+// 100,000 new products imported from a CSV file, as the Product Master's Import adds them
+// (checked, stored and journalled in one transaction), then taken away again.
+Trial importProducts(Shop& shop);
 
 // A long list's first page, and its page that reaches the end of the list (from the keys of the
 // row before it), each read as a list reads a page.

@@ -147,6 +147,9 @@ std::vector<Measurement> measurements()
                               {partyAt(0).name, dateKey(from), dateKey(to)});
          },
          {{Kind::Milliseconds, 20, kLarge}}},
+        {QStringLiteral("import_products"), QStringLiteral("CSV import of 100,000 products"),
+         QStringLiteral("bare transaction, same rows"), importProducts, bareProductRows,
+         {{Kind::Milliseconds, 2000, kLarge}}},
         {QStringLiteral("stock_pick"), QStringLiteral("stock enquiry pick"), QStringLiteral("bare query of its sums"),
          stockPick,
          [](Shop& shop) {

@@ -17,6 +17,8 @@ Trial bareSaleLine(Shop& shop);
 // A bare transaction with only the writes of cancelling a three-line voucher: three stock rows
 // given back, the lines and the header deleted.
 Trial bareCancellation(Shop& shop);
+// A bare transaction storing the rows of the import alone, one statement prepared once.
+Trial bareProductRows(Shop& shop);
 // A bare query of the rows that match `sql` with `values`, every column of every row read.
 Trial bareQuery(Shop& shop, const QString& sql, const QVariantList& values);
 // The bare statement of a list's first page: the same query an action reads its first page with.

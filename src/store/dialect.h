@@ -85,6 +85,16 @@ public:
     // What a name column is ordered by when it is listed by the letters typed: the column on the
     // file, its folded text in byte order on the server, which the prefix index holds in that order.
     virtual QString nameKey(const QString& column) const = 0;
+    // A text as the engine compares texts without regard to case: two texts it takes for equal
+    // have the same key.
+    virtual QString caseKey(const QString& text) const = 0;
+    // How many rows one statement of work in bulk carries: rows stored, or things looked up.
+    virtual int rowsPerStatement() const = 0;
+    // For work on many rows at once: the statement that has the engine keep more of the
+    // database in memory meanwhile (empty where it needs none), given its setting as it was;
+    // and the statement that reads that setting.
+    virtual QString bulkCache(const QString& setting) const = 0;
+    virtual QString cacheSetting() const = 0;
     // For the pages after the first of a list of the names that begin with one of the patterns:
     // its rows once past the first name, which all lie below bound, written so that the engine
     // reads each page off the name's index from the last name read on; none where the first page's

@@ -64,16 +64,25 @@ QJsonObject rowFigures(const Store& store, const QString& table, const QString& 
     return figures;
 }
 
-QString journalHash(const QString& previous, const JournalRow& row)
+namespace {
+
+// The hash of a row whose figures are already written as text.
+QString hashOf(const QString& previous, const JournalRow& row, const QString& before, const QString& after)
 {
     // Each field ends with a separator no text field holds, so no two rows hash the same text.
-    const QStringList fields = {previous,       QString::number(row.seq),       row.at,
-                                row.host,       row.user,                       row.entry.action,
-                                row.entry.key,  figuresText(row.entry.before), figuresText(row.entry.after)};
+    const QStringList fields = {previous,         QString::number(row.seq), row.at,    row.host, row.user,
+                                row.entry.action, row.entry.key,            before,    after};
     QByteArray content;
     for (const QString& field : fields)
         content += field.toUtf8() + '\x1f';
     return QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex());
+}
+
+} // namespace
+
+QString journalHash(const QString& previous, const JournalRow& row)
+{
+    return hashOf(previous, row, figuresText(row.entry.before), figuresText(row.entry.after));
 }
 
 namespace {
@@ -100,42 +109,52 @@ QJsonObject openingFigures(const Store& store)
     return highs;
 }
 
-void insertRow(const Store& store, const QString& previous, JournalRow& row)
-{
-    row.at = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
-    row.host = QSysInfo::machineHostName();
-    row.user = store.user();
-    row.hash = journalHash(previous, row);
-    store.exec(QStringLiteral("insert into journal (%1) values (?, ?, ?, ?, ?, ?, ?, ?, ?)").arg(kColumns),
-               {row.seq, row.at, row.host, row.user, row.entry.action, row.entry.key, figuresText(row.entry.before),
-                figuresText(row.entry.after), row.hash});
-}
+const QStringList kColumnList = kColumns.split(QStringLiteral(", "));
 
 } // namespace
 
-void appendJournal(const Store& store, const JournalEntry& entry)
+JournalAppender::JournalAppender(const Store& store)
+    : m_store(store), m_host(QSysInfo::machineHostName()), m_rows(store, QStringLiteral("journal"), kColumnList)
 {
     if (!store.transactionOpen())
         throw UserError(QStringLiteral("A journal row is written only with the change it records."));
     // The chain has one end: counters on a server add to it in turn.
     store.lock(QStringLiteral("journal"));
     QSqlQuery last = store.query(QStringLiteral("select seq, hash from journal order by seq desc limit 1"));
-    QString previous = kJournalStart;
-    qint64 seq = 0;
+    m_previous = kJournalStart;
     if (last.next()) {
-        seq = last.value(QStringLiteral("seq")).toLongLong();
-        previous = last.value(QStringLiteral("hash")).toString();
+        m_seq = last.value(QStringLiteral("seq")).toLongLong();
+        m_previous = last.value(QStringLiteral("hash")).toString();
     } else {
-        JournalRow opening;
-        opening.seq = ++seq;
-        opening.entry = JournalEntry{kJournalOpening, QString(), {}, openingFigures(store)};
-        insertRow(store, previous, opening);
-        previous = opening.hash;
+        append(JournalEntry{kJournalOpening, QString(), {}, openingFigures(store)});
     }
+}
+
+void JournalAppender::append(const JournalEntry& entry)
+{
     JournalRow row;
-    row.seq = seq + 1;
+    row.seq = ++m_seq;
     row.entry = entry;
-    insertRow(store, previous, row);
+    row.at = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
+    row.host = m_host;
+    row.user = m_store.user();
+    const QString before = figuresText(row.entry.before);
+    const QString after = figuresText(row.entry.after);
+    row.hash = hashOf(m_previous, row, before, after);
+    m_rows.add({row.seq, row.at, row.host, row.user, row.entry.action, row.entry.key, before, after, row.hash});
+    m_previous = row.hash;
+}
+
+void JournalAppender::finish()
+{
+    m_rows.flush();
+}
+
+void appendJournal(const Store& store, const JournalEntry& entry)
+{
+    JournalAppender journal(store);
+    journal.append(entry);
+    journal.finish();
 }
 
 QVector<JournalRow> journalRows(const Store& store, qint64 after)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/batchinsert.h"
+
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -40,6 +42,23 @@ extern const QString kJournalOpening;
 // previous row's hash and this row's own content, so a row changed, put in or taken out later
 // breaks the chain. Counters on a server append one at a time.
 void appendJournal(const Store& store, const JournalEntry& entry);
+
+// Appends many rows as appendJournal appends one, the chain's end read once and the rows sent
+// in batches: for the rows of an import.
+class JournalAppender {
+public:
+    explicit JournalAppender(const Store& store);
+    void append(const JournalEntry& entry);
+    // Sends the rows still waiting; the transaction's commit keeps them.
+    void finish();
+
+private:
+    const Store& m_store;
+    QString m_previous;
+    qint64 m_seq = 0;
+    QString m_host;
+    BatchInsert m_rows;
+};
 
 // The hash a row with this content carries after the row whose hash is previous.
 QString journalHash(const QString& previous, const JournalRow& row);

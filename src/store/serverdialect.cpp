@@ -290,6 +290,30 @@ QString ServerDialect::nameKey(const QString& column) const
     return QStringLiteral("(lower(%1::text) COLLATE \"C\")").arg(column);
 }
 
+// The server's lower(), which follows the database's locale, taken as Unicode's lower case: the
+// two agree on the letters a shop's names hold.
+QString ServerDialect::caseKey(const QString& text) const
+{
+    return text.toLower();
+}
+
+// Few round trips, and few values to a statement.
+int ServerDialect::rowsPerStatement() const
+{
+    return 256;
+}
+
+// The server keeps its own cache.
+QString ServerDialect::bulkCache(const QString&) const
+{
+    return {};
+}
+
+QString ServerDialect::cacheSetting() const
+{
+    return {};
+}
+
 // The server narrows its walk of an index by every bound a statement puts on the key: the names
 // between the last one read and the bound are a range it reckons with, so that it walks the index
 // in order instead of sorting the rest.

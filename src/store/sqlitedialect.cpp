@@ -208,6 +208,36 @@ QString SqliteDialect::nameKey(const QString& column) const
     return column;
 }
 
+// The file's NOCASE: ASCII letters only.
+QString SqliteDialect::caseKey(const QString& text) const
+{
+    QString key = text;
+    for (QChar& c : key) {
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + ('a' - 'A'));
+    }
+    return key;
+}
+
+// No round trip to save: one row to a statement prepared once, each run in a few microseconds.
+int SqliteDialect::rowsPerStatement() const
+{
+    return 1;
+}
+
+// The file's pages read once stay in memory while the rows go in, instead of being read again
+// for each row's indexes: up to 256 MB, taken only as the pages are read.
+QString SqliteDialect::bulkCache(const QString& setting) const
+{
+    return setting.isEmpty() ? QStringLiteral("PRAGMA cache_size = -262144")
+                             : QStringLiteral("PRAGMA cache_size = %1").arg(setting.toLongLong());
+}
+
+QString SqliteDialect::cacheSetting() const
+{
+    return QStringLiteral("PRAGMA cache_size");
+}
+
 // The file walks an index from one lower bound only: given the first page's condition, it would
 // take the list's start from it in place of the last name read, and read the list from its start
 // again for each page. So the bound is the index's, and the patterns are checked on the rows it gives.

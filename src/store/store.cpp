@@ -2,6 +2,7 @@
 
 #include "store/dberror.h"
 #include "store/keptstatements.h"
+#include "store/filestatement.h"
 #include "store/serverdialect.h"
 #include "store/sqlitedialect.h"
 #include "store/schema.h"
@@ -254,6 +255,11 @@ QString Store::startsWith(const QString& column) const
     return m_dialect->startsWith(column);
 }
 
+QString Store::caseKey(const QString& text) const
+{
+    return m_dialect->caseKey(text);
+}
+
 QString Store::nameKey(const QString& column) const
 {
     return m_dialect->nameKey(column);
@@ -499,16 +505,35 @@ QSqlQuery& Store::runKept(const QString& sql, const QVariantList& values) const
 
 RepeatedStatement::RepeatedStatement(const Store& store, const QString& sql) : m_query(store.database()), m_sql(sql)
 {
-    if (!m_query.prepare(sql))
+    if (store.engine() == Engine::SQLite)
+        m_file = std::make_unique<FileStatement>(store, sql);
+    else if (!m_query.prepare(sql))
         throw DbError(m_query.lastError(), sql);
 }
 
+RepeatedStatement::~RepeatedStatement() = default;
+
 void RepeatedStatement::exec(const QVariantList& values)
 {
+    rows(values);
+}
+
+QVector<QVariantList> RepeatedStatement::rows(const QVariantList& values)
+{
+    if (m_file)
+        return m_file->run(values);
     for (int i = 0; i < values.size(); ++i)
         m_query.bindValue(i, boundValue(values.at(i)));
     if (!m_query.exec())
         throw DbError(m_query.lastError(), m_sql);
+    QVector<QVariantList> found;
+    while (m_query.next()) {
+        QVariantList row;
+        for (int c = 0; c < m_query.record().count(); ++c)
+            row << m_query.value(c);
+        found << row;
+    }
+    return found;
 }
 
 QVariant Store::scalar(const QString& sql, const QVariantList& values) const

@@ -73,6 +73,9 @@ public:
     // What a list of names found by startsWith is ordered by, so that the index that finds its
     // rows also gives them in order.
     QString nameKey(const QString& column) const;
+    // A text as the engine compares texts without regard to case: texts it takes for equal have
+    // the same key.
+    QString caseKey(const QString& text) const;
     // The same condition written so that the engine does not pick an index for it (one that
     // serves another condition of the query better).
     QString startsWithUnindexed(const QString& column) const;
@@ -171,14 +174,24 @@ private:
     std::unique_ptr<ServerStatements> m_statements;
 };
 
-// One statement run many times with other values, prepared once: for rows stored in bulk.
+class FileStatement;
+
+// One statement run many times with other values, prepared once: for rows stored or looked up in
+// bulk. On the file, the engine's own prepared statement, which spares the driver's work per value.
 class RepeatedStatement {
 public:
     RepeatedStatement(const Store& store, const QString& sql);
+    ~RepeatedStatement();
+    RepeatedStatement(const RepeatedStatement&) = delete;
+    RepeatedStatement& operator=(const RepeatedStatement&) = delete;
+
     // Runs the statement with these values; a refusal throws DbError.
     void exec(const QVariantList& values);
+    // Runs a query with these values: its rows, each its columns in the statement's order.
+    QVector<QVariantList> rows(const QVariantList& values);
 
 private:
+    std::unique_ptr<FileStatement> m_file;
     QSqlQuery m_query;
     QString m_sql;
 };

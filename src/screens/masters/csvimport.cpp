@@ -29,24 +29,39 @@ QByteArray fileBytes(const QString& path)
     return file.readAll();
 }
 
-// How far the check of a long file has come, in a progress window over parent; nothing for a short file.
-ImportProgress checkProgress(const QString& path, QWidget* parent)
+// How far the work on a long file has come, in a progress window over parent, whose Cancel stops
+// it (throwing stopped, so that the import's transaction writes nothing); nothing for a short file.
+ImportProgress progressWindow(const QString& doing, const QString& stopped, QWidget* parent)
 {
     constexpr qsizetype kLongFile = 1000;
     auto shown = std::make_shared<std::unique_ptr<QProgressDialog>>();
-    return [path, parent, shown](qsizetype checked, qsizetype rows) {
+    return [doing, stopped, parent, shown](qsizetype done, qsizetype rows) {
         if (rows < kLongFile)
             return;
         if (!*shown) {
-            *shown = std::make_unique<QProgressDialog>(QStringLiteral("Checking the rows of %1").arg(path), QString(), 0,
-                                                       int(rows), parent);
+            *shown = std::make_unique<QProgressDialog>(doing, QStringLiteral("Cancel"), 0, int(rows), parent);
             (*shown)->setWindowModality(Qt::WindowModal);
             (*shown)->setMinimumDuration(0);
+            (*shown)->setAutoReset(false);
         }
-        // Now and then: each step lets the window draw itself.
-        if (checked % 100 == 0 || checked == rows)
-            (*shown)->setValue(int(checked));
+        // Now and then: each step lets the window draw itself and its Cancel be pressed.
+        if (done % 100 == 0 || done == rows)
+            (*shown)->setValue(int(done));
+        if ((*shown)->wasCanceled())
+            throw UserError(stopped);
     };
+}
+
+ImportProgress checkProgress(const QString& path, QWidget* parent)
+{
+    return progressWindow(QStringLiteral("Checking the rows of %1").arg(path),
+                          QStringLiteral("The check of %1 was stopped; nothing was imported.").arg(path), parent);
+}
+
+ImportProgress importProgress(const QString& path, QWidget* parent)
+{
+    return progressWindow(QStringLiteral("Importing the rows of %1").arg(path),
+                          QStringLiteral("The import of %1 was stopped; nothing was written.").arg(path), parent);
 }
 
 QString summary(const ImportReport& report, const QString& name)
@@ -73,7 +88,7 @@ QString refusals(const ImportReport& report)
 void import(AppContext& context, Master master, const QString& path, QDialog* dialog)
 {
     guarded(context.messages, [&] {
-        const ImportReport report = importMaster(context.store, master, fileBytes(path), true, checkProgress(path, dialog));
+        const ImportReport report = importMaster(context.store, master, fileBytes(path), true, importProgress(path, dialog));
         if (!report.written)
             throw UserError(QStringLiteral("Nothing was imported: the file has changed since the preview. ")
                             + summary(report, masterName(master)));

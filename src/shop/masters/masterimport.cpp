@@ -5,7 +5,7 @@
 #include "shop/values/decimal.h"
 #include "shop/values/numbers.h"
 #include "shop/masters/partymaster.h"
-#include "shop/masters/productmaster.h"
+#include "shop/masters/productimport.h"
 #include "core/errors.h"
 #include "store/dberror.h"
 #include "store/journal.h"
@@ -17,38 +17,69 @@ namespace zelvor {
 
 namespace {
 
-// How one master's rows are saved: its columns and its screen's Save, given a row's values.
+// How an import saves its rows in turn: save throws UserError for a refused row, having written
+// nothing of it; finish sends what is still waiting.
+struct RowSaving {
+    std::function<void(const QStringList&)> save;
+    std::function<void()> finish = [] {};
+};
+
+// How one master's rows are saved: its columns, and the saving of a file's rows, which are all
+// given at the start (their values in the columns' order).
 struct MasterForm {
     Master master;
     QString name;
     QStringList columns;
-    std::function<void(const Store&, const QStringList&)> save;
+    std::function<RowSaving(const Store&, const QVector<QStringList>& rows, bool write)> saving;
 };
+
+// Each row saved by its screen's Save, its own part of the file's transaction, undone alone when
+// the row is refused.
+RowSaving oneByOne(const Store& store, const std::function<void(const Store&, const QStringList&)>& save)
+{
+    return {[&store, save](const QStringList& values) { inTransaction(store, [&] { save(store, values); }); }};
+}
+
+ProductFields productOf(const QStringList& v)
+{
+    const auto figure = [](const QString& text, const char* column) {
+        return productFigure(text, QStringLiteral("Column \"%1\"").arg(QLatin1String(column)));
+    };
+    return {.cmpid = v[0], .mfgName = v[1], .psrno = v[2], .prodname = v[3], .shortName = v[4], .model = v[5],
+            .mrp = figure(v[6], "mrp"), .wr = figure(v[7], "wr"), .rate = figure(v[8], "rate"), .boxno = v[9]};
+}
+
+// Products are checked against the master's names and item codes looked up once for the file.
+RowSaving productSaving(const Store& store, const QVector<QStringList>& rows, bool write)
+{
+    QVector<ProductKeys> keys;
+    for (const QStringList& row : rows)
+        keys << ProductKeys{.prodname = row.at(3), .model = row.at(5), .cmpid = row.at(0), .psrno = row.at(2)};
+    const auto products = std::make_shared<ProductImport>(store, keys);
+    return {[products, write](const QStringList& values) { products->add(productOf(values), write); },
+            [products] { products->finish(); }};
+}
 
 const std::vector<MasterForm>& masterForms()
 {
     static const std::vector<MasterForm> forms{
         {Master::Products, QStringLiteral("products"),
          {"cmpid", "mfgname", "psrno", "prodname", "shortname", "model", "mrp", "wr", "rate", "boxno"},
-         [](const Store& store, const QStringList& v) {
-             const auto figure = [](const QString& text, const char* column) {
-                 return productFigure(text, QStringLiteral("Column \"%1\"").arg(QLatin1String(column)));
-             };
-             saveProduct(store, {.cmpid = v[0], .mfgName = v[1], .psrno = v[2], .prodname = v[3], .shortName = v[4],
-                                 .model = v[5], .mrp = figure(v[6], "mrp"), .wr = figure(v[7], "wr"),
-                                 .rate = figure(v[8], "rate"), .boxno = v[9]});
-         }},
+         productSaving},
         {Master::Parties, QStringLiteral("parties"),
          {"ID", "suppname", "shortname", "address", "city", "phone", "mobile", "pin", "cbso", "acctype"},
-         [](const Store& store, const QStringList& v) {
-             addParty(store,
-                       {.id = v[0], .name = v[1], .shortName = v[2], .address = v[3], .city = v[4], .phone = v[5],
-                        .mobile = v[6], .pin = v[7], .cbso = v[8], .accType = v[9]});
+         [](const Store& store, const QVector<QStringList>&, bool) {
+             return oneByOne(store, [](const Store& s, const QStringList& v) {
+                 addParty(s, {.id = v[0], .name = v[1], .shortName = v[2], .address = v[3], .city = v[4],
+                              .phone = v[5], .mobile = v[6], .pin = v[7], .cbso = v[8], .accType = v[9]});
+             });
          }},
         {Master::Companies, QStringLiteral("companies"),
          {"companyname", "cmpid", "shortname", "address", "pin"},
-         [](const Store& store, const QStringList& v) {
-             saveCompany(store, {.code = v[1], .name = v[0], .shortName = v[2], .address = v[3], .pin = v[4]});
+         [](const Store& store, const QVector<QStringList>&, bool) {
+             return oneByOne(store, [](const Store& s, const QStringList& v) {
+                 saveCompany(s, {.code = v[1], .name = v[0], .shortName = v[2], .address = v[3], .pin = v[4]});
+             });
          }},
     };
     return forms;
@@ -86,16 +117,23 @@ std::optional<QString> placeColumns(const MasterForm& form, const QStringList& h
     return std::nullopt;
 }
 
-// Saves one row as its screen does, or notes why it is refused.
-void saveRow(const Store& store, const MasterForm& form, const CsvRecord& row, const QVector<qsizetype>& places,
-             ImportReport& report)
+// The row's values in the master's columns' order; none when it has not one field per column.
+std::optional<QStringList> rowValues(const CsvRecord& row, const CsvRecord& heading, const QVector<qsizetype>& places)
 {
+    if (row.fields.size() != heading.fields.size())
+        return std::nullopt;
     QStringList values;
     for (const qsizetype place : places)
         values << row.fields.at(place);
+    return values;
+}
+
+// Saves one row as its screen does, or notes why it is refused.
+void saveRow(const Store& store, const RowSaving& saving, const CsvRecord& row, const QStringList& values,
+             ImportReport& report)
+{
     try {
-        // Its own part of the file's transaction, undone alone when the row is refused.
-        inTransaction(store, [&] { form.save(store, values); });
+        saving.save(values);
         report.added << values;
     } catch (const ConnectionLost&) {
         throw;
@@ -114,24 +152,34 @@ struct UnwrittenImport {
     ImportReport report;
 };
 
-// Saves every row below the heading line, telling progress after each.
+// Checks every row below the heading line against the master and the rows above it, and with
+// write saves them; tells progress after each.
 ImportReport saveRows(const Store& store, const MasterForm& form, const CsvFile& file,
-                      const QVector<qsizetype>& places, const ImportProgress& progress)
+                      const QVector<qsizetype>& places, bool write, const ImportProgress& progress)
 {
-    ImportReport report;
     const CsvRecord& heading = file.records.first();
+    QVector<std::optional<QStringList>> rows;
+    QVector<QStringList> fitting;
     for (qsizetype r = 1; r < file.records.size(); ++r) {
-        const CsvRecord& row = file.records.at(r);
-        if (row.fields.size() != heading.fields.size()) {
+        rows << rowValues(file.records.at(r), heading, places);
+        if (rows.last())
+            fitting << *rows.last();
+    }
+    const RowSaving saving = form.saving(store, fitting, write);
+    ImportReport report;
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        const CsvRecord& row = file.records.at(r + 1);
+        if (rows.at(r))
+            saveRow(store, saving, row, *rows.at(r), report);
+        else
             report.refused << RefusedRow{row.line, QStringLiteral("%1 fields, where the first line names %2 columns")
                                                       .arg(row.fields.size())
                                                       .arg(heading.fields.size())};
-        } else {
-            saveRow(store, form, row, places, report);
-        }
         if (progress)
-            progress(r, file.records.size() - 1);
+            progress(r + 1, rows.size());
     }
+    if (write && report.refused.isEmpty())
+        saving.finish();
     return report;
 }
 
@@ -177,12 +225,12 @@ ImportReport importMaster(const Store& store, Master master, const QByteArray& c
         report.refused << RefusedRow{heading.line, *fault};
         return report;
     }
-    // Each row is saved as its screen saves it, inside the one transaction of the whole file, so
-    // a row is checked against the rows above it too. A trial, or a file with a row refused,
-    // leaves nothing written.
+    // Each row is checked as its screen checks a Save, inside the one transaction of the whole
+    // file, so a row is checked against the rows above it too. A trial, or a file with a row
+    // refused, leaves nothing written.
     try {
         return inTransaction(store, [&] {
-            ImportReport saved = saveRows(store, form, file, places, progress);
+            ImportReport saved = saveRows(store, form, file, places, write, progress);
             if (!write || !saved.refused.isEmpty() || saved.added.isEmpty())
                 throw UnwrittenImport{saved};
             appendJournal(store, {QStringLiteral("import"), form.name, {},

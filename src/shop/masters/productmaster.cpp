@@ -1,5 +1,7 @@
 #include "shop/masters/productmaster.h"
 
+#include "shop/masters/productimport.h"
+
 #include "shop/values/numbers.h"
 #include "shop/values/textrows.h"
 #include "core/errors.h"
@@ -12,15 +14,10 @@ namespace zelvor {
 
 namespace {
 
-const QString kSerialField = QStringLiteral("Product Sr. No");
-
 bool exists(const Store& store, const QString& sql, const QVariantList& values)
 {
     return store.scalar(sql, values).toInt() > 0;
 }
-
-const QString kNameTaken = QStringLiteral("Product already exist and assign to other product please choose another");
-const QString kCodeTaken = QStringLiteral("Item Code already exist and assign to other product please choose another");
 
 QJsonObject productFigures(const Store& store, const QString& cmpid, qint64 psrno)
 {
@@ -30,7 +27,7 @@ QJsonObject productFigures(const Store& store, const QString& cmpid, qint64 psrn
 void journalProduct(const Store& store, const QString& action, const QString& cmpid, qint64 psrno,
                     const QJsonObject& before)
 {
-    appendJournal(store, {action, QStringLiteral("product %1/%2").arg(cmpid).arg(psrno), before,
+    appendJournal(store, {action, productJournalKey(cmpid, psrno), before,
                           productFigures(store, cmpid, psrno)});
 }
 
@@ -52,6 +49,9 @@ ProductFigure storedFigure(const QVariant& stored, const ProductFigure& ifNull)
 
 } // namespace
 
+const QString kProductSerialField = QStringLiteral("Product Sr. No");
+const QString kProductNameTaken = QStringLiteral("Product already exist and assign to other product please choose another");
+const QString kProductCodeTaken = QStringLiteral("Item Code already exist and assign to other product please choose another");
 const QString kMrpField = QStringLiteral("MRP");
 const QString kWholesaleRateField = QStringLiteral("Wholesale Rate");
 const QString kSalesRateField = QStringLiteral("Sales Rate");
@@ -67,6 +67,11 @@ ProductFigure productFigure(const QString& text, const QString& field)
 QString productFigureText(const ProductFigure& figure)
 {
     return figure ? figure->text() : QString();
+}
+
+QString productJournalKey(const QString& cmpid, qint64 psrno)
+{
+    return QStringLiteral("product %1/%2").arg(cmpid).arg(psrno);
 }
 
 qint64 nextProductSerial(const Store& store, const QString& cmpid)
@@ -106,26 +111,6 @@ std::optional<ProductFields> findProduct(const Store& store, const QString& prod
 
 namespace {
 
-void insertProduct(const Store& store, const ProductFields& fields, qint64 psrno)
-{
-    if (exists(store, QStringLiteral("select count(*) as found from productmaster where prodname=?"), {fields.prodname}))
-        throw UserError(kNameTaken);
-    if (exists(store, QStringLiteral("select count(*) as found from productmaster where model=?"), {fields.model}))
-        throw UserError(kCodeTaken);
-    // The company and serial number are the product's key; a second counter may have stored a
-    // product under them since this one was numbered.
-    if (exists(store, QStringLiteral("select count(*) as found from productmaster where cmpid=? and psrno=?"),
-               {fields.cmpid, psrno}))
-        throw UserError(QStringLiteral("Product Sr. No %1 is already used by another product of company %2")
-                            .arg(QString::number(psrno), fields.cmpid));
-    store.exec(QStringLiteral("insert into productmaster (cmpid, mfgname, psrno, prodname, shortname, model, mrp, wr, "
-                              "rate, boxno) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-               {fields.cmpid, fields.mfgName, psrno, fields.prodname, fields.shortName, fields.model,
-                productFigureText(fields.mrp), productFigureText(fields.wr), productFigureText(fields.rate),
-                fields.boxno});
-    journalProduct(store, QStringLiteral("product add"), fields.cmpid, psrno, {});
-}
-
 void changeProduct(const Store& store, const ProductFields& fields, qint64 psrno)
 {
     // Held until the transaction ends: another counter's change of the product waits for this one.
@@ -141,10 +126,10 @@ void changeProduct(const Store& store, const ProductFields& fields, qint64 psrno
     const QString others = QStringLiteral(" and not (cmpid=? and psrno=?)");
     if (exists(store, QStringLiteral("select count(*) from productmaster where prodname=?") + others,
                {fields.prodname, fields.cmpid, psrno}))
-        throw UserError(kNameTaken);
+        throw UserError(kProductNameTaken);
     if (exists(store, QStringLiteral("select count(*) from productmaster where model=?") + others,
                {fields.model, fields.cmpid, psrno}))
-        throw UserError(kCodeTaken);
+        throw UserError(kProductCodeTaken);
     const QJsonObject figuresBefore = productFigures(store, fields.cmpid, psrno);
     // Stock rows are found by the product's name and item code: they follow it.
     store.exec(QStringLiteral("update stock set prodname=?, model=? where prodname=?"),
@@ -161,14 +146,18 @@ void changeProduct(const Store& store, const ProductFields& fields, qint64 psrno
 
 Outcome saveProduct(const Store& store, const ProductFields& fields)
 {
-    const qint64 psrno = requireWholeNumber(fields.psrno, kSerialField);
-    inTransaction(store, [&] { insertProduct(store, fields, psrno); });
+    // One product through the import's own checks and writes, so that a Save and a file agree.
+    inTransaction(store, [&] {
+        ProductImport adding(store, {{fields.prodname, fields.model, fields.cmpid, fields.psrno}});
+        adding.add(fields, true);
+        adding.finish();
+    });
     return Outcome(QStringLiteral("Saved successfully"));
 }
 
 Outcome updateProduct(const Store& store, const ProductFields& fields)
 {
-    const qint64 psrno = requireWholeNumber(fields.psrno, kSerialField);
+    const qint64 psrno = requireWholeNumber(fields.psrno, kProductSerialField);
     inTransaction(store, [&] { changeProduct(store, fields, psrno); });
     return Outcome(QStringLiteral("product updated successfully"));
 }

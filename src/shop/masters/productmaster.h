@@ -26,6 +26,10 @@ struct ProductFields {
     QString boxno;
 };
 
+// What a refusal of a product names or says.
+extern const QString kProductSerialField;
+extern const QString kProductNameTaken;
+extern const QString kProductCodeTaken;
 // The captions of the figure boxes, as refusals name them.
 extern const QString kMrpField;
 extern const QString kWholesaleRateField;
@@ -38,6 +42,9 @@ ProductFigure productFigure(const QString& text, const QString& field);
 // The figure as its box shows it and its column stores it: the shortest form, empty for none.
 QString productFigureText(const ProductFigure& figure);
 
+// What the journal names a product by.
+QString productJournalKey(const QString& cmpid, qint64 psrno);
+
 // The serial number a company's next product gets: one more than its highest, 1 for its first.
 qint64 nextProductSerial(const Store& store, const QString& cmpid);
 
@@ -45,8 +52,8 @@ qint64 nextProductSerial(const Store& store, const QString& cmpid);
 // none when no product has the name.
 std::optional<ProductFields> findProduct(const Store& store, const QString& prodname);
 
-// Adds a product; refused without writing when the serial number is no whole number,
-// or the name or the item code is already stored.
+// Adds a product; refused without writing when the serial number is no whole number, or the
+// name, the item code or the company's serial number is already stored.
 Outcome saveProduct(const Store& store, const ProductFields& fields);
 
 // Changes the product with the fields' company code and serial number, and renames its stock row

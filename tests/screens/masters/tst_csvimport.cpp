@@ -22,6 +22,24 @@ namespace {
 
 const QByteArray kHeading = "cmpid,mfgname,psrno,prodname,shortname,model,mrp,wr,rate,boxno\r\n";
 
+QByteArray longFile(int rows)
+{
+    QByteArray csv = kHeading;
+    for (int n = 1; n <= rows; ++n)
+        csv += QStringLiteral("HV,HAVELLS,%1,PRODUCT %1,P%1,M%1,10,1,9,A\r\n").arg(n).toUtf8();
+    return csv;
+}
+
+// The progress window shown over the screen, if any.
+QProgressDialog* shownProgress()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* progress = qobject_cast<QProgressDialog*>(widget); progress && progress->isVisible())
+            return progress;
+    }
+    return nullptr;
+}
+
 struct ImportOnScreen {
     explicit ImportOnScreen(const QByteArray& csv)
     {
@@ -58,6 +76,9 @@ private Q_SLOTS:
     void refusedRowsAreListedAndNothingCanBeImported();
     void unreadableFileIsSaid();
     void aLongFileShowsHowFarItsCheckHasCome();
+    void aLongImportShowsHowFarItHasCome();
+    void aStoppedImportWritesNothing_data();
+    void aStoppedImportWritesNothing();
 };
 
 void CsvImportTest::aLongFileShowsHowFarItsCheckHasCome()
@@ -83,6 +104,72 @@ void CsvImportTest::aLongFileShowsHowFarItsCheckHasCome()
     QVERIFY2(!seen.isEmpty(), "no progress was shown");
     QVERIFY2(seen.first().startsWith(QStringLiteral("Checking the rows of %1 ").arg(s.path)), qPrintable(seen.first()));
     QVERIFY(seen.first().endsWith(QLatin1String(" of 3000")));
+}
+
+void CsvImportTest::aLongImportShowsHowFarItHasCome()
+{
+    ImportOnScreen s(longFile(3000));
+    QDialog* preview = s.openPreview();
+    QVERIFY(preview);
+    QStringList seen;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (QProgressDialog* progress = shownProgress())
+            seen << QStringLiteral("%1 %2 of %3").arg(progress->labelText()).arg(progress->value()).arg(progress->maximum());
+    });
+    look.start(0);
+    preview->findChild<QPushButton*>(QStringLiteral("import"))->click();
+    look.stop();
+    QVERIFY2(!seen.isEmpty(), "no progress was shown");
+    QVERIFY2(seen.first().startsWith(QStringLiteral("Importing the rows of %1 ").arg(s.path)), qPrintable(seen.first()));
+    QVERIFY(seen.last().endsWith(QLatin1String(" of 3000")));
+    QCOMPARE(s.fixture.messages.shown, QStringList{"3000 products added."});
+    QCOMPARE(s.fixture.db.count(QStringLiteral("productmaster")), 3000);
+    QVERIFY(!shownProgress());
+}
+
+void CsvImportTest::aStoppedImportWritesNothing_data()
+{
+    QTest::addColumn<bool>("inThePreview");
+    QTest::newRow("the check of the preview") << true;
+    QTest::newRow("the import") << false;
+}
+
+// Cancel pressed in the progress window, half way: nothing is written, and the user is told so.
+void CsvImportTest::aStoppedImportWritesNothing()
+{
+    QFETCH(bool, inThePreview);
+    const int rows = 20000;
+    ImportOnScreen s(longFile(rows));
+    QDialog* preview = nullptr;
+    if (!inThePreview) {
+        preview = s.openPreview();
+        QVERIFY(preview);
+    }
+    int stoppedAt = 0;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        QProgressDialog* progress = shownProgress();
+        if (!progress || stoppedAt > 0 || progress->value() < rows / 2)
+            return;
+        stoppedAt = progress->value();
+        QPushButton* cancel = progress->findChild<QPushButton*>();
+        QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    look.start(0);
+    if (inThePreview)
+        QVERIFY(!s.openPreview());
+    else
+        preview->findChild<QPushButton*>(QStringLiteral("import"))->click();
+    look.stop();
+    QVERIFY2(stoppedAt > 0 && stoppedAt < rows, qPrintable(QString::number(stoppedAt)));
+    const QString stopped = inThePreview ? QStringLiteral("The check of %1 was stopped; nothing was imported.")
+                                         : QStringLiteral("The import of %1 was stopped; nothing was written.");
+    QCOMPARE(s.fixture.messages.shown, QStringList{stopped.arg(s.path)});
+    QCOMPARE(s.fixture.db.count(QStringLiteral("productmaster")), 0);
+    QCOMPARE(s.fixture.db.count(QStringLiteral("journal")), 0);
+    QVERIFY(!shownProgress());
 }
 
 void CsvImportTest::previewShowsTheRowsAndImportAddsThem()

@@ -70,6 +70,8 @@ private Q_SLOTS:
     void badProductFilesWriteNothing();
     void partiesAreCheckedAsTheScreenChecksThem();
     void aLongFileWithOneBadRowWritesNothing();
+    void aBadRowInTheMiddleOfALongFileWritesNothing_data();
+    void aBadRowInTheMiddleOfALongFileWritesNothing();
     void previewWritesNothing();
     void unknownTableIsNamed();
     void templatesImportIntoAnEmptyShop_data();
@@ -353,6 +355,59 @@ void CsvTest::aLongFileWithOneBadRowWritesNothing()
     QCOMPARE(report.added.size(), rows - 1);
     QVERIFY(!report.written);
     QCOMPARE(db.count(QStringLiteral("productmaster")), 0);
+}
+
+void CsvTest::aBadRowInTheMiddleOfALongFileWritesNothing_data()
+{
+    QTest::addColumn<QByteArray>("bad");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a name of the master, in small letters") << QByteArray("HV,HAVELLS,0,led bulb 9 w,X,NEW,1,1,1,C")
+                                                       << "Product already exist and assign to other product please "
+                                                          "choose another";
+    QTest::newRow("an item code of the master") << QByteArray("HV,HAVELLS,0,NEW LAMP,X,l9,1,1,1,C")
+                                                << "Item Code already exist and assign to other product please "
+                                                   "choose another";
+    QTest::newRow("a name further up the file") << QByteArray("HV,HAVELLS,0,product 7,X,NEW,1,1,1,C")
+                                                << "Product already exist and assign to other product please "
+                                                   "choose another";
+    QTest::newRow("an item code further up the file") << QByteArray("HV,HAVELLS,0,NEW LAMP,X,m12,1,1,1,C")
+                                                      << "Item Code already exist and assign to other product "
+                                                         "please choose another";
+    QTest::newRow("a serial number of the master") << QByteArray("HV,HAVELLS,2,NEW LAMP,X,NEW,1,1,1,C")
+                                                   << "Product Sr. No 2 is already used by another product of company HV";
+    QTest::newRow("a serial number further up the file, in small letters")
+        << QByteArray("hv,HAVELLS,107,NEW LAMP,X,NEW,1,1,1,C")
+        << "Product Sr. No 107 is already used by another product of company hv";
+    QTest::newRow("a fifth decimal") << QByteArray("HV,HAVELLS,0,NEW LAMP,X,NEW,1,1,12.00005,C")
+                                     << "Column \"rate\" has too many decimals";
+    QTest::newRow("a serial number that is none") << QByteArray("HV,HAVELLS,X,NEW LAMP,X,NEW,1,1,1,C")
+                                                  << "Product Sr. No must be a number";
+    QTest::newRow("too few fields") << QByteArray("HV,HAVELLS,0,NEW LAMP") << "4 fields, where the first line names 10 columns";
+}
+
+// One bad row half way through 100,000 new products: it alone is refused, and neither a product
+// nor a line of the journal is written.
+void CsvTest::aBadRowInTheMiddleOfALongFileWritesNothing()
+{
+    QFETCH(QByteArray, bad);
+    QFETCH(QString, reason);
+    TestDb db;
+    fillMasters(db.store());
+    const int products = db.count(QStringLiteral("productmaster"));
+    const int journal = db.count(QStringLiteral("journal"));
+    const int rows = 100000;
+    QByteArray csv = kProductHeading.toUtf8();
+    for (int n = 1; n <= rows; ++n) {
+        csv += n == rows / 2 ? bad + "\r\n"
+                             : QStringLiteral("HV,HAVELLS,%1,PRODUCT %2,P%2,M%2,10,1,9,A\r\n").arg(n + 100).arg(n).toUtf8();
+    }
+    const ImportReport report = importMaster(db.store(), Master::Products, csv, true);
+    QCOMPARE(refusedLines(report), QList<int>{rows / 2 + 1});
+    QCOMPARE(report.refused.first().reason, reason);
+    QCOMPARE(report.added.size(), rows - 1);
+    QVERIFY(!report.written);
+    QCOMPARE(db.count(QStringLiteral("productmaster")), products);
+    QCOMPARE(db.count(QStringLiteral("journal")), journal);
 }
 
 void CsvTest::previewWritesNothing()

@@ -1,0 +1,59 @@
+#include "store/batchinsert.h"
+
+namespace zelvor {
+
+BulkWork::BulkWork(const Store& store) : m_store(store)
+{
+    const QString read = store.dialect().cacheSetting();
+    if (read.isEmpty())
+        return;
+    m_setting = store.scalar(read).toString();
+    store.exec(store.dialect().bulkCache({}));
+}
+
+BulkWork::~BulkWork()
+{
+    if (m_setting.isEmpty())
+        return;
+    try {
+        m_store.exec(m_store.dialect().bulkCache(m_setting));
+    } catch (const UserError&) {
+        // Only memory is at stake: the connection keeps the larger cache.
+    }
+}
+
+BatchInsert::BatchInsert(const Store& store, const QString& table, const QStringList& columns)
+    : m_store(store), m_table(table), m_columns(columns), m_rowsPerStatement(store.dialect().rowsPerStatement())
+{
+}
+
+QString BatchInsert::statement(int rows) const
+{
+    const QString row = QLatin1Char('(') + QStringList(m_columns.size(), QStringLiteral("?")).join(QLatin1Char(',')) +
+                        QLatin1Char(')');
+    return QStringLiteral("insert into %1 (%2) values %3")
+        .arg(m_table, m_columns.join(QLatin1Char(',')), QStringList(rows, row).join(QLatin1Char(',')));
+}
+
+void BatchInsert::add(const QVariantList& row)
+{
+    m_waiting += row;
+    if (++m_rowsWaiting < m_rowsPerStatement)
+        return;
+    if (!m_fullBatch)
+        m_fullBatch.emplace(m_store, statement(m_rowsPerStatement));
+    m_fullBatch->exec(m_waiting);
+    m_waiting.clear();
+    m_rowsWaiting = 0;
+}
+
+void BatchInsert::flush()
+{
+    if (m_rowsWaiting == 0)
+        return;
+    m_store.exec(statement(m_rowsWaiting), m_waiting);
+    m_waiting.clear();
+    m_rowsWaiting = 0;
+}
+
+} // namespace zelvor
