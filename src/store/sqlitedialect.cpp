@@ -294,6 +294,11 @@ QString SqliteDialect::lockAttempt() const
     return {};
 }
 
+QString SqliteDialect::lockAttempts(int) const
+{
+    return {};
+}
+
 QString SqliteDialect::claimStatement() const
 {
     return {};

@@ -4,6 +4,7 @@
 #include "store/store.h"
 
 #include <QSqlQuery>
+#include <algorithm>
 
 namespace zelvor {
 
@@ -25,12 +26,12 @@ double stored(Decimal figure)
     return storedValue(figure, kQtyField);
 }
 
+} // namespace
+
 QString stockLock(const QString& prodname)
 {
     return QStringLiteral("stock ") + prodname;
 }
-
-} // namespace
 
 bool stockOrder(const QString& a, const QString& b)
 {
@@ -38,22 +39,68 @@ bool stockOrder(const QString& a, const QString& b)
     return stockLock(a).toLower() < stockLock(b).toLower();
 }
 
-std::optional<StockFigures> stockOf(const Store& store, const QString& prodname)
+namespace {
+
+// The first stock row of the product name bound, with the columns of first before its figures.
+QString firstStockRow(const Store& store, const QString& first = {})
 {
-    // The figures are written back changed: another counter's move of the same product waits.
-    store.lock(stockLock(prodname));
-    QSqlQuery query =
-        store.query(QStringLiteral("select totqty, usedqty, stk from stock where prodname=? order by %1 limit 1")
-                        .arg(store.rowKey(QStringLiteral("stock"))),
-                    {prodname});
-    if (!query.next())
-        return std::nullopt;
+    return QStringLiteral("select %1totqty, usedqty, stk from stock where prodname=? order by %2 limit 1")
+        .arg(first, store.rowKey(QStringLiteral("stock")));
+}
+
+StockFigures figuresOf(const QSqlQuery& query, const QString& prodname)
+{
     StockFigures figures;
     figures.totqty = figure(query, "totqty", prodname);
     figures.stk = figure(query, "stk", prodname);
     const QVariant used = query.value(QStringLiteral("usedqty"));
     figures.usedqty = used.isNull() ? Decimal() : figure(query, "usedqty", prodname);
     return figures;
+}
+
+} // namespace
+
+std::optional<StockFigures> stockOf(const Store& store, const QString& prodname)
+{
+    // The figures are written back changed: another counter's move of the same product waits.
+    store.lock(stockLock(prodname));
+    QSqlQuery query = store.query(firstStockRow(store), {prodname});
+    if (!query.next())
+        return std::nullopt;
+    return figuresOf(query, prodname);
+}
+
+QHash<QString, ProductStock> stockOfEach(const Store& store, const QStringList& prodnames)
+{
+    QStringList names = prodnames;
+    std::sort(names.begin(), names.end(), stockOrder);
+    QHash<QString, ProductStock> found;
+    QStringList keys;
+    QVector<Store::LockName> locks;
+    QStringList rows;
+    QVariantList values;
+    for (const QString& name : names) {
+        // Names the engine takes for one are one product's rows: read and changed once.
+        const QString key = store.caseKey(name);
+        if (keys.contains(key))
+            continue;
+        keys << key;
+        locks.push_back({stockLock(name), {}});
+        // Each product's row as stockOf finds it, all in one statement.
+        const QString place = QString::number(rows.size());
+        rows << QStringLiteral("select * from (%1) s%2").arg(firstStockRow(store, place + QStringLiteral(" as k, ")), place);
+        values << name;
+    }
+    if (keys.isEmpty())
+        return found;
+    store.lockInOrder(locks);
+    QSqlQuery query = store.query(rows.join(QStringLiteral(" union all ")), values);
+    while (query.next()) {
+        const int place = query.value(QStringLiteral("k")).toInt();
+        const QString name = values.at(place).toString();
+        found.insert(keys.at(place), {name, figuresOf(query, name)});
+    }
+    return found;
 }
 
 void writeSoldStock(const Store& store, const QString& prodname, const StockFigures& figures)

@@ -190,9 +190,11 @@ PostResult postLine(const Store& store, const VoucherBook& book, const LineField
         PostResult result;
         if (fields.newVoucher)
             claimNumber(store, book, fields.trans, line, result);
-        // Two counters adding to one recalled voucher add in turn, so that its total holds both.
-        store.lock(QStringLiteral("%1 %2 %3").arg(book.headerTable, fields.trans, line.number),
-                   QStringLiteral("%1 %2").arg(book.voucherName, line.number));
+        // Two counters adding to one recalled voucher add in turn, so that its total holds both;
+        // the product's stock is taken with it, in the order every action takes them.
+        store.lockInOrder({{QStringLiteral("%1 %2 %3").arg(book.headerTable, fields.trans, line.number),
+                            QStringLiteral("%1 %2").arg(book.voucherName, line.number)},
+                           {stockLock(fields.product), {}}});
         const VoucherState before = requireAsShown(store, VoucherKey(book, line.number, fields.trans));
         insertLine(store, book, fields, line);
         bool firstStock = false;
