@@ -2,6 +2,7 @@
 
 #include "store/batchinsert.h"
 
+#include <QCryptographicHash>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -49,14 +50,23 @@ class JournalAppender {
 public:
     explicit JournalAppender(const Store& store);
     void append(const JournalEntry& entry);
+    // A row whose figures are already written as figuresText writes them (JsonObjectWriter writes
+    // them so): for rows by the thousand.
+    void append(const QString& action, const QString& key, const QString& before, const QString& after);
     // Sends the rows still waiting; the transaction's commit keeps them.
     void finish();
 
 private:
+    const QString& now();
+
     const Store& m_store;
     QString m_previous;
     qint64 m_seq = 0;
     QString m_host;
+    QString m_user;
+    qint64 m_nowMs = -1;
+    QString m_now;
+    QCryptographicHash m_sha{QCryptographicHash::Sha256};
     BatchInsert m_rows;
 };
 

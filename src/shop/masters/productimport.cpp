@@ -1,14 +1,14 @@
 #include "shop/masters/productimport.h"
 
 #include "shop/values/numbers.h"
-#include "store/batchinsert.h"
 #include "store/dialect.h"
 #include "core/errors.h"
 #include "store/journal.h"
+#include "store/jsontext.h"
 #include "store/store.h"
 
+#include <QSqlQuery>
 #include <functional>
-#include <optional>
 
 namespace zelvor {
 
@@ -17,69 +17,53 @@ namespace {
 const QStringList kProductColumns = {"cmpid", "mfgname", "psrno", "prodname", "shortname",
                                      "model", "mrp",     "wr",    "rate",     "boxno"};
 
-// One thing the master is asked for: the values its condition binds, and its key.
+// One thing the master is asked for: the values its condition compares, and its key.
 struct Asked {
     QVariantList values;
     QString key;
 };
 
-// How a kind of thing is found in the master: the condition one thing binds, the columns read,
-// and the key of a row found, which the engine took for equal to one of the things asked.
+// How a kind of thing is found in the master: the kinds of the values asked ("text", "integer"),
+// the condition that finds a product p for the values asked.v1, asked.v2, ..., and the key of a
+// product found, which the engine took for equal to one of the things asked.
 struct Lookup {
+    QStringList kinds;
     QString condition;
     QString columns;
-    std::function<QString(const QVariantList&)> keyOf;
+    std::function<QString(const QSqlQuery&)> keyOf;
 };
 
-QString lookupStatement(const Lookup& lookup, qsizetype things)
+// The master's products for all the things asked, found by one statement however many they are.
+QSqlQuery storedProducts(const Store& store, const Lookup& lookup, const QVector<Asked>& asked)
 {
-    return QStringLiteral("select %1 from productmaster where %2")
-        .arg(lookup.columns, QStringList(things, QLatin1Char('(') + lookup.condition + QLatin1Char(')'))
-                                 .join(QStringLiteral(" or ")));
+    QVector<QVariantList> values;
+    values.reserve(asked.size());
+    for (const Asked& thing : asked)
+        values << thing.values;
+    return store.query(QStringLiteral("select %1 from %2 join productmaster p on %3")
+                           .arg(lookup.columns, store.dialect().askedRows(lookup.kinds), lookup.condition),
+                       {jsonRowsText(values)});
 }
 
-// Adds the keys of those things asked that the master holds, as the engine compares them.
-void addStoredKeys(const Store& store, const Lookup& lookup, const QVector<Asked>& asked, RepeatedStatement& find,
-                   QSet<QString>& keys)
+// The keys of those things asked that the master holds, as the engine compares them.
+QSet<QString> storedKeys(const Store& store, const Lookup& lookup, const QVector<Asked>& asked)
 {
-    QVariantList values;
     QSet<QString> askedKeys;
-    for (const Asked& thing : asked) {
-        values += thing.values;
+    askedKeys.reserve(asked.size());
+    for (const Asked& thing : asked)
         askedKeys << thing.key;
-    }
+    QSet<QString> keys;
     bool unmatched = false;
-    for (const QVariantList& row : find.rows(values)) {
-        const QString key = lookup.keyOf(row);
+    QSqlQuery found = storedProducts(store, lookup, asked);
+    while (found.next()) {
+        const QString key = lookup.keyOf(found);
         keys << key;
         unmatched = unmatched || !askedKeys.contains(key);
     }
-    // The engine took a stored row for one of these that the keys do not tell: each is asked alone.
+    // The engine took a stored product for one of these that the keys do not tell: each is asked alone.
     for (const Asked& thing : asked) {
-        if (unmatched && !keys.contains(thing.key)
-            && store.scalar(QStringLiteral("select count(*) from productmaster where %1").arg(lookup.condition),
-                            thing.values)
-                       .toInt()
-                   > 0)
+        if (unmatched && !keys.contains(thing.key) && storedProducts(store, lookup, {thing}).next())
             keys << thing.key;
-    }
-}
-
-QSet<QString> storedKeys(const Store& store, const Lookup& lookup, const QVector<Asked>& asked)
-{
-    const qsizetype perStatement = store.dialect().rowsPerStatement();
-    std::optional<RepeatedStatement> full;
-    QSet<QString> keys;
-    for (qsizetype from = 0; from < asked.size(); from += perStatement) {
-        const QVector<Asked> some = asked.mid(from, perStatement);
-        if (some.size() < perStatement) {
-            RepeatedStatement last(store, lookupStatement(lookup, some.size()));
-            addStoredKeys(store, lookup, some, last, keys);
-            continue;
-        }
-        if (!full)
-            full.emplace(store, lookupStatement(lookup, perStatement));
-        addStoredKeys(store, lookup, some, *full, keys);
     }
     return keys;
 }
@@ -92,16 +76,19 @@ QString serialKey(const Store& store, const QString& cmpid, qint64 psrno)
 QSet<QString> storedTexts(const Store& store, const QString& column, const QStringList& texts)
 {
     QVector<Asked> asked;
+    asked.reserve(texts.size());
     for (const QString& text : texts)
         asked << Asked{{text}, store.caseKey(text)};
-    const Lookup lookup{QStringLiteral("%1 = ?").arg(column), column,
-                        [&store](const QVariantList& row) { return store.caseKey(row.at(0).toString()); }};
+    const Lookup lookup{{QStringLiteral("text")}, QStringLiteral("p.%1 = asked.v1").arg(column),
+                        QStringLiteral("p.%1").arg(column),
+                        [&store, column](const QSqlQuery& q) { return store.caseKey(q.value(column).toString()); }};
     return storedKeys(store, lookup, asked);
 }
 
 QSet<QString> storedSerials(const Store& store, const QVector<ProductKeys>& products)
 {
     QVector<Asked> asked;
+    asked.reserve(products.size());
     for (const ProductKeys& product : products) {
         try {
             const qint64 psrno = requireWholeNumber(product.psrno, kProductSerialField);
@@ -110,34 +97,29 @@ QSet<QString> storedSerials(const Store& store, const QVector<ProductKeys>& prod
             // No whole number: the product is refused for it when it is added.
         }
     }
-    const Lookup lookup{QStringLiteral("cmpid = ? and psrno = ?"), QStringLiteral("cmpid, psrno"),
-                        [&store](const QVariantList& row) {
-                            return serialKey(store, row.at(0).toString(), row.at(1).toLongLong());
+    const Lookup lookup{{QStringLiteral("text"), QStringLiteral("integer")},
+                        QStringLiteral("p.cmpid = asked.v1 and p.psrno = asked.v2"), QStringLiteral("p.cmpid, p.psrno"),
+                        [&store](const QSqlQuery& q) {
+                            return serialKey(store, q.value(QStringLiteral("cmpid")).toString(),
+                                             q.value(QStringLiteral("psrno")).toLongLong());
                         }};
     return storedKeys(store, lookup, asked);
 }
 
-QVariantList productRow(const ProductFields& fields, qint64 psrno)
+// The new product's columns as text, in the order of kProductColumns.
+QStringList productTexts(const ProductFields& fields, qint64 psrno)
 {
     return {fields.cmpid,     fields.mfgName,
-            psrno,            fields.prodname,
+            QString::number(psrno), fields.prodname,
             fields.shortName, fields.model,
             productFigureText(fields.mrp), productFigureText(fields.wr),
             productFigureText(fields.rate), fields.boxno};
 }
 
-// The new row's figures as the journal keeps them: every column by its name, as text.
-QJsonObject rowFiguresOf(const QVariantList& row)
-{
-    QJsonObject figures;
-    for (qsizetype c = 0; c < kProductColumns.size(); ++c)
-        figures.insert(kProductColumns.at(c), row.at(c).toString());
-    return figures;
-}
-
 } // namespace
 
-ProductImport::ProductImport(const Store& store, const QVector<ProductKeys>& products) : m_store(store), m_bulk(store)
+ProductImport::ProductImport(const Store& store, const QVector<ProductKeys>& products)
+    : m_store(store), m_bulk(store), m_figures(kProductColumns)
 {
     QStringList names;
     QStringList codes;
@@ -148,6 +130,9 @@ ProductImport::ProductImport(const Store& store, const QVector<ProductKeys>& pro
     m_storedNames = storedTexts(store, QStringLiteral("prodname"), names);
     m_storedCodes = storedTexts(store, QStringLiteral("model"), codes);
     m_storedSerials = storedSerials(store, products);
+    m_addedNames.reserve(products.size());
+    m_addedCodes.reserve(products.size());
+    m_addedSerials.reserve(products.size());
 }
 
 ProductImport::~ProductImport() = default;
@@ -176,9 +161,13 @@ void ProductImport::add(const ProductFields& fields, bool write)
             m_rows = std::make_unique<BatchInsert>(m_store, QStringLiteral("productmaster"), kProductColumns);
             m_journal = std::make_unique<JournalAppender>(m_store);
         }
-        const QVariantList row = productRow(fields, psrno);
+        const QStringList texts = productTexts(fields, psrno);
+        QVariantList row(texts.cbegin(), texts.cend());
+        row[2] = psrno;
         m_rows->add(row);
-        m_journal->append({QStringLiteral("product add"), productJournalKey(fields.cmpid, psrno), {}, rowFiguresOf(row)});
+        // The figures as the journal keeps every row's: each column by its name, as text.
+        m_journal->append(QStringLiteral("product add"), productJournalKey(fields.cmpid, psrno), QString(),
+                          m_figures.text(texts));
     } catch (const UserError&) {
         // Nothing more is written: an import with a refused row writes none of its rows.
         m_refused = true;
