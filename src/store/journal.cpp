@@ -3,7 +3,6 @@
 #include "core/errors.h"
 #include "store/store.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QSqlQuery>
@@ -68,23 +67,21 @@ namespace {
 
 // SHA-256 over the fields of a row whose figures are already written as text. Each field ends
 // with a separator no text field holds, so no two rows hash the same text.
-QString hashOf(QCryptographicHash& sha, const QString& previous, const JournalRow& row, const QString& before,
+QString hashOf(Sha256& sha, const QString& previous, const JournalRow& row, const QString& before,
                const QString& after)
 {
     const QChar end(0x1f);
     const JournalEntry& entry = row.entry;
     const QString content = previous + end + QString::number(row.seq) + end + row.at + end + row.host + end + row.user +
                             end + entry.action + end + entry.key + end + before + end + after + end;
-    sha.reset();
-    sha.addData(content.toUtf8());
-    return QString::fromLatin1(sha.result().toHex());
+    return sha.hex(content.toUtf8());
 }
 
 } // namespace
 
 QString journalHash(const QString& previous, const JournalRow& row)
 {
-    QCryptographicHash sha(QCryptographicHash::Sha256);
+    Sha256 sha;
     return hashOf(sha, previous, row, figuresText(row.entry.before), figuresText(row.entry.after));
 }
 

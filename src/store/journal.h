@@ -1,8 +1,8 @@
 #pragma once
 
 #include "store/batchinsert.h"
+#include "store/sha256.h"
 
-#include <QCryptographicHash>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -66,7 +66,7 @@ private:
     QString m_user;
     qint64 m_nowMs = -1;
     QString m_now;
-    QCryptographicHash m_sha{QCryptographicHash::Sha256};
+    Sha256 m_sha;
     BatchInsert m_rows;
 };
 

@@ -17,53 +17,51 @@ namespace {
 const QStringList kProductColumns = {"cmpid", "mfgname", "psrno", "prodname", "shortname",
                                      "model", "mrp",     "wr",    "rate",     "boxno"};
 
-// One thing the master is asked for: the values its condition compares, and its key.
-struct Asked {
-    QVariantList values;
-    QString key;
-};
-
-// How a kind of thing is found in the master: the kinds of the values asked ("text", "integer"),
-// the condition that finds a product p for the values asked.v1, asked.v2, ..., and the key of a
-// product found, which the engine took for equal to one of the things asked.
+// How a kind of thing is found in the master: the kinds of its values ("text", "integer"), the
+// condition that finds a product p for the values asked.v1, asked.v2, ..., the product's columns
+// that hold them, and the key of such values, which tells the things apart as the engine does.
 struct Lookup {
     QStringList kinds;
     QString condition;
-    QString columns;
-    std::function<QString(const QSqlQuery&)> keyOf;
+    QStringList columns;
+    std::function<QString(const QVariantList&)> key;
 };
 
 // The master's products for all the things asked, found by one statement however many they are.
-QSqlQuery storedProducts(const Store& store, const Lookup& lookup, const QVector<Asked>& asked)
+QSqlQuery storedProducts(const Store& store, const Lookup& lookup, const QVector<QVariantList>& asked)
 {
-    QVector<QVariantList> values;
-    values.reserve(asked.size());
-    for (const Asked& thing : asked)
-        values << thing.values;
+    QStringList columns;
+    for (const QString& column : lookup.columns)
+        columns << QStringLiteral("p.") + column;
     return store.query(QStringLiteral("select %1 from %2 join productmaster p on %3")
-                           .arg(lookup.columns, store.dialect().askedRows(lookup.kinds), lookup.condition),
-                       {jsonRowsText(values)});
+                           .arg(columns.join(QStringLiteral(", ")), store.dialect().askedRows(lookup.kinds),
+                                lookup.condition),
+                       {jsonRowsText(asked)});
 }
 
-// The keys of those things asked that the master holds, as the engine compares them.
-QSet<QString> storedKeys(const Store& store, const Lookup& lookup, const QVector<Asked>& asked)
+// The keys of those things asked that the master holds.
+QSet<QString> storedKeys(const Store& store, const Lookup& lookup, const QVector<QVariantList>& asked)
 {
-    QSet<QString> askedKeys;
-    askedKeys.reserve(asked.size());
-    for (const Asked& thing : asked)
-        askedKeys << thing.key;
     QSet<QString> keys;
-    bool unmatched = false;
     QSqlQuery found = storedProducts(store, lookup, asked);
     while (found.next()) {
-        const QString key = lookup.keyOf(found);
-        keys << key;
-        unmatched = unmatched || !askedKeys.contains(key);
+        QVariantList values;
+        for (const QString& column : lookup.columns)
+            values << found.value(column);
+        keys << lookup.key(values);
     }
+    if (keys.isEmpty())
+        return keys;
+    QSet<QString> askedKeys;
+    for (const QVariantList& thing : asked)
+        askedKeys << lookup.key(thing);
+    if ((keys - askedKeys).isEmpty())
+        return keys;
     // The engine took a stored product for one of these that the keys do not tell: each is asked alone.
-    for (const Asked& thing : asked) {
-        if (unmatched && !keys.contains(thing.key) && storedProducts(store, lookup, {thing}).next())
-            keys << thing.key;
+    for (const QVariantList& thing : asked) {
+        const QString key = lookup.key(thing);
+        if (!keys.contains(key) && storedProducts(store, lookup, {thing}).next())
+            keys << key;
     }
     return keys;
 }
@@ -75,33 +73,30 @@ QString serialKey(const Store& store, const QString& cmpid, qint64 psrno)
 
 QSet<QString> storedTexts(const Store& store, const QString& column, const QStringList& texts)
 {
-    QVector<Asked> asked;
+    QVector<QVariantList> asked;
     asked.reserve(texts.size());
     for (const QString& text : texts)
-        asked << Asked{{text}, store.caseKey(text)};
-    const Lookup lookup{{QStringLiteral("text")}, QStringLiteral("p.%1 = asked.v1").arg(column),
-                        QStringLiteral("p.%1").arg(column),
-                        [&store, column](const QSqlQuery& q) { return store.caseKey(q.value(column).toString()); }};
+        asked << QVariantList{text};
+    const Lookup lookup{{QStringLiteral("text")}, QStringLiteral("p.%1 = asked.v1").arg(column), {column},
+                        [&store](const QVariantList& values) { return store.caseKey(values.at(0).toString()); }};
     return storedKeys(store, lookup, asked);
 }
 
 QSet<QString> storedSerials(const Store& store, const QVector<ProductKeys>& products)
 {
-    QVector<Asked> asked;
+    QVector<QVariantList> asked;
     asked.reserve(products.size());
     for (const ProductKeys& product : products) {
         try {
-            const qint64 psrno = requireWholeNumber(product.psrno, kProductSerialField);
-            asked << Asked{{product.cmpid, psrno}, serialKey(store, product.cmpid, psrno)};
+            asked << QVariantList{product.cmpid, requireWholeNumber(product.psrno, kProductSerialField)};
         } catch (const InputError&) {
             // No whole number: the product is refused for it when it is added.
         }
     }
     const Lookup lookup{{QStringLiteral("text"), QStringLiteral("integer")},
-                        QStringLiteral("p.cmpid = asked.v1 and p.psrno = asked.v2"), QStringLiteral("p.cmpid, p.psrno"),
-                        [&store](const QSqlQuery& q) {
-                            return serialKey(store, q.value(QStringLiteral("cmpid")).toString(),
-                                             q.value(QStringLiteral("psrno")).toLongLong());
+                        QStringLiteral("p.cmpid = asked.v1 and p.psrno = asked.v2"),
+                        {QStringLiteral("cmpid"), QStringLiteral("psrno")}, [&store](const QVariantList& values) {
+                            return serialKey(store, values.at(0).toString(), values.at(1).toLongLong());
                         }};
     return storedKeys(store, lookup, asked);
 }
