@@ -103,22 +103,53 @@ QHash<QString, ProductStock> stockOfEach(const Store& store, const QStringList& 
     return found;
 }
 
-void writeSoldStock(const Store& store, const QString& prodname, const StockFigures& figures)
+namespace {
+
+QVector<std::pair<QString, Decimal StockFigures::*>> columnsOf(StockColumns columns)
 {
-    store.exec(QStringLiteral("update stock set usedqty=?, stk=? where prodname=?"),
-               {stored(figures.usedqty), stored(figures.stk), prodname});
+    switch (columns) {
+    case StockColumns::Sold:
+        return {{QStringLiteral("usedqty"), &StockFigures::usedqty}, {QStringLiteral("stk"), &StockFigures::stk}};
+    case StockColumns::Bought:
+        return {{QStringLiteral("totqty"), &StockFigures::totqty}, {QStringLiteral("stk"), &StockFigures::stk}};
+    case StockColumns::All:
+        break;
+    }
+    return {{QStringLiteral("totqty"), &StockFigures::totqty},
+            {QStringLiteral("usedqty"), &StockFigures::usedqty},
+            {QStringLiteral("stk"), &StockFigures::stk}};
 }
 
-void writeBoughtStock(const Store& store, const QString& prodname, const StockFigures& figures)
-{
-    store.exec(QStringLiteral("update stock set totqty=?, stk=? where prodname=?"),
-               {stored(figures.totqty), stored(figures.stk), prodname});
-}
+} // namespace
 
-void writeAllStock(const Store& store, const QString& prodname, const StockFigures& figures)
+void writeStock(const Store& store, const QVector<ProductStock>& products, StockColumns columns)
 {
-    store.exec(QStringLiteral("update stock set totqty=?, usedqty=?, stk=? where prodname=?"),
-               {stored(figures.totqty), stored(figures.usedqty), stored(figures.stk), prodname});
+    if (products.isEmpty())
+        return;
+    QStringList assignments;
+    QVariantList values;
+    for (const auto& [column, figure] : columnsOf(columns)) {
+        if (products.size() == 1) {
+            assignments << column + QStringLiteral("=?");
+            values << stored(products.first().figures.*figure);
+            continue;
+        }
+        // Each product's figure picked by its name, compared as the engine compares names.
+        QString cases;
+        for (const ProductStock& product : products) {
+            cases += QStringLiteral("when ? then cast(? as double precision) ");
+            values << product.prodname << stored(product.figures.*figure);
+        }
+        assignments << QStringLiteral("%1=case prodname %2end").arg(column, cases);
+    }
+    QStringList places;
+    for (const ProductStock& product : products) {
+        places << QStringLiteral("?");
+        values << product.prodname;
+    }
+    const QString which = products.size() == 1 ? QStringLiteral("prodname=?")
+                                               : QStringLiteral("prodname in (%1)").arg(places.join(QLatin1Char(',')));
+    store.exec(QStringLiteral("update stock set %1 where %2").arg(assignments.join(QStringLiteral(", ")), which), values);
 }
 
 } // namespace zelvor

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <optional>
 
 namespace zelvor {
@@ -37,9 +38,10 @@ struct ProductStock {
 // stockOrder.
 QHash<QString, ProductStock> stockOfEach(const Store& store, const QStringList& prodnames);
 
-// Writes the figures into every stock row of the product name.
-void writeSoldStock(const Store& store, const QString& prodname, const StockFigures& figures);   // usedqty, stk
-void writeBoughtStock(const Store& store, const QString& prodname, const StockFigures& figures); // totqty, stk
-void writeAllStock(const Store& store, const QString& prodname, const StockFigures& figures);    // all three
+// The figures a stock move writes: a sale's, a purchase's, or all three.
+enum class StockColumns { Sold /* usedqty, stk */, Bought /* totqty, stk */, All };
+
+// Writes the figures into every stock row of each product name, in one statement.
+void writeStock(const Store& store, const QVector<ProductStock>& products, StockColumns columns);
 
 } // namespace zelvor

@@ -15,7 +15,6 @@
 #include "store/store.h"
 
 #include <QSqlQuery>
-#include <algorithm>
 #include <vector>
 
 namespace zelvor {
@@ -61,6 +60,23 @@ std::vector<LineToReturn> linesToReturn(const Store& store, const VoucherKey& ke
     return found;
 }
 
+// Every line's quantity back to its product's stock, each product's rows written once.
+void returnStock(const Store& store, const VoucherBook& book, const std::vector<LineToReturn>& lines, Outcome& outcome)
+{
+    QStringList products;
+    for (const LineToReturn& line : lines)
+        products << line.prodname;
+    QHash<QString, ProductStock> stock = stockOfEach(store, products);
+    for (const LineToReturn& line : lines) {
+        const auto found = stock.find(store.caseKey(line.prodname));
+        if (found == stock.end())
+            continue;
+        giveBack(book, found->figures, line.qty);
+        outcome << QStringLiteral("Stock Returned Successfully");
+    }
+    writeStock(store, stock.values(), book.stock == StockMove::Out ? StockColumns::Sold : StockColumns::Bought);
+}
+
 } // namespace
 
 CancelView voucherToCancel(const Store& store, const VoucherKey& key)
@@ -92,28 +108,7 @@ Outcome cancelVoucher(const Store& store, const VoucherKey& key, const DateForma
         requireAsShown(store, key, state);
         Decimal amounts;
         const std::vector<LineToReturn> lines = linesToReturn(store, key, amounts);
-        QStringList products;
-        for (const LineToReturn& line : lines)
-            products << line.prodname;
-        QHash<QString, ProductStock> stock = stockOfEach(store, products);
-        for (const LineToReturn& line : lines) {
-            const auto found = stock.find(store.caseKey(line.prodname));
-            if (found == stock.end())
-                continue;
-            giveBack(book, found->figures, line.qty);
-            outcome << QStringLiteral("Stock Returned Successfully");
-        }
-        // Each product's row written once, with what all its lines gave back, in the order its
-        // stock was taken.
-        QVector<ProductStock> returned = stock.values();
-        std::sort(returned.begin(), returned.end(),
-                  [](const ProductStock& a, const ProductStock& b) { return stockOrder(a.prodname, b.prodname); });
-        for (const ProductStock& product : returned) {
-            if (book.stock == StockMove::Out)
-                writeSoldStock(store, product.prodname, product.figures);
-            else
-                writeBoughtStock(store, product.prodname, product.figures);
-        }
+        returnStock(store, book, lines, outcome);
         // The party no longer owes for a "D" sale that no longer exists: its payments are reversed
         // by one row of their own, and the rows already booked stay as they were.
         if (book.ledgerForD && key.trans().compare(QLatin1String("D"), Qt::CaseInsensitive) == 0 && !amounts.isZero())

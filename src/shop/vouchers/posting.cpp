@@ -78,7 +78,7 @@ void takeStockOut(const Store& store, const LineFields& fields, const CheckedLin
     }
     figures->stk = difference(figures->stk, line.qty, kQtyField);
     figures->usedqty = sum(figures->usedqty, line.qty, kQtyField);
-    writeSoldStock(store, fields.product, *figures);
+    writeStock(store, {{fields.product, *figures}}, StockColumns::Sold);
 }
 
 // Returns whether this was the product's first stock row.
@@ -96,7 +96,7 @@ bool bringStockIn(const Store& store, const LineFields& fields, const CheckedLin
     }
     figures->totqty = sum(figures->totqty, line.qty, kQtyField);
     figures->stk = difference(figures->totqty, figures->usedqty, kQtyField);
-    writeAllStock(store, fields.product, *figures);
+    writeStock(store, {{fields.product, *figures}}, StockColumns::All);
     // A row that a sale started has no purchase details yet: this first purchase gives them.
     store.exec(QStringLiteral("update stock set pono=coalesce(pono, ?), party=coalesce(party, ?), "
                               "rate=coalesce(rate, ?), amt=coalesce(amt, ?) where prodname=?"),
