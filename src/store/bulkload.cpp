@@ -10,8 +10,9 @@ namespace {
 
 // Memory for this transaction's sorts: an index built from a million rows is sorted in memory in
 // one pass instead of through temporary files.
-const QStringList kBulkSettings = {QStringLiteral("SET LOCAL maintenance_work_mem = '256MB'"),
-                                   QStringLiteral("SET LOCAL work_mem = '64MB'")};
+const QStringList kBulkSettings = {QStringLiteral("SET LOCAL maintenance_work_mem = '512MB'"),
+                                   QStringLiteral("SET LOCAL work_mem = '64MB'"),
+                                   QStringLiteral("SET LOCAL max_parallel_maintenance_workers = 6")};
 
 // Each index of the schema's tables, how it is taken away and how it is made again: a key that
 // stands as a constraint (a primary key) through its table, any other index on its own.
