@@ -13,9 +13,12 @@
 #include "shop/vouchers/voucherkey.h"
 #include "store/dberror.h"
 #include "store/journal.h"
+#include "store/schema.h"
+#include "store/store.h"
 
 #include <QSysInfo>
 #include <QTest>
+#include <tuple>
 
 using namespace zelvor;
 using namespace zelvor::test;
@@ -31,6 +34,7 @@ private Q_SLOTS:
     void tamperingIsCaught_data();
     void tamperingIsCaught();
     void vouchersFromBeforeTheJournalVerify();
+    void anUpgradedShopGoesOnWithItsChain();
 };
 
 namespace {
@@ -209,6 +213,30 @@ void JournalTest::vouchersFromBeforeTheJournalVerify()
     QCOMPARE(journalFault(shop.db.store()), std::nullopt);
     shop.db.exec(QStringLiteral("insert into salesmain (invoice, dat, party, trans, netamt) values (4, '03/01/2026', 'X', 'D', 9)"));
     QCOMPARE(journalFault(shop.db.store()).value_or(QString()), QString("sales D 4 is stored, but no journal row names it"));
+}
+
+void JournalTest::anUpgradedShopGoesOnWithItsChain()
+{
+    TestDb db(TestDb::Start::Empty);
+    createSchema(db.store(), 13);
+    // The chain as the program wrote it before it kept the chain's end apart.
+    QString previous = kJournalStart;
+    for (const auto& [seq, action, key] : {std::tuple{1, "opening", ""}, std::tuple{2, "receipt", "receipt 1"},
+                                           std::tuple{3, "print", "sales C 1"}}) {
+        JournalRow row{.seq = seq, .at = QStringLiteral("2026-03-01T10:00:0%1.000Z").arg(seq), .host = "TILL1",
+                       .user = QString(), .entry = {action, key, {}, {{"amount", "5"}}}, .hash = QString()};
+        row.hash = journalHash(previous, row);
+        db.exec(QStringLiteral("insert into journal (seq, at, host, username, action, ref, figuresbefore, figuresafter, hash)"
+                               " values (?, ?, ?, ?, ?, ?, '', ?, ?)"),
+                {row.seq, row.at, row.host, row.user, row.entry.action, row.entry.key, figuresText(row.entry.after), row.hash});
+        previous = row.hash;
+    }
+    const auto store = db.reopen();
+    inTransaction(*store, [&] { appendJournal(*store, {QStringLiteral("print"), QStringLiteral("sales C 2")}); });
+    inTransaction(*store, [&] { appendJournal(*store, {QStringLiteral("print"), QStringLiteral("sales C 3")}); });
+    QCOMPARE(db.rows(QStringLiteral("select seq, ref from journal where seq > 2 order by seq")),
+             (QStringList{"3|sales C 1", "4|sales C 2", "5|sales C 3"}));
+    QCOMPARE(journalChainFault(*store), std::nullopt);
 }
 
 QTEST_MAIN(JournalTest)
