@@ -1,11 +1,12 @@
 #include "shell/settings.h"
 
+#include "shell/inilines.h"
+
 #include "print/printout.h"
 #include "core/errors.h"
 
 #include <QFile>
 #include <QSettings>
-#include <QStringDecoder>
 
 namespace zelvor {
 
@@ -33,92 +34,9 @@ const QString kHowToWrite = QStringLiteral("Write the value in double quotes, wi
                                            "backslash, as in password=\"a\\\"b\\\\c\"");
 const QString kSetPassword = QStringLiteral("or set the password with zelvor --set-server-password");
 
-// One line of the settings file as the settings reader splits it.
-struct IniLine {
-    int number = 0;
-    // The section the line stands in: empty for the lines before the first header and for [General].
-    QString section;
-    enum class Kind { Blank, Header, Value, Unreadable } kind = Kind::Blank;
-    QString header; // a header line's text
-    QString key;
-    QString value; // as written, between the = and the end of the line
-};
-
-// The file's lines; none when it cannot be read.
-QList<IniLine> scanIni(const QString& path)
-{
-    QList<IniLine> lines;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return lines;
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8(file.readAll());
-    QString section;
-    int number = 0;
-    for (const QString& raw : text.split(QLatin1Char('\n'))) {
-        IniLine line;
-        line.number = ++number;
-        const QString trimmed = raw.trimmed();
-        if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char(';')) || trimmed.startsWith(QLatin1Char('#'))) {
-            line.section = section;
-        } else if (trimmed.startsWith(QLatin1Char('['))) {
-            line.kind = IniLine::Kind::Header;
-            line.header = trimmed;
-            section = trimmed.endsWith(QLatin1Char(']')) ? trimmed.mid(1, trimmed.size() - 2) : trimmed.mid(1);
-            if (section == QLatin1String("General"))
-                section.clear();
-            line.section = section;
-        } else if (const qsizetype equals = raw.indexOf(QLatin1Char('=')); equals > 0) {
-            line.kind = IniLine::Kind::Value;
-            line.section = section;
-            line.key = raw.left(equals).trimmed();
-            line.value = raw.mid(equals + 1);
-        } else {
-            line.kind = IniLine::Kind::Unreadable;
-            line.section = section;
-        }
-        lines << line;
-    }
-    return lines;
-}
-
 bool isServerish(const QString& section)
 {
     return section.trimmed().compare(kServerSection, Qt::CaseInsensitive) == 0;
-}
-
-// What the settings reader would misread in a value as written; empty when it reads it as meant.
-// The writer's form: plain text, or double quotes around it, with \" and \\ (and \n, \t, \xHH for
-// control characters); outside quotes no comma (a list) and no semicolon (a comment).
-// Not strict: only what would make the reader swallow the lines after it (an open double quote).
-QString valueProblem(const QString& written, bool strict = true)
-{
-    const QString value = written.trimmed();
-    const bool quoted = value.startsWith(QLatin1Char('"'));
-    for (qsizetype i = quoted ? 1 : 0; i < value.size(); ++i) {
-        const QChar c = value.at(i);
-        if (c == QLatin1Char('\\')) {
-            const QChar next = i + 1 < value.size() ? value.at(i + 1) : QChar();
-            if (next == QLatin1Char('x') && i + 2 < value.size() && isxdigit(value.at(i + 2).toLatin1())) {
-                ++i;
-                continue;
-            }
-            if (strict && (next.isNull() || !QStringLiteral("\"\\abfnrtv").contains(next)))
-                return QStringLiteral("holds a backslash that is neither \\\\ nor \\\"");
-            ++i;
-        } else if (c == QLatin1Char('"')) {
-            if (!quoted)
-                return QStringLiteral("holds a double quote outside double quotes");
-            if (!value.mid(i + 1).trimmed().isEmpty())
-                return QStringLiteral("goes on after its closing double quote");
-            return {};
-        } else if (strict && !quoted && c == QLatin1Char(',')) {
-            return QStringLiteral("holds a comma outside double quotes");
-        } else if (strict && !quoted && c == QLatin1Char(';')) {
-            return QStringLiteral("holds a semicolon outside double quotes");
-        }
-    }
-    return quoted ? QStringLiteral("has no closing double quote") : QString();
 }
 
 [[noreturn]] void refuse(const QString& path, const QString& problem)
@@ -126,16 +44,6 @@ QString valueProblem(const QString& written, bool strict = true)
     throw UserError(QStringLiteral("The settings file %1 cannot be used: %2 ZELVOR does not start on it, so that "
                                    "no counter works on a file of its own while the others use the server.")
                         .arg(path, problem));
-}
-
-const IniLine* lastValue(const QList<IniLine>& lines, const QString& section, const QString& key)
-{
-    const IniLine* found = nullptr;
-    for (const IniLine& line : lines) {
-        if (line.kind == IniLine::Kind::Value && line.section == section && line.key == key)
-            found = &line;
-    }
-    return found;
 }
 
 void checkValue(const QString& path, const IniLine& line, bool strict = true)
@@ -149,22 +57,6 @@ void checkValue(const QString& path, const IniLine& line, bool strict = true)
                           line.section.isEmpty() ? QString() : QStringLiteral(" in [%1]").arg(line.section))
                      .arg(line.number)
                      .arg(problem, kHowToWrite, password ? QStringLiteral(", ") + kSetPassword : QString()));
-}
-
-// A value as the settings reader gives it back, for a value valueProblem finds nothing in.
-QString unquoted(const QString& written)
-{
-    QString value = written.trimmed();
-    if (!value.startsWith(QLatin1Char('"')))
-        return value;
-    value = value.mid(1, value.lastIndexOf(QLatin1Char('"')) - 1);
-    QString plain;
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        if (value.at(i) == QLatin1Char('\\') && i + 1 < value.size())
-            ++i;
-        plain += value.at(i);
-    }
-    return plain;
 }
 
 // Whatever could lead a counter meant for the server to the SQLite file, named; see loadSettings.

@@ -10,6 +10,7 @@
 #include "shop/accounts/ledgerbalance.h"
 #include "shop/vouchers/lineproduct.h"
 #include "store/units.h"
+#include "support/counterlines.h"
 #include "support/testdb.h"
 
 #include <QRandomGenerator>
@@ -20,14 +21,12 @@
 #include <vector>
 
 using namespace zelvor;
-using zelvor::test::TestDb;
+using namespace zelvor::test;
 
 namespace {
 
 constexpr int kCounters = 4;
 constexpr int kActionsPerCounter = 200;
-
-const QStringList kProducts = {QStringLiteral("SOAP"), QStringLiteral("SODA"), QStringLiteral("TEA")};
 
 struct Tally {
     int actions = 0;
@@ -75,20 +74,7 @@ private:
         QString number = nextVoucherNumber(m_store, book, trans);
         const int lines = 1 + int(m_random.bounded(3));
         for (int l = 0; l < lines; ++l) {
-            const int product = int(m_random.bounded(kProducts.size()));
-            const QString qty = QString::number(1 + m_random.bounded(5));
-            const LineFields fields{.number = number,
-                                    .trans = trans,
-                                    .date = m_dates.today(),
-                                    .party = m_party,
-                                    .product = kProducts.at(product),
-                                    .code = QString(),
-                                    .cmpid = product == 2 ? QStringLiteral("TAT") : QStringLiteral("HUL"),
-                                    .psrno = QString::number(product + 1),
-                                    .figures = readLineFigures(qty, QStringLiteral("2.5"),
-                                                               lineAmount(qty, QStringLiteral("2.5"))),
-                                    .dateKey = m_dates.key(m_dates.today()),
-                                    .newVoucher = l == 0};
+            const LineFields fields = randomCounterLine(m_random, m_dates, number, trans, m_party, l == 0);
             const PostResult posted = postLine(m_store, book, fields);
             if (posted.number != number)
                 ++tally.renumbered;
@@ -133,8 +119,7 @@ private Q_SLOTS:
 void RaceTest::fourCountersAtOnceKeepTheShopWhole()
 {
     TestDb db;
-    db.exec(QStringLiteral("insert into productmaster (cmpid, prodname, psrno) values ('HUL', 'SOAP', 1), ('HUL', 'SODA', 2),"
-                           " ('TAT', 'TEA', 3)"));
+    addCounterProducts(db);
     const quint32 seed = QRandomGenerator::global()->generate();
     qInfo("seed %u", seed);
     std::vector<Tally> tallies(kCounters);

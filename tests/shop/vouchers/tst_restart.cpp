@@ -6,6 +6,7 @@
 #include "shop/vouchers/voucherbook.h"
 #include "core/errors.h"
 #include "shop/vouchers/lineproduct.h"
+#include "support/counterlines.h"
 #include "support/testdb.h"
 
 #include <QElapsedTimer>
@@ -18,11 +19,10 @@
 #include <memory>
 
 using namespace zelvor;
-using zelvor::test::TestDb;
+using namespace zelvor::test;
 
 namespace {
 
-const QStringList kProducts = {QStringLiteral("SOAP"), QStringLiteral("SODA"), QStringLiteral("TEA")};
 constexpr int kMaxSeconds = 90;
 
 // What a counter was told it stored, a line per Add: "sales|C|12|SOAP|3".
@@ -68,20 +68,7 @@ private:
         }
         const int lines = 1 + int(m_random.bounded(3));
         for (int l = 0; l < lines; ++l) {
-            const int product = int(m_random.bounded(kProducts.size()));
-            const QString qty = QString::number(1 + m_random.bounded(5));
-            const LineFields fields{.number = number,
-                                    .trans = trans,
-                                    .date = m_dates.today(),
-                                    .party = m_party,
-                                    .product = kProducts.at(product),
-                                    .code = QString(),
-                                    .cmpid = QStringLiteral("HUL"),
-                                    .psrno = QString::number(product + 1),
-                                    .figures = readLineFigures(qty, QStringLiteral("2.5"),
-                                                               lineAmount(qty, QStringLiteral("2.5"))),
-                                    .dateKey = m_dates.key(m_dates.today()),
-                                    .newVoucher = l == 0};
+            const LineFields fields = randomCounterLine(m_random, m_dates, number, trans, m_party, l == 0);
             try {
                 number = postLine(m_store, book, fields).number;
             } catch (const UserError& error) {
@@ -90,7 +77,7 @@ private:
                 --l;
                 continue;
             }
-            tally.stored << QStringLiteral("%1|%2|%3|%4|%5").arg(book.lineTable, trans, number, fields.product, qty);
+            tally.stored << QStringLiteral("%1|%2|%3|%4|%5").arg(book.lineTable, trans, number, fields.product, fields.figures.qty.text());
             tally.lastStoredAt = clock.elapsed();
         }
     }
@@ -124,8 +111,7 @@ void RestartTest::countersCarryOnThroughServerRestarts()
     // The test server does not wait for a commit to reach its journal, which an immediate restart
     // would then lose: here every commit is kept, as on a shop's server.
     db.exec(QStringLiteral("ALTER DATABASE %1 SET synchronous_commit = on").arg(db.server().database));
-    db.exec(QStringLiteral("insert into productmaster (cmpid, prodname, psrno) values ('HUL', 'SOAP', 1), "
-                           "('HUL', 'SODA', 2), ('HUL', 'TEA', 3)"));
+    addCounterProducts(db);
     const quint32 seed = QRandomGenerator::global()->generate();
     qInfo("seed %u", seed);
     std::atomic<bool> going{true};

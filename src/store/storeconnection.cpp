@@ -1,0 +1,188 @@
+#include "store/store.h"
+
+#include "store/dberror.h"
+#include "store/serverstatements.h"
+
+#include "log/log.h"
+
+#include <QElapsedTimer>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+
+namespace zelvor {
+
+namespace {
+
+const QString kReconnecting = QStringLiteral("Reconnecting to the server…");
+// A wait shorter than this is not told: the clerk would only see a flicker.
+constexpr int kMomentMs = 700;
+// While the server stays away, how often a counter's reads try it again.
+constexpr int kAwayRetryMs = 3000;
+constexpr int kPollMs = 50;
+
+} // namespace
+
+std::optional<QString> Store::openServerConnection() const
+{
+    // A new connection has prepared nothing yet.
+    m_statements->forget();
+    QSqlDatabase db = database();
+    db.close();
+    db.setHostName(m_server.host);
+    db.setPort(m_server.port);
+    db.setDatabaseName(m_server.database);
+    db.setUserName(m_server.user);
+    db.setPassword(m_server.password);
+    db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+    if (!db.open()) {
+        const QString serverSaid = db.lastError().databaseText().trimmed();
+        const QString reason = serverSaid.isEmpty() ? db.lastError().text() : serverSaid;
+        // The connection is let go of before it is tried again or removed, so that nothing is left in use.
+        db.close();
+        return reason;
+    }
+    // A row another counter holds is waited for no longer than a lock is.
+    QSqlQuery bounds(db);
+    if (!bounds.exec(m_dialect->lockBound(m_lockBoundMs)))
+        return bounds.lastError().text();
+    return std::nullopt;
+}
+
+void Store::setBounds(int lockMs, int reconnectMs)
+{
+    m_lockBoundMs = lockMs;
+    m_reconnectBoundMs = reconnectMs;
+    if (const QString bound = m_dialect->lockBound(lockMs); !bound.isEmpty())
+        exec(bound);
+}
+
+bool Store::connectionLost() const
+{
+    return m_dialect->connectionBad(database());
+}
+
+bool Store::tell(const QString& text) const
+{
+    return !m_waitWatcher || m_waitWatcher(text);
+}
+
+void Store::reconnect() const
+{
+    // Only a connection found lost is made again (never the file's, which is not lost).
+    if (!m_lost)
+        return;
+    QElapsedTimer waited;
+    waited.start();
+    bool told = false;
+    std::optional<QString> reason;
+    for (;;) {
+        reason = openServerConnection();
+        if (!reason || waited.elapsed() >= m_reconnectBoundMs)
+            break;
+        if (waited.elapsed() >= kMomentMs) {
+            told = true;
+            if (!tell(kReconnecting))
+                break;
+        }
+        QThread::msleep(200);
+    }
+    if (told)
+        tell({});
+    if (reason) {
+        m_lost = true;
+        m_awaySince.start();
+        qCWarning(logDatabase).noquote() << QStringLiteral("the server %1 stays away: %2").arg(m_path, *reason);
+        throw UserError(QStringLiteral("The database server %1 cannot be reached: %2. Nothing was stored since; ZELVOR "
+                                       "tries the server again at the next action, with no restart. Check that the "
+                                       "server is running and the network is up.")
+                            .arg(m_path, *reason));
+    }
+    m_lost = false;
+    m_awaySince.invalidate();
+    ++m_reconnections;
+    m_lastReconnectMs = waited.elapsed();
+    qCInfo(logDatabase).noquote() << QStringLiteral("connected again to %1 after %2 ms").arg(m_path).arg(waited.elapsed());
+    // The old connection's claims ended with it: each is taken again, unless another counter took it meanwhile.
+    for (Claim& claim : m_claims) {
+        if (!claim.held)
+            continue;
+        QSqlQuery taken(database());
+        taken.prepare(m_dialect->claimStatement());
+        taken.addBindValue(claim.name.toLower());
+        claim.held = taken.exec() && taken.next() && taken.value(0).toBool();
+    }
+}
+
+void Store::ensureConnected(bool reading) const
+{
+    if (!m_lost)
+        return;
+    if (transactionOpen())
+        throw ConnectionLost(DbError(QStringLiteral("0"), QStringLiteral("the connection to the server was lost"), {}), false);
+    if (!m_awaySince.isValid())
+        return reconnect();
+    const QString away = QStringLiteral("The database server %1 is still away: nothing was stored. Try again when it "
+                                        "is back; ZELVOR connects again by itself.")
+                             .arg(m_path);
+    // Reads (one per keystroke, say) try the server again now and then; a change the clerk asks for
+    // tries it at once, so that it works as soon as the server is back.
+    if (reading && m_awaySince.elapsed() < kAwayRetryMs)
+        throw QuietError(away);
+    // One quick try, not the wait with its message: the clerk was told once already.
+    if (openServerConnection()) {
+        m_awaySince.restart();
+        if (reading)
+            throw QuietError(away);
+        throw UserError(away);
+    }
+    m_lost = false;
+    m_awaySince.invalidate();
+    ++m_reconnections;
+}
+
+void Store::lock(const QString& name, const QString& what, std::optional<int> boundMs) const
+{
+    const QString attempt = m_dialect->lockAttempt();
+    if (attempt.isEmpty())
+        return;
+    QElapsedTimer waited;
+    waited.start();
+    // A moment's wait is tried in short steps, untold.
+    while (waited.elapsed() < kMomentMs) {
+        if (scalar(attempt, {name.toLower()}).toBool())
+            return;
+        QThread::msleep(kPollMs);
+    }
+    // Then the clerk is told, and the server waits: it finds two counters waiting for each other
+    // (the action is then run again), and its lock bound ends a longer wait.
+    const QString saving = what.isEmpty() ? QStringLiteral("the same entry") : what;
+    const QString told = QStringLiteral("Another counter is saving %1…").arg(saving);
+    const UserError stillSaving(
+        QStringLiteral("Another counter is still saving %1: nothing was stored. Try again in a moment.").arg(saving));
+    if (!tell(told)) {
+        tell({});
+        throw stillSaving;
+    }
+    if (boundMs)
+        exec(QStringLiteral("SET LOCAL lock_timeout = %1").arg(*boundMs));
+    // The program stays alive while the server waits, so that the wait window shows and its Cancel works.
+    const WaitEnd end = m_dialect->waitForLock(database(), name.toLower(), [&] { return tell(told); });
+    tell({});
+    switch (end.kind) {
+    case WaitEnd::Kind::Done:
+        return;
+    case WaitEnd::Kind::GivenUp:
+        throw stillSaving;
+    case WaitEnd::Kind::Lost:
+        m_lost = true;
+        throw ConnectionLost(DbError(end.number, end.message, QStringLiteral("lock ") + name), false);
+    case WaitEnd::Kind::Refused:
+        if (m_dialect->isLockTimeout(end.number))
+            throw stillSaving;
+        throw DbError(end.number, end.message, QStringLiteral("lock ") + name);
+    }
+}
+
+
+} // namespace zelvor

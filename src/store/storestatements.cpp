@@ -1,0 +1,216 @@
+#include "store/store.h"
+
+#include "store/dberror.h"
+#include "store/filestatement.h"
+#include "store/keptstatements.h"
+#include "store/schema.h"
+#include "store/serverstatements.h"
+
+#include <QSqlError>
+#include <QSqlRecord>
+
+namespace zelvor {
+
+namespace {
+
+// An empty field is stored as empty text, as typed: Qt would bind a null text as NULL.
+// A value meant to be NULL is passed as QVariant().
+QVariant boundValue(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QString && value.toString().isNull())
+        return QVariant(QStringLiteral(""));
+    return value;
+}
+
+// A statement that only reads runs again on a new connection when the old one was lost under it.
+bool isRead(const QString& sql)
+{
+    const QString head = sql.trimmed().left(6).toLower();
+    return head == QLatin1String("select") || head.startsWith(QLatin1String("with "));
+}
+
+} // namespace
+
+namespace {
+
+bool isWordCharacter(QChar c)
+{
+    return c.isLetterOrNumber() || c.isMark() || c == QLatin1Char('_');
+}
+
+// The name as the statement writes it, the first time it stands there as a whole word. A plain
+// search: the grids read their headers after every Add, and compiling a pattern per column cost
+// more than reading the rows.
+std::optional<QString> writtenAs(const QString& sql, const QString& name)
+{
+    for (qsizetype at = sql.indexOf(name, 0, Qt::CaseInsensitive); at >= 0;
+         at = sql.indexOf(name, at + 1, Qt::CaseInsensitive)) {
+        const qsizetype end = at + name.size();
+        if ((at == 0 || !isWordCharacter(sql.at(at - 1))) && (end == sql.size() || !isWordCharacter(sql.at(end))))
+            return sql.mid(at, name.size());
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QString columnLabel(const QSqlQuery& query, int column)
+{
+    const QString name = query.record().fieldName(column);
+    if (name != name.toLower())
+        return name;
+    if (const std::optional<QString> written = writtenAs(query.lastQuery(), name))
+        return *written;
+    for (const Table& table : schemaTables()) {
+        for (const Column& known : table.columns) {
+            if (name.compare(QLatin1String(known.name), Qt::CaseInsensitive) == 0)
+                return QLatin1String(known.name);
+        }
+    }
+    return name;
+}
+
+QSqlQuery Store::query(const QString& sql, const QVariantList& values) const
+{
+    if (m_observer)
+        m_observer(sql, values);
+    const bool reading = isRead(sql);
+    ensureConnected(reading);
+    try {
+        return run(sql, values);
+    } catch (const ConnectionLost&) {
+        if (transactionOpen())
+            throw;
+        // Whether a change that ran on its own reached the server before the connection went is not known.
+        if (!reading)
+            reportLostAction(*this, true);
+    }
+    reconnect();
+    return run(sql, values);
+}
+
+QSqlQuery Store::run(const QString& sql, const QVariantList& values) const
+{
+    if (m_statements && ServerStatements::serves(sql, values)) {
+        QVariantList bound;
+        bound.reserve(values.size());
+        for (const QVariant& value : values)
+            bound << boundValue(value);
+        QSqlQuery q = m_statements->run(database(), sql, bound, transactionOpen());
+        if (q.lastError().isValid())
+            refuse(q, sql);
+        return q;
+    }
+    QSqlQuery q(database());
+    q.setForwardOnly(m_dialect->readsRowsAsTheyCome());
+    // A statement without values runs as it is: the server cannot prepare one that changes the schema.
+    if (values.isEmpty()) {
+        if (!q.exec(sql))
+            refuse(q, sql);
+        if (m_statements && ServerStatements::mayChangeSchema(sql))
+            m_statements->forgetAfterSchemaChange();
+        return q;
+    }
+    if (!q.prepare(sql))
+        refuse(q, sql);
+    for (const QVariant& value : values)
+        q.addBindValue(boundValue(value));
+    if (!q.exec())
+        refuse(q, sql);
+    return q;
+}
+
+void Store::refuse(const QSqlQuery& q, const QString& sql) const
+{
+    const DbError error(q.lastError(), sql);
+    if (connectionLost()) {
+        m_lost = true;
+        throw ConnectionLost(error, false);
+    }
+    if (m_dialect->isLockTimeout(error.number()))
+        throw WaitTooLong(QStringLiteral("Another counter held what this action changes for longer than %1 seconds: "
+                                       "nothing was stored. Try again in a moment.")
+                            .arg(m_lockBoundMs / 1000.0));
+    throw error;
+}
+
+void Store::exec(const QString& sql, const QVariantList& values) const
+{
+    if (keepsCompiled(values)) {
+        runKept(sql, values).finish();
+        return;
+    }
+    query(sql, values);
+}
+
+bool Store::keepsCompiled(const QVariantList& values) const
+{
+    return m_kept && !values.isEmpty();
+}
+
+QSqlQuery& Store::runKept(const QString& sql, const QVariantList& values) const
+{
+    if (m_observer)
+        m_observer(sql, values);
+    QSqlQuery* q = m_kept->find(sql);
+    if (!q) {
+        QSqlQuery compiled(database());
+        compiled.setForwardOnly(true);
+        if (!compiled.prepare(sql))
+            refuse(compiled, sql);
+        q = &m_kept->keep(sql, std::move(compiled));
+    }
+    for (int i = 0; i < values.size(); ++i)
+        q->bindValue(i, boundValue(values.at(i)));
+    if (!q->exec())
+        refuse(*q, sql);
+    return *q;
+}
+
+RepeatedStatement::RepeatedStatement(const Store& store, const QString& sql) : m_query(store.database()), m_sql(sql)
+{
+    if (store.engine() == Engine::SQLite)
+        m_file = std::make_unique<FileStatement>(store, sql);
+    else if (!m_query.prepare(sql))
+        throw DbError(m_query.lastError(), sql);
+}
+
+RepeatedStatement::~RepeatedStatement() = default;
+
+void RepeatedStatement::exec(const QVariantList& values)
+{
+    rows(values);
+}
+
+QVector<QVariantList> RepeatedStatement::rows(const QVariantList& values)
+{
+    if (m_file)
+        return m_file->run(values);
+    for (int i = 0; i < values.size(); ++i)
+        m_query.bindValue(i, boundValue(values.at(i)));
+    if (!m_query.exec())
+        throw DbError(m_query.lastError(), m_sql);
+    QVector<QVariantList> found;
+    while (m_query.next()) {
+        QVariantList row;
+        for (int c = 0; c < m_query.record().count(); ++c)
+            row << m_query.value(c);
+        found << row;
+    }
+    return found;
+}
+
+QVariant Store::scalar(const QString& sql, const QVariantList& values) const
+{
+    if (keepsCompiled(values)) {
+        QSqlQuery& kept = runKept(sql, values);
+        const QVariant value = kept.next() ? kept.value(0) : QVariant();
+        kept.finish();
+        return value;
+    }
+    QSqlQuery q = query(sql, values);
+    return q.next() ? q.value(0) : QVariant();
+}
+
+
+} // namespace zelvor
