@@ -25,12 +25,23 @@ double stored(Decimal figure)
     return storedValue(figure, kQtyField);
 }
 
+QString stockLock(const QString& prodname)
+{
+    return QStringLiteral("stock ") + prodname;
+}
+
 } // namespace
+
+bool stockOrder(const QString& a, const QString& b)
+{
+    // The store compares lock names without regard to case.
+    return stockLock(a).toLower() < stockLock(b).toLower();
+}
 
 std::optional<StockFigures> stockOf(const Store& store, const QString& prodname)
 {
     // The figures are written back changed: another counter's move of the same product waits.
-    store.lock(QStringLiteral("stock ") + prodname);
+    store.lock(stockLock(prodname));
     QSqlQuery query =
         store.query(QStringLiteral("select totqty, usedqty, stk from stock where prodname=? order by %1 limit 1")
                         .arg(store.rowKey(QStringLiteral("stock"))),

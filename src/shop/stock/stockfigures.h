@@ -16,6 +16,11 @@ struct StockFigures {
     Decimal stk;
 };
 
+// Whether the stock of product a is taken before b's: an action that moves the stock of several
+// products takes them in this one order (the order of their lock names), so that two counters
+// never each hold a product the other waits for.
+bool stockOrder(const QString& a, const QString& b);
+
 // The figures of the product's stock row, when it has one. A bought or in-hand quantity that is
 // not a number refuses the action (InputError) before it writes anything more.
 std::optional<StockFigures> stockOf(const Store& store, const QString& prodname);

@@ -11,9 +11,12 @@
 #include "shop/vouchers/voucherbook.h"
 #include "shop/vouchers/voucherclaims.h"
 #include "shop/vouchers/voucherrows.h"
+#include "shop/vouchers/voucherstate.h"
 #include "store/store.h"
 
 #include <QSqlQuery>
+#include <algorithm>
+#include <vector>
 
 namespace zelvor {
 
@@ -39,28 +42,48 @@ bool returnStock(const Store& store, const VoucherBook& book, const QString& pro
     return true;
 }
 
-// The party the voucher was made out to: its header's, or its first line's without a header.
-QString voucherParty(const Store& store, const VoucherKey& key)
+struct LineToReturn {
+    QString prodname;
+    Decimal qty;
+};
+
+// The voucher's lines, each under its product's name today, so that a product renamed since the
+// sale or purchase still gets its stock back; their amounts added up into amounts.
+std::vector<LineToReturn> linesToReturn(const Store& store, const VoucherKey& key, Decimal& amounts)
 {
     const VoucherBook& book = key.book();
-    return store
-        .scalar(QStringLiteral("select coalesce((select party from %1 where %2=? and trans=?), "
-                               "(select party from %3 where %2=? and trans=? order by %4 limit 1))")
-                    .arg(book.headerTable, book.numberColumn, book.lineTable, store.rowKey(book.lineTable)),
-                {key.headerNumber(), key.trans(), key.lineNumber(), key.trans()})
-        .toString();
+    QSqlQuery lines = store.query(
+        QStringLiteral("select coalesce((select p.prodname from productmaster p where p.cmpid=l.cmpid and "
+                       "p.psrno=l.psrno), l.prodname) as prodname, qty, amount from %1 l where %2=? and trans=? "
+                       "order by %3")
+            .arg(book.lineTable, book.numberColumn, store.rowKey(book.lineTable, QStringLiteral("l"))),
+        {key.lineNumber(), key.trans()});
+    std::vector<LineToReturn> found;
+    while (lines.next()) {
+        amounts = sum(amounts, storedDecimal(lines.value(QStringLiteral("amount"))).value_or(Decimal()),
+                      QStringLiteral("Amount"));
+        found.push_back({lines.value(QStringLiteral("prodname")).toString(),
+                         storedDecimal(lines.value(QStringLiteral("qty"))).value_or(Decimal())});
+    }
+    // Products in the order every action takes their stock in, so that two counters cancelling
+    // vouchers of the same products never each hold one the other waits for.
+    std::stable_sort(found.begin(), found.end(), [](const LineToReturn& a, const LineToReturn& b) {
+        return stockOrder(a.prodname, b.prodname);
+    });
+    return found;
 }
 
 } // namespace
 
 CancelView voucherToCancel(const Store& store, const VoucherKey& key)
 {
-    if (!voucherIsStored(store, key))
+    const VoucherState state = readVoucherState(store, key);
+    if (!state.stored())
         key.refuseMissing();
     CancelView view;
     view.lines = detailedLines(store, key);
-    if (const auto header = voucherHeader(store, key, {QStringLiteral("netamt")}))
-        view.total = header->value(QStringLiteral("netamt"));
+    if (state.headerStored)
+        view.total = state.figures.value(QStringLiteral("total")).toString();
     return view;
 }
 
@@ -75,38 +98,28 @@ Outcome cancelVoucher(const Store& store, const VoucherKey& key, const DateForma
         // Another counter adding to the voucher meanwhile adds before or after, not between.
         store.lock(QStringLiteral("%1 %2 %3").arg(book.headerTable, key.trans(), number),
                    QStringLiteral("%1 %2").arg(book.voucherName, number));
-        if (!voucherIsStored(store, key))
+        const VoucherState state = readVoucherState(store, key);
+        if (!state.stored())
             key.refuseMissing();
-        requireAsShown(store, key);
-        const QString party = voucherParty(store, key);
-        const QJsonObject before = voucherFigures(store, key);
-        // A line gives its stock back to its product under the product's name today, so that a
-        // product renamed since the sale or purchase still gets it back.
-        QSqlQuery lines = store.query(
-            QStringLiteral("select coalesce((select p.prodname from productmaster p where p.cmpid=l.cmpid and "
-                           "p.psrno=l.psrno), l.prodname) as prodname, qty, amount from %1 l where %2=? and trans=? "
-                           "order by %3")
-                .arg(book.lineTable, book.numberColumn, store.rowKey(book.lineTable, QStringLiteral("l"))),
-            {number, key.trans()});
-        const QString amountField = QStringLiteral("Amount");
+        requireAsShown(store, key, state);
         Decimal amounts;
-        while (lines.next()) {
-            amounts = sum(amounts, storedDecimal(lines.value(QStringLiteral("amount"))).value_or(Decimal()), amountField);
-            if (returnStock(store, book, lines.value(QStringLiteral("prodname")).toString(),
-                            storedDecimal(lines.value(QStringLiteral("qty"))).value_or(Decimal())))
+        for (const LineToReturn& line : linesToReturn(store, key, amounts)) {
+            if (returnStock(store, book, line.prodname, line.qty))
                 outcome << QStringLiteral("Stock Returned Successfully");
         }
         // The party no longer owes for a "D" sale that no longer exists: its payments are reversed
         // by one row of their own, and the rows already booked stay as they were.
         if (book.ledgerForD && key.trans().compare(QLatin1String("D"), Qt::CaseInsensitive) == 0 && !amounts.isZero())
-            bookPayment(store, {dates.today(), dates.key(dates.today()), party, negated(amounts)}, amountField);
-        recordCancellation(store, key, dates);
+            bookPayment(store, {dates.today(), dates.key(dates.today()), state.party, negated(amounts)},
+                        QStringLiteral("Amount"));
+        recordCancellation(store, key, dates, state);
         forgetPrints(store, key);
         store.exec(QStringLiteral("delete from %1 where %2=? and trans=?").arg(book.lineTable, book.numberColumn),
                    {number, key.trans()});
         store.exec(QStringLiteral("delete from %1 where %2=? and trans=?").arg(book.headerTable, book.numberColumn),
                    {key.headerNumber(), key.trans()});
-        journalVoucher(store, QStringLiteral("cancel"), key, before, {{"party", party}});
+        journalVoucher(store, QStringLiteral("cancel"), key, state.figures, {{"party", state.party}},
+                       AfterAction::Removed);
         outcome << QStringLiteral("Invoice Cancelled Successfully");
         return outcome;
     }, cancelled);

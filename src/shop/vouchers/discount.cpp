@@ -7,7 +7,6 @@
 #include "shop/vouchers/voucherkey.h"
 #include "store/store.h"
 
-#include <QSqlQuery>
 
 namespace zelvor {
 
@@ -60,8 +59,7 @@ DiscountResult applyDiscount(const Store& store, const VoucherKey& key, const QS
                                              {key.headerNumber(), key.trans()});
         if (header.toInt() == 0)
             return;
-        requireAsShown(store, key);
-        const QJsonObject before = voucherFigures(store, key);
+        const QJsonObject before = requireAsShown(store, key).figures;
         storeDiscount(store, key, percent, figures, kDiscountField);
         changes = countChange(store, key);
         journalVoucher(store, QStringLiteral("discount"), key, before);
@@ -74,20 +72,13 @@ DiscountResult applyDiscount(const Store& store, const VoucherKey& key, const QS
 }
 
 std::optional<DiscountResult> refreshStoredDiscount(const Store& store, const VoucherKey& key, Decimal total,
-                                                    const QString& field)
+                                                    const std::optional<QString>& percent, const QString& field)
 {
-    const VoucherBook& book = key.book();
-    if (!book.hasDiscount)
-        return std::nullopt;
     // A percentage once stored, even an empty one, stored a grand total that this total makes stale.
-    QSqlQuery header = store.query(
-        QStringLiteral("select dis from %1 where %2=? and trans=?").arg(book.headerTable, book.numberColumn),
-        {key.headerNumber(), key.trans()});
-    if (!header.next() || header.value(QStringLiteral("dis")).isNull())
+    if (!key.book().hasDiscount || !percent)
         return std::nullopt;
-    const QString percent = header.value(QStringLiteral("dis")).toString();
-    const DiscountFigures figures = discountOn(total, percent, field);
-    storeDiscount(store, key, percent, figures, field);
+    const DiscountFigures figures = discountOn(total, *percent, field);
+    storeDiscount(store, key, *percent, figures, field);
     return shown(figures);
 }
 

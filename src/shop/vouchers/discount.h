@@ -23,10 +23,10 @@ struct DiscountResult {
 DiscountResult applyDiscount(const Store& store, const VoucherKey& key, const QString& percent, const QString& total);
 
 // After a line changed the total of a stored invoice that carries a discount: its discount
-// amount and grand total worked out again from its stored percentage and written back, and
-// returned for the screen; none when the invoice has no discount. Figures that would overflow
-// throw tooLarge(field) before anything is written.
+// amount and grand total worked out again from its stored percentage (as the header held it
+// before the line) and written back, and returned for the screen; none when the invoice has no
+// discount. Figures that would overflow throw tooLarge(field) before anything is written.
 std::optional<DiscountResult> refreshStoredDiscount(const Store& store, const VoucherKey& key, Decimal total,
-                                                    const QString& field);
+                                                    const std::optional<QString>& percent, const QString& field);
 
 } // namespace zelvor

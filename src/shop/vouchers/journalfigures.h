@@ -17,9 +17,11 @@ QString voucherJournalKey(const VoucherKey& key);
 // and count of its lines; empty for a voucher not stored.
 QJsonObject voucherFigures(const Store& store, const VoucherKey& key);
 
+enum class AfterAction { Stored, Removed };
+
 // Journals an action on a voucher, inside its transaction: its figures before (read by the action
-// before it wrote) and after, with what else the action names.
+// before it wrote) and after (none once the action removed it), with what else the action names.
 void journalVoucher(const Store& store, const QString& action, const VoucherKey& key, const QJsonObject& before,
-                    const QJsonObject& extra = {});
+                    const QJsonObject& extra = {}, AfterAction stored = AfterAction::Stored);
 
 } // namespace zelvor

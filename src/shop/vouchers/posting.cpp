@@ -115,26 +115,27 @@ Decimal linesTotal(const TextRows& lines, const QString& field)
     return total;
 }
 
-void writeHeader(const Store& store, const VoucherKey& key, const LineFields& fields, const CheckedLine& line,
-                 Decimal total, PostResult& result)
+// The header rewritten with the new total and this change counted, or made with the first line
+// when none is stored yet: one statement either way. Returns the header's change count.
+qint64 writeHeader(const Store& store, const VoucherKey& key, const LineFields& fields, const CheckedLine& line,
+                   Decimal total, const VoucherState& before, PostResult& result)
 {
     const VoucherBook& book = key.book();
-    const QVariant stored =
-        store.scalar(QStringLiteral("select count(*) from %1 where %2=? and trans=?")
-                         .arg(book.headerTable, book.numberColumn),
-                     {line.headerNumber, fields.trans});
-    if (stored.toInt() == 0) {
-        store.exec(QStringLiteral("insert into %1 (%2, dat, datkey, party, trans, netamt) values (?, ?, ?, ?, ?, ?)")
-                       .arg(book.headerTable, book.numberColumn),
-                   {line.headerNumber, fields.date, fields.dateKey, fields.party, fields.trans,
-                    storedValue(total, line.amountField)});
-        result.outcome << QStringLiteral("Party transcation completed");
-    } else {
-        store.exec(QStringLiteral("update %1 set netamt=? where %2=? and trans=?")
-                       .arg(book.headerTable, book.numberColumn),
-                   {storedValue(total, line.amountField), line.headerNumber, fields.trans});
-        result.discount = refreshStoredDiscount(store, key, total, line.amountField);
+    const double stored = storedValue(total, line.amountField);
+    if (before.headerStored) {
+        const QVariant changes = store.scalar(QStringLiteral("update %1 set netamt=?, %2 where %3=? and trans=? "
+                                                             "returning changes")
+                                                  .arg(book.headerTable, countedChange(), book.numberColumn),
+                                              {stored, line.headerNumber, fields.trans});
+        result.discount = refreshStoredDiscount(store, key, total, before.discountPercent, line.amountField);
+        return changes.toLongLong();
     }
+    store.exec(QStringLiteral("insert into %1 (%2, dat, datkey, party, trans, netamt, changes) "
+                              "values (?, ?, ?, ?, ?, ?, 1)")
+                   .arg(book.headerTable, book.numberColumn),
+               {line.headerNumber, fields.date, fields.dateKey, fields.party, fields.trans, stored});
+    result.outcome << QStringLiteral("Party transcation completed");
+    return 1;
 }
 
 } // namespace
@@ -192,14 +193,15 @@ PostResult postLine(const Store& store, const VoucherBook& book, const LineField
         // Two counters adding to one recalled voucher add in turn, so that its total holds both.
         store.lock(QStringLiteral("%1 %2 %3").arg(book.headerTable, fields.trans, line.number),
                    QStringLiteral("%1 %2").arg(book.voucherName, line.number));
-        requireAsShown(store, VoucherKey(book, line.number, fields.trans));
-        const QJsonObject before = voucherFigures(store, VoucherKey(book, line.number, fields.trans));
+        const VoucherState before = requireAsShown(store, VoucherKey(book, line.number, fields.trans));
         insertLine(store, book, fields, line);
         bool firstStock = false;
         if (book.stock == StockMove::Out) {
+            // Stock before the ledger, as every action takes them, so that two counters never
+            // each hold what the other waits for.
+            takeStockOut(store, fields, line);
             if (book.ledgerForD && fields.trans.compare(QLatin1String("D"), Qt::CaseInsensitive) == 0)
                 postPayment(store, fields, line, result.outcome);
-            takeStockOut(store, fields, line);
         } else {
             firstStock = bringStockIn(store, fields, line, result.outcome);
         }
@@ -209,10 +211,9 @@ PostResult postLine(const Store& store, const VoucherBook& book, const LineField
                                     {heading, QStringLiteral("qty"), QStringLiteral("rate"), QStringLiteral("amount")});
         const Decimal total = linesTotal(result.lines, line.amountField);
         result.total = total.text();
-        writeHeader(store, posted, fields, line, total, result);
+        changes = writeHeader(store, posted, fields, line, total, before, result);
         number = line.number;
-        changes = countChange(store, posted);
-        journalVoucher(store, QStringLiteral("post"), posted, before,
+        journalVoucher(store, QStringLiteral("post"), posted, before.figures,
                        {{"product", fields.product}, {"qty", line.qty.text()}, {"amount", line.amount.text()}});
         result.refillProducts = book.refillAfterEveryAdd || firstStock;
         result.number = line.number;

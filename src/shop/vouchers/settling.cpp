@@ -68,8 +68,7 @@ Outcome settleVoucher(const Store& store, const VoucherKey& key)
             {key.lineNumber(), key.trans()});
         if (lines.toInt() == 0)
             key.refuseMissing();
-        requireAsShown(store, key);
-        const QJsonObject before = voucherFigures(store, key);
+        const QJsonObject before = requireAsShown(store, key).figures;
         store.exec(QStringLiteral("update %1 set status='p' where %2=? and trans=?").arg(book.lineTable, book.numberColumn),
                    {key.lineNumber(), key.trans()});
         countChange(store, key);

@@ -1,7 +1,6 @@
 #include "shop/vouchers/voucherclaims.h"
 
 #include "shop/vouchers/voucherbook.h"
-#include "shop/vouchers/voucherrows.h"
 #include "store/store.h"
 
 namespace zelvor {
@@ -62,18 +61,18 @@ void moveOn(const Store& store, const VoucherBook& book)
     store.letGo(slotOf(book));
 }
 
-void requireAsShown(const Store& store, const VoucherKey& key)
+void requireAsShown(const Store& store, const VoucherKey& key, const VoucherState& state)
 {
     const QString slot = slotOf(key.book());
     const std::optional<Claim> shown = store.claimOf(slot);
     const bool wasShown = shown && shown->name == claimName(key);
-    const qint64 stored = storedChanges(store, key);
+    const qint64 stored = state.changes;
     // A number typed and added to without a recall: the Add claims it as it is now.
     if (!store.claim(slot, claimName(key), wasShown ? shown->seen : stored))
         throw VoucherInUse(openElsewhereText(key) + QStringLiteral(": nothing was changed."));
     if (!wasShown || stored == shown->seen)
         return;
-    if (!voucherIsStored(store, key))
+    if (!state.stored())
         throw StaleVoucher(QStringLiteral("%1 was cancelled at another counter: nothing was stored.").arg(named(key)), true);
     throw StaleVoucher(QStringLiteral("%1 was changed at another counter since this screen showed it: nothing was "
                                       "stored. The screen now shows it as it is stored.")
@@ -81,13 +80,27 @@ void requireAsShown(const Store& store, const VoucherKey& key)
                        false);
 }
 
+VoucherState requireAsShown(const Store& store, const VoucherKey& key)
+{
+    VoucherState state = readVoucherState(store, key);
+    requireAsShown(store, key, state);
+    return state;
+}
+
+QString countedChange()
+{
+    return QStringLiteral("changes=coalesce(changes, 0) + 1");
+}
+
 qint64 countChange(const Store& store, const VoucherKey& key)
 {
     const VoucherBook& book = key.book();
-    store.exec(QStringLiteral("update %1 set changes=coalesce(changes, 0) + 1 where %2=? and trans=?")
-                   .arg(book.headerTable, book.numberColumn),
-               {key.headerNumber(), key.trans()});
-    return storedChanges(store, key);
+    // The count as stored comes back with the change: one statement, not two.
+    return store
+        .scalar(QStringLiteral("update %1 set %2 where %3=? and trans=? returning changes")
+                    .arg(book.headerTable, countedChange(), book.numberColumn),
+                {key.headerNumber(), key.trans()})
+        .toLongLong();
 }
 
 void noteChange(const Store& store, const VoucherKey& key, qint64 changes)

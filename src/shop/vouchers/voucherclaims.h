@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shop/vouchers/voucherkey.h"
+#include "shop/vouchers/voucherstate.h"
 #include "core/errors.h"
 
 namespace zelvor {
@@ -44,10 +45,14 @@ void moveOn(const Store& store, const VoucherBook& book);
 
 // Inside a change's transaction, before anything is written: the voucher must be this counter's (a
 // number the screen did not show is claimed now) and as the screen showed it. Throws VoucherInUse
-// or StaleVoucher.
-void requireAsShown(const Store& store, const VoucherKey& key);
+// or StaleVoucher. Returns the voucher as it is stored, read for the check.
+VoucherState requireAsShown(const Store& store, const VoucherKey& key);
+// The same check on the voucher's state the action read already.
+void requireAsShown(const Store& store, const VoucherKey& key, const VoucherState& state);
 // Counts a change on the header (once the header is written); returns the new count.
 qint64 countChange(const Store& store, const VoucherKey& key);
+// The assignment that counts a change, for a statement that writes the header anyway.
+QString countedChange();
 // After the commit: the screen shows the voucher as changed to this count.
 void noteChange(const Store& store, const VoucherKey& key, qint64 changes);
 // The voucher's change count as stored: its header's, 0 without one.
