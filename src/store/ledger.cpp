@@ -3,6 +3,7 @@
 #include "store/store.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace zelvor {
 
@@ -56,13 +57,12 @@ LedgerRowBooked insertLedgerRow(const Store& store, const LedgerRow& row)
     values << row.date << row.dateKey << row.account << row.accountName << row.debit << row.credit << row.type
            << row.balance << row.type;
     // The kind's highest number beside the row's own, as another writer may have left a higher one.
-    QSqlQuery booked = store.query(
+    const QSqlRecord booked = store.firstRow(
         QStringLiteral("insert into ledger (refno, dat, datkey, ac, accnm, debit, credit, type, balance)"
                        " values (%1, ?, ?, ?, ?, ?, ?, ?, ?)"
                        " returning refno, (select max(refno) from ledger where type = ?) as highest")
             .arg(number),
         values);
-    booked.next();
     const qint64 refno = booked.value(QStringLiteral("refno")).toLongLong();
     return {refno, std::max(refno, booked.value(QStringLiteral("highest")).toLongLong()) + 1};
 }
