@@ -71,9 +71,12 @@ void FileStatement::bind(int place, const QVariant& value)
         code = sqlite3_bind_double(m_statement, place, value.toDouble());
         break;
     default: {
+        // The bytes stay in m_texts until the statement runs again, so the engine need not copy them.
         // A null text too: its bytes are empty, not absent, so it is stored as empty text.
-        const QByteArray text = value.toString().toUtf8();
-        code = sqlite3_bind_text(m_statement, place, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        QByteArray& text = m_texts[place - 1];
+        text = value.typeId() == QMetaType::QString ? static_cast<const QString*>(value.constData())->toUtf8()
+                                                     : value.toString().toUtf8();
+        code = sqlite3_bind_text(m_statement, place, text.constData(), int(text.size()), SQLITE_STATIC);
     }
     }
     if (code != SQLITE_OK)
@@ -83,6 +86,7 @@ void FileStatement::bind(int place, const QVariant& value)
 QVector<QVariantList> FileStatement::run(const QVariantList& values)
 {
     sqlite3_reset(m_statement);
+    m_texts.resize(values.size());
     for (int i = 0; i < values.size(); ++i)
         bind(i + 1, values.at(i));
     QVector<QVariantList> rows;

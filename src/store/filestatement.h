@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QVariantList>
 #include <QVector>
@@ -32,6 +33,7 @@ private:
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_statement = nullptr;
     QString m_sql;
+    QVector<QByteArray> m_texts; // the texts bound, one for each place
 };
 
 } // namespace zelvor

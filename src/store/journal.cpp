@@ -4,7 +4,6 @@
 #include "store/dialect.h"
 #include "store/store.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QSqlQuery>
@@ -67,23 +66,24 @@ QJsonObject rowFigures(const Store& store, const QString& table, const QString& 
 
 namespace {
 
-// The hash of a row whose figures are already written as text.
-QString hashOf(const QString& previous, const JournalRow& row, const QString& before, const QString& after)
+// SHA-256 over the fields of a row whose figures are already written as text. Each field ends
+// with a separator no text field holds, so no two rows hash the same text.
+QString hashOf(Sha256& sha, const QString& previous, const JournalRow& row, const QString& before,
+               const QString& after)
 {
-    // Each field ends with a separator no text field holds, so no two rows hash the same text.
-    const QStringList fields = {previous,         QString::number(row.seq), row.at,    row.host, row.user,
-                                row.entry.action, row.entry.key,            before,    after};
-    QByteArray content;
-    for (const QString& field : fields)
-        content += field.toUtf8() + '\x1f';
-    return QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex());
+    const QChar end(0x1f);
+    const JournalEntry& entry = row.entry;
+    const QString content = previous + end + QString::number(row.seq) + end + row.at + end + row.host + end + row.user +
+                            end + entry.action + end + entry.key + end + before + end + after + end;
+    return sha.hex(content.toUtf8());
 }
 
 } // namespace
 
 QString journalHash(const QString& previous, const JournalRow& row)
 {
-    return hashOf(previous, row, figuresText(row.entry.before), figuresText(row.entry.after));
+    Sha256 sha;
+    return hashOf(sha, previous, row, figuresText(row.entry.before), figuresText(row.entry.after));
 }
 
 namespace {
@@ -115,7 +115,8 @@ const QStringList kColumnList = kColumns.split(QStringLiteral(", "));
 } // namespace
 
 JournalAppender::JournalAppender(const Store& store)
-    : m_store(store), m_host(QSysInfo::machineHostName()), m_rows(store, QStringLiteral("journal"), kColumnList)
+    : m_store(store), m_host(QSysInfo::machineHostName()), m_user(store.user()),
+      m_rows(store, QStringLiteral("journal"), kColumnList)
 {
     if (!store.transactionOpen())
         throw UserError(QStringLiteral("A journal row is written only with the change it records."));
@@ -132,17 +133,32 @@ JournalAppender::JournalAppender(const Store& store)
 
 void JournalAppender::append(const JournalEntry& entry)
 {
+    append(entry.action, entry.key, figuresText(entry.before), figuresText(entry.after));
+}
+
+void JournalAppender::append(const QString& action, const QString& key, const QString& before, const QString& after)
+{
     JournalRow row;
     row.seq = ++m_seq;
-    row.entry = entry;
-    row.at = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
+    row.at = now();
     row.host = m_host;
-    row.user = m_store.user();
-    const QString before = figuresText(row.entry.before);
-    const QString after = figuresText(row.entry.after);
-    row.hash = hashOf(m_previous, row, before, after);
-    m_rows.add({row.seq, row.at, row.host, row.user, row.entry.action, row.entry.key, before, after, row.hash});
+    row.user = m_user;
+    row.entry.action = action;
+    row.entry.key = key;
+    row.hash = hashOf(m_sha, m_previous, row, before, after);
+    m_rows.add({row.seq, row.at, row.host, row.user, action, key, before, after, row.hash});
     m_previous = row.hash;
+}
+
+const QString& JournalAppender::now()
+{
+    // Many rows are written within one millisecond: its text is made once for them.
+    const qint64 ms = QDateTime::currentMSecsSinceEpoch();
+    if (ms != m_nowMs) {
+        m_nowMs = ms;
+        m_now = QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(Qt::ISODateWithMs);
+    }
+    return m_now;
 }
 
 void JournalAppender::finish()

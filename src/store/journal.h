@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/batchinsert.h"
+#include "store/sha256.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -49,14 +50,23 @@ class JournalAppender {
 public:
     explicit JournalAppender(const Store& store);
     void append(const JournalEntry& entry);
+    // A row whose figures are already written as figuresText writes them (JsonObjectWriter writes
+    // them so): for rows by the thousand.
+    void append(const QString& action, const QString& key, const QString& before, const QString& after);
     // Sends the rows still waiting; the transaction's commit keeps them.
     void finish();
 
 private:
+    const QString& now();
+
     const Store& m_store;
     QString m_previous;
     qint64 m_seq = 0;
     QString m_host;
+    QString m_user;
+    qint64 m_nowMs = -1;
+    QString m_now;
+    Sha256 m_sha;
     BatchInsert m_rows;
 };
 

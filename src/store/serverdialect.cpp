@@ -342,6 +342,17 @@ QString ServerDialect::inNumberList(const QString& column) const
     return QStringLiteral("%1 in (select value::bigint from json_array_elements_text(cast(? as json)))").arg(column);
 }
 
+QString ServerDialect::askedRows(const QStringList& kinds) const
+{
+    QStringList columns;
+    for (qsizetype i = 0; i < kinds.size(); ++i) {
+        const QString type = kinds.at(i) == QLatin1String("text") ? QStringLiteral("citext") : QStringLiteral("bigint");
+        columns << QStringLiteral("cast(value->>%1 as %2) as v%3").arg(i).arg(type).arg(i + 1);
+    }
+    return QStringLiteral("(select %1 from json_array_elements(cast(? as json))) asked")
+        .arg(columns.join(QStringLiteral(", ")));
+}
+
 bool ServerDialect::readsRowsAsTheyCome() const
 {
     return false;

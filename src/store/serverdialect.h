@@ -50,6 +50,7 @@ public:
     QString startsWith(const QString& column) const override;
     QString startsWithUnindexed(const QString& column) const override;
     QString inNumberList(const QString& column) const override;
+    QString askedRows(const QStringList& kinds) const override;
     bool readsRowsAsTheyCome() const override;
     QString rowKey(const QString& table) const override;
     QString asLineNumber(const QString& column) const override;

@@ -267,6 +267,15 @@ QString SqliteDialect::inNumberList(const QString& column) const
     return QStringLiteral("%1 in (select value from json_each(?))").arg(column);
 }
 
+// The texts need no cast: compared with a column, they take its case-blind comparison.
+QString SqliteDialect::askedRows(const QStringList& kinds) const
+{
+    QStringList columns;
+    for (qsizetype i = 0; i < kinds.size(); ++i)
+        columns << QStringLiteral("json_extract(value, '$[%1]') as v%2").arg(i).arg(i + 1);
+    return QStringLiteral("(select %1 from json_each(?)) asked").arg(columns.join(QStringLiteral(", ")));
+}
+
 bool SqliteDialect::readsRowsAsTheyCome() const
 {
     return true;

@@ -16,6 +16,8 @@
 #include "store/schema.h"
 #include "store/store.h"
 
+#include <QCryptographicHash>
+#include <QJsonDocument>
 #include <QSysInfo>
 #include <QTest>
 #include <tuple>
@@ -34,6 +36,7 @@ private Q_SLOTS:
     void tamperingIsCaught_data();
     void tamperingIsCaught();
     void vouchersFromBeforeTheJournalVerify();
+    void importedRowsVerifyBesideRowsWrittenBefore();
     void anUpgradedShopGoesOnWithItsChain();
 };
 
@@ -49,6 +52,27 @@ void tradeADay(const VoucherShop& shop, const Store& counter)
     postLine(counter, salesBook(), VoucherShop::line("2", "D", "SODA", "3", "10"));
     cancelVoucher(counter, VoucherKey(salesBook(), "2", "D"), shop.dates);
     postLine(counter, purchaseBook(), VoucherShop::line("1", "C", "TEA", "4", "40"));
+}
+
+// A row put after the chain's end as the program wrote every row before its import was made quick:
+// the figures by QJsonDocument, the hash by Qt's SHA-256 over each field ended by U+001F.
+void appendRowAsWrittenBefore(const TestDb& db, const QJsonObject& after)
+{
+    const QStringList last = db.rows(QStringLiteral("select seq, hash from journal order by seq desc limit 1"))
+                                 .value(0)
+                                 .split(QLatin1Char('|'));
+    const qint64 seq = last.at(0).toLongLong() + 1;
+    const QString figures = QString::fromUtf8(QJsonDocument(after).toJson(QJsonDocument::Compact));
+    const QStringList fields = {last.at(1), QString::number(seq), QStringLiteral("2026-03-01T09:30:00.000Z"),
+                                QStringLiteral("COUNTER1"), QString(), QStringLiteral("product add"),
+                                QStringLiteral("product OLD/1"), QString(), figures};
+    QByteArray content;
+    for (const QString& field : fields)
+        content += field.toUtf8() + '\x1f';
+    const QString hash = QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex());
+    db.exec(QStringLiteral("insert into journal (seq, at, host, username, action, ref, figuresbefore, figuresafter, hash) "
+                           "values (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {seq, fields.at(2), fields.at(3), fields.at(4), fields.at(5), fields.at(6), fields.at(7), figures, hash});
 }
 
 } // namespace
@@ -213,6 +237,40 @@ void JournalTest::vouchersFromBeforeTheJournalVerify()
     QCOMPARE(journalFault(shop.db.store()), std::nullopt);
     shop.db.exec(QStringLiteral("insert into salesmain (invoice, dat, party, trans, netamt) values (4, '03/01/2026', 'X', 'D', 9)"));
     QCOMPARE(journalFault(shop.db.store()).value_or(QString()), QString("sales D 4 is stored, but no journal row names it"));
+}
+
+// An import's rows are written by a writer of their own; a row changed later by the Product Master
+// is written as every other row is, from the stored row. Both, and the rows of an older program,
+// must hold in one chain, and an imported row changed afterwards must still be caught.
+void JournalTest::importedRowsVerifyBesideRowsWrittenBefore()
+{
+    VoucherShop shop;
+    tradeADay(shop, shop.db.store());
+    appendRowAsWrittenBefore(shop.db, {{"prodname", "Chai \"Gold\" 1\\2"}, {"rate", "45"}, {"boxno", "日本 😀"}});
+    const QByteArray csv = "cmpid,mfgname,psrno,prodname,shortname,model,mrp,wr,rate,boxno\r\n"
+                           "TAT,TATA,7,\"Chai \"\"Gold\"\" 1\\2\",Café,\"C,7\",12.5,,10,日本 😀\r\n"
+                           "TAT,TATA,8,Tab\there,,T8,,,0.0001,\"two\nlines\"\r\n";
+    const ImportReport report = importMaster(shop.db.store(), Master::Products, csv, true);
+    QVERIFY2(report.written, qPrintable(report.refused.value(0).reason));
+    QCOMPARE(journalFault(shop.db.store()), std::nullopt);
+
+    for (const QString& name : {QStringLiteral("Chai \"Gold\" 1\\2"), QStringLiteral("Tab\there")}) {
+        const std::optional<ProductFields> product = findProduct(shop.db.store(), name);
+        QVERIFY(product);
+        updateProduct(shop.db.store(), *product);
+        const QStringList figures = shop.db.rows(QStringLiteral("select figuresafter from journal where ref = ? order by seq"),
+                                                 {"product TAT/" + product->psrno});
+        QCOMPARE(figures.size(), 2);
+        QCOMPARE(figures.at(0), figures.at(1));
+    }
+    QCOMPARE(journalFault(shop.db.store()), std::nullopt);
+
+    unguardJournal(shop.db);
+    shop.db.exec(QStringLiteral("update journal set figuresafter = replace(figuresafter, 'Café', 'Cafe') "
+                                "where ref = 'product TAT/7' and action = 'product add'"));
+    const QString seq = shop.db.rows(QStringLiteral("select seq from journal where ref = 'product TAT/7' order by seq")).value(0);
+    QCOMPARE(journalFault(shop.db.store()).value_or(QStringLiteral("(no fault found)")),
+             QStringLiteral("journal row %1 (product add product TAT/7) is not as it was written").arg(seq));
 }
 
 void JournalTest::anUpgradedShopGoesOnWithItsChain()

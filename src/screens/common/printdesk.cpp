@@ -1,14 +1,14 @@
 #include "screens/common/printdesk.h"
 
+#include "core/errors.h"
 #include "print/codepage.h"
 #include "print/escpos.h"
 #include "print/pages.h"
+#include "print/preview/previewdialog.h"
 #include "screens/common/messages.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QProgressDialog>
 #include <QTimer>
 #include <memory>
@@ -43,8 +43,8 @@ bool isPdfFile(const QString& target)
 
 } // namespace
 
-PrintDesk::PrintDesk(PrintSetup setup, Messages& messages, QObject* parent)
-    : QObject(parent), m_setup(std::move(setup)), m_messages(messages),
+PrintDesk::PrintDesk(PrintSetup setup, Messages& messages, QStringList previewFolders, QObject* parent)
+    : QObject(parent), m_setup(std::move(setup)), m_messages(messages), m_previewFolders(std::move(previewFolders)),
       m_destination(m_setup.printer, m_setup.lpCommand)
 {
     connect(&m_jobs, &PrintJobs::finished, this, [this](const QString&, const QString& failure) {
@@ -115,11 +115,12 @@ void PrintDesk::printBill(const Printout& lines, const ReceiptBill& bill, bool r
         printReport(billReceipt(bill, ReceiptLayout(zelvor::lineWidth(*chosen)), reprint, m_setup.cashDrawer), window);
 }
 
-QPrintPreviewDialog* PrintDesk::previewBill(const Printout& lines, const ReceiptBill& bill, QWidget* window)
+void PrintDesk::previewBill(const Printout& lines, const ReceiptBill& bill, QWidget* window)
 {
     if (!onReceipts())
-        return preview(lines, window);
-    return preview(plainPrintout(billReceipt(bill, ReceiptLayout(lineWidth()), false, false)), window);
+        preview(lines, window);
+    else
+        preview(plainPrintout(billReceipt(bill, ReceiptLayout(lineWidth()), false, false)), window);
 }
 
 void PrintDesk::printReport(const ReceiptDocument& report, QWidget* window)
@@ -134,9 +135,9 @@ void PrintDesk::printReport(const ReceiptDocument& report, QWidget* window)
         print(plainPrintout(report), window);
 }
 
-QPrintPreviewDialog* PrintDesk::previewReport(const ReceiptDocument& report, QWidget* window)
+void PrintDesk::previewReport(const ReceiptDocument& report, QWidget* window)
 {
-    return preview(plainPrintout(report), window);
+    preview(plainPrintout(report), window);
 }
 
 // Receipt printers take their own commands, so the bytes go to a queue untouched.
@@ -168,32 +169,27 @@ void PrintDesk::printPages(const Printout& printout)
     send(document);
 }
 
-QPrintPreviewDialog* PrintDesk::preview(const Printout& printout, QWidget* window)
-{
-    auto* printer = new QPrinter(QPrinter::HighResolution);
-    aimAtConfiguredPrinter(*printer);
-    printer->setDocName(printout.title);
-    setPrintMargins(*printer);
-    auto* dialog = new QPrintPreviewDialog(printer, window);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowTitle(QStringLiteral("Preview: %1").arg(printout.title));
-    connect(dialog, &QObject::destroyed, [printer] { delete printer; });
-    connect(dialog, &QPrintPreviewDialog::paintRequested, dialog, [this, printout](QPrinter* target) {
-        if (!paintPages(*target, printout))
-            m_messages.show(QStringLiteral("The printer \"%1\" cannot be opened.").arg(target->printerName()));
-    });
-    dialog->open();
-    return dialog;
-}
-
 // A device path takes only lines of text, so pages from the preview go to the default queue.
-void PrintDesk::aimAtConfiguredPrinter(QPrinter& printer) const
+void PrintDesk::preview(const Printout& printout, QWidget* window)
 {
-    if (isPdfFile(m_setup.printer)) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(m_setup.printer);
-    } else if (!m_setup.printer.isEmpty() && m_destination.isQueue()) {
-        printer.setPrinterName(m_setup.printer);
+    const PreviewRequest request{
+        .title = printout.title,
+        .windowTitle = QStringLiteral("Preview: %1").arg(printout.title),
+        .pdfFile = isPdfFile(m_setup.printer) ? m_setup.printer : QString(),
+        .queue = m_destination.isQueue() ? m_setup.printer : QString(),
+        .prepare = [](QPagedPaintDevice& pages) { setPrintMargins(pages); },
+        .paint = [printout](QPagedPaintDevice& pages) { return paintPages(pages, printout); },
+        .cannotOpen =
+            [this](const QString& printer) {
+                m_messages.show(QStringLiteral("The printer \"%1\" cannot be opened.").arg(printer));
+            },
+    };
+    try {
+        const auto entry =
+            reinterpret_cast<PreviewEntry>(moduleEntry(QLatin1String(kPreviewModule), kPreviewEntry, m_previewFolders));
+        entry()->open(request, window);
+    } catch (const UserError& error) {
+        m_messages.show(QStringLiteral("The print preview cannot be opened. %1").arg(error.text()));
     }
 }
 

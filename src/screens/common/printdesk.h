@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modules/modules.h"
 #include "print/destination.h"
 #include "print/printjobs.h"
 #include "print/printout.h"
@@ -7,8 +8,6 @@
 
 #include <QObject>
 
-class QPrinter;
-class QPrintPreviewDialog;
 class QWidget;
 
 namespace zelvor {
@@ -40,22 +39,24 @@ struct PrintSetup {
 class PrintDesk : public QObject {
     Q_OBJECT
 public:
-    PrintDesk(PrintSetup setup, Messages& messages, QObject* parent = nullptr);
+    // The print preview is loaded from its module, looked for in previewFolders, when it is first opened.
+    PrintDesk(PrintSetup setup, Messages& messages, QStringList previewFolders = moduleFolders(),
+              QObject* parent = nullptr);
 
     const ShopHeader& shop() const { return m_setup.shop; }
     // Prints the way the printmode setting says.
     void print(const Printout& printout, QWidget* window);
     // Opens the preview on the printout, over window; printing from it goes through the print
     // dialog, which starts on the configured printer.
-    QPrintPreviewDialog* preview(const Printout& printout, QWidget* window);
+    void preview(const Printout& printout, QWidget* window);
     // The bill: the line printer's lines on the line printer, else the receipt, which says
     // "DUPLICATE" on a reprint; preview shows the one the printer would print.
     void printBill(const Printout& lines, const ReceiptBill& bill, bool reprint, QWidget* window);
-    QPrintPreviewDialog* previewBill(const Printout& lines, const ReceiptBill& bill, QWidget* window);
+    void previewBill(const Printout& lines, const ReceiptBill& bill, QWidget* window);
     // A report laid out for lineWidth() characters: in the receipt printer's commands on a receipt
     // printer, else as any printout.
     void printReport(const ReceiptDocument& report, QWidget* window);
-    QPrintPreviewDialog* previewReport(const ReceiptDocument& report, QWidget* window);
+    void previewReport(const ReceiptDocument& report, QWidget* window);
     // Whether bills go to the receipt printer, and the characters to a line of its reports.
     bool onReceipts() const;
     int lineWidth() const;
@@ -73,10 +74,10 @@ private:
     void send(const Document& document);
     // The profile setting read, or the message saying why not.
     std::optional<PrintProfile> profile() const;
-    void aimAtConfiguredPrinter(QPrinter& printer) const;
 
     PrintSetup m_setup;
     Messages& m_messages;
+    QStringList m_previewFolders;
     Destination m_destination;
     PrintJobs m_jobs;
 };

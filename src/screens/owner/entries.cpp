@@ -1,5 +1,8 @@
 #include "screens/owner/entries.h"
 
+#include "charts/barchart.h"
+#include "core/errors.h"
+#include "screens/common/context.h"
 #include "screens/common/forms.h"
 #include "screens/owner/dayclosescreen.h"
 #include "screens/owner/lowstockscreen.h"
@@ -7,12 +10,29 @@
 
 namespace zelvor {
 
-std::vector<ScreenEntry> ownerScreens()
+namespace {
+
+// The sales chart with the charts module's drawing; none, and the reason shown, without it.
+Screen* salesChartScreen(AppContext& context, const QStringList& folders)
+{
+    try {
+        const auto entry = reinterpret_cast<ChartDrawingEntry>(
+            moduleEntry(QLatin1String(kChartsModule), kChartDrawingEntry, folders));
+        return new SalesChartScreen(context, *entry());
+    } catch (const UserError& error) {
+        context.messages.show(QStringLiteral("The Sales Chart cannot be shown. %1").arg(error.text()));
+        return nullptr;
+    }
+}
+
+} // namespace
+
+std::vector<ScreenEntry> ownerScreens(const QStringList& chartFolders)
 {
     return {
         {kDayCloseForm, QStringLiteral("Day Close"), [](AppContext& context) { return new DayCloseScreen(context); }},
         {kSalesChartForm, QStringLiteral("Sales Chart"),
-         [](AppContext& context) { return new SalesChartScreen(context); }},
+         [chartFolders](AppContext& context) { return salesChartScreen(context, chartFolders); }},
         {kLowStockForm, QStringLiteral("Low Stock"), [](AppContext& context) { return new LowStockScreen(context); }},
     };
 }

@@ -7,17 +7,8 @@
 #include "screens/owner/saleschartcontrols.h"
 #include "shop/reports/saleschart.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
-#include <QFont>
-#include <QHorizontalBarSeries>
 #include <QPainter>
 #include <QPushButton>
-#include <QStackedBarSeries>
-#include <QValueAxis>
-#include <QVBoxLayout>
 
 namespace zelvor {
 
@@ -41,65 +32,20 @@ const ControlSpec kLayout[] = {
     {.kind = K::Button, .name = kSave, .left = 1920, .top = 8700, .width = 1815, .height = 375, .caption = "Save as P&NG"},
 };
 
-// A month's days are named under their bars; a longer period's would run into each other.
-constexpr int kNamedDays = 31;
-
 double amountOf(Decimal figure)
 {
     return double(figure.units()) / double(Decimal::kUnitsPerOne);
 }
 
-QChartView* chartIn(QWidget* box, const char* name)
-{
-    auto* view = new QChartView(new QChart, box);
-    view->setObjectName(QLatin1String(name));
-    view->setAccessibleName(box->accessibleName() + QStringLiteral(", the chart"));
-    view->setRenderHint(QPainter::Antialiasing);
-    auto* layout = new QVBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(view);
-    return view;
-}
-
-// Puts the series into a new chart on view, with its axes, and drops the old one.
-void showOn(QChartView* view, const QString& title, QAbstractBarSeries* series, const QStringList& categories,
-          bool horizontal)
-{
-    auto* chart = new QChart;
-    chart->setTitle(title);
-    chart->addSeries(series);
-    auto* names = new QBarCategoryAxis;
-    names->append(categories);
-    names->setLabelsVisible(categories.size() <= kNamedDays || horizontal);
-    // A product's name and a day's date are read whole; the dates stand slanted to fit.
-    names->setTruncateLabels(false);
-    if (!horizontal)
-        names->setLabelsAngle(-45);
-    QFont small = names->labelsFont();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
-    names->setLabelsFont(small);
-    auto* amounts = new QValueAxis;
-    amounts->setLabelFormat(QStringLiteral("%.0f"));
-    chart->addAxis(names, horizontal ? Qt::AlignLeft : Qt::AlignBottom);
-    chart->addAxis(amounts, horizontal ? Qt::AlignBottom : Qt::AlignLeft);
-    series->attachAxis(names);
-    series->attachAxis(amounts);
-    chart->legend()->setVisible(!horizontal);
-    chart->legend()->setAlignment(Qt::AlignTop);
-    QChart* old = view->chart();
-    view->setChart(chart);
-    delete old;
-}
-
 } // namespace
 
-SalesChartScreen::SalesChartScreen(AppContext& context, SaveFileAsker ask)
+SalesChartScreen::SalesChartScreen(AppContext& context, const ChartDrawing& drawing, SaveFileAsker ask)
     : Screen(kSalesChartForm, QStringLiteral("Sales Chart"), nullptr), m_context(context),
-      m_controls(this, context.dates, kLayout), m_ask(std::move(ask))
+      m_controls(this, context.dates, kLayout), m_drawing(drawing), m_ask(std::move(ask))
 {
     m_controls.setTabOrder({kFrom, kTo, kOk, kSave, kClose});
-    m_daily = chartIn(m_controls.widget(kDailyBox), kDailyChart);
-    m_products = chartIn(m_controls.widget(kProductsBox), kProductsChart);
+    m_daily = m_drawing.newView(m_controls.widget(kDailyBox), kDailyChart);
+    m_products = m_drawing.newView(m_controls.widget(kProductsBox), kProductsChart);
     connect(m_controls.button(kOk), &QPushButton::clicked, this, &SalesChartScreen::showPeriod);
     connect(m_controls.button(kSave), &QPushButton::clicked, this, &SalesChartScreen::saveAsPng);
     connect(m_controls.button(kClose), &QPushButton::clicked, this, &Screen::closeScreen);
@@ -114,29 +60,26 @@ void SalesChartScreen::showPeriod()
     const QDate to = m_controls.date(kTo)->date();
     guarded(m_context.messages, [&] {
         const SalesChart chart = salesChart(m_context.store, m_context.dates, from, to);
-        auto* cash = new QBarSet(QStringLiteral("Cash"));
-        auto* credit = new QBarSet(QStringLiteral("Credit"));
-        QStringList days;
+        BarChart daily{.kind = BarChart::Kind::Stacked,
+                       .title = QStringLiteral("Sales from %1 to %2").arg(m_context.dates.text(from), m_context.dates.text(to)),
+                       .categories = {},
+                       .sets = {{QStringLiteral("Cash"), {}}, {QStringLiteral("Credit"), {}}}};
         for (const DaySales& day : chart.days) {
-            *cash << amountOf(day.cash);
-            *credit << amountOf(day.credit);
-            days << m_context.dates.text(day.day);
+            daily.sets[0].values << amountOf(day.cash);
+            daily.sets[1].values << amountOf(day.credit);
+            daily.categories << m_context.dates.text(day.day);
         }
-        auto* daily = new QStackedBarSeries;
-        daily->append({cash, credit});
-        showOn(m_daily,
-             QStringLiteral("Sales from %1 to %2").arg(m_context.dates.text(from), m_context.dates.text(to)), daily,
-             days, false);
+        m_drawing.show(m_daily, daily);
         // The largest at the top.
-        auto* sold = new QBarSet(QStringLiteral("Amount"));
-        QStringList names;
+        BarChart products{.kind = BarChart::Kind::Lying,
+                          .title = QStringLiteral("The products that sold most"),
+                          .categories = {},
+                          .sets = {{QStringLiteral("Amount"), {}}}};
         for (auto product = chart.topProducts.crbegin(); product != chart.topProducts.crend(); ++product) {
-            *sold << amountOf(product->amount);
-            names << product->product;
+            products.sets[0].values << amountOf(product->amount);
+            products.categories << product->product;
         }
-        auto* products = new QHorizontalBarSeries;
-        products->append(sold);
-        showOn(m_products, QStringLiteral("The products that sold most"), products, names, true);
+        m_drawing.show(m_products, products);
     });
 }
 

@@ -1,19 +1,18 @@
 #pragma once
 
+#include "charts/barchart.h"
 #include "screens/common/controls.h"
 #include "screens/common/screen.h"
 #include "screens/owner/savefile.h"
 
-class QChartView;
-
 namespace zelvor {
 
 // The sales chart: a period's daily sales as bars, cash and credit stacked, and the ten products
-// that sold most, saved as a PNG picture on request.
+// that sold most, saved as a PNG picture on request. The charts are drawn by the charts module.
 class SalesChartScreen : public Screen {
     Q_OBJECT
 public:
-    explicit SalesChartScreen(AppContext& context, SaveFileAsker ask = askWhereToSave);
+    SalesChartScreen(AppContext& context, const ChartDrawing& drawing, SaveFileAsker ask = askWhereToSave);
 
 private:
     void showPeriod();
@@ -22,9 +21,10 @@ private:
 
     AppContext& m_context;
     Controls m_controls;
+    const ChartDrawing& m_drawing;
     SaveFileAsker m_ask;
-    QChartView* m_daily = nullptr;
-    QChartView* m_products = nullptr;
+    QWidget* m_daily = nullptr;
+    QWidget* m_products = nullptr;
 };
 
 } // namespace zelvor

@@ -1,14 +1,14 @@
 #include "shop/masters/productimport.h"
 
 #include "shop/values/numbers.h"
-#include "store/batchinsert.h"
 #include "store/dialect.h"
 #include "core/errors.h"
 #include "store/journal.h"
+#include "store/jsontext.h"
 #include "store/store.h"
 
+#include <QSqlQuery>
 #include <functional>
-#include <optional>
 
 namespace zelvor {
 
@@ -17,69 +17,51 @@ namespace {
 const QStringList kProductColumns = {"cmpid", "mfgname", "psrno", "prodname", "shortname",
                                      "model", "mrp",     "wr",    "rate",     "boxno"};
 
-// One thing the master is asked for: the values its condition binds, and its key.
-struct Asked {
-    QVariantList values;
-    QString key;
-};
-
-// How a kind of thing is found in the master: the condition one thing binds, the columns read,
-// and the key of a row found, which the engine took for equal to one of the things asked.
+// How a kind of thing is found in the master: the kinds of its values ("text", "integer"), the
+// condition that finds a product p for the values asked.v1, asked.v2, ..., the product's columns
+// that hold them, and the key of such values, which tells the things apart as the engine does.
 struct Lookup {
+    QStringList kinds;
     QString condition;
-    QString columns;
-    std::function<QString(const QVariantList&)> keyOf;
+    QStringList columns;
+    std::function<QString(const QVariantList&)> key;
 };
 
-QString lookupStatement(const Lookup& lookup, qsizetype things)
+// The master's products for all the things asked, found by one statement however many they are.
+QSqlQuery storedProducts(const Store& store, const Lookup& lookup, const QVector<QVariantList>& asked)
 {
-    return QStringLiteral("select %1 from productmaster where %2")
-        .arg(lookup.columns, QStringList(things, QLatin1Char('(') + lookup.condition + QLatin1Char(')'))
-                                 .join(QStringLiteral(" or ")));
+    QStringList columns;
+    for (const QString& column : lookup.columns)
+        columns << QStringLiteral("p.") + column;
+    return store.query(QStringLiteral("select %1 from %2 join productmaster p on %3")
+                           .arg(columns.join(QStringLiteral(", ")), store.dialect().askedRows(lookup.kinds),
+                                lookup.condition),
+                       {jsonRowsText(asked)});
 }
 
-// Adds the keys of those things asked that the master holds, as the engine compares them.
-void addStoredKeys(const Store& store, const Lookup& lookup, const QVector<Asked>& asked, RepeatedStatement& find,
-                   QSet<QString>& keys)
+// The keys of those things asked that the master holds.
+QSet<QString> storedKeys(const Store& store, const Lookup& lookup, const QVector<QVariantList>& asked)
 {
-    QVariantList values;
-    QSet<QString> askedKeys;
-    for (const Asked& thing : asked) {
-        values += thing.values;
-        askedKeys << thing.key;
-    }
-    bool unmatched = false;
-    for (const QVariantList& row : find.rows(values)) {
-        const QString key = lookup.keyOf(row);
-        keys << key;
-        unmatched = unmatched || !askedKeys.contains(key);
-    }
-    // The engine took a stored row for one of these that the keys do not tell: each is asked alone.
-    for (const Asked& thing : asked) {
-        if (unmatched && !keys.contains(thing.key)
-            && store.scalar(QStringLiteral("select count(*) from productmaster where %1").arg(lookup.condition),
-                            thing.values)
-                       .toInt()
-                   > 0)
-            keys << thing.key;
-    }
-}
-
-QSet<QString> storedKeys(const Store& store, const Lookup& lookup, const QVector<Asked>& asked)
-{
-    const qsizetype perStatement = store.dialect().rowsPerStatement();
-    std::optional<RepeatedStatement> full;
     QSet<QString> keys;
-    for (qsizetype from = 0; from < asked.size(); from += perStatement) {
-        const QVector<Asked> some = asked.mid(from, perStatement);
-        if (some.size() < perStatement) {
-            RepeatedStatement last(store, lookupStatement(lookup, some.size()));
-            addStoredKeys(store, lookup, some, last, keys);
-            continue;
-        }
-        if (!full)
-            full.emplace(store, lookupStatement(lookup, perStatement));
-        addStoredKeys(store, lookup, some, *full, keys);
+    QSqlQuery found = storedProducts(store, lookup, asked);
+    while (found.next()) {
+        QVariantList values;
+        for (const QString& column : lookup.columns)
+            values << found.value(column);
+        keys << lookup.key(values);
+    }
+    if (keys.isEmpty())
+        return keys;
+    QSet<QString> askedKeys;
+    for (const QVariantList& thing : asked)
+        askedKeys << lookup.key(thing);
+    if ((keys - askedKeys).isEmpty())
+        return keys;
+    // The engine took a stored product for one of these that the keys do not tell: each is asked alone.
+    for (const QVariantList& thing : asked) {
+        const QString key = lookup.key(thing);
+        if (!keys.contains(key) && storedProducts(store, lookup, {thing}).next())
+            keys << key;
     }
     return keys;
 }
@@ -91,53 +73,48 @@ QString serialKey(const Store& store, const QString& cmpid, qint64 psrno)
 
 QSet<QString> storedTexts(const Store& store, const QString& column, const QStringList& texts)
 {
-    QVector<Asked> asked;
+    QVector<QVariantList> asked;
+    asked.reserve(texts.size());
     for (const QString& text : texts)
-        asked << Asked{{text}, store.caseKey(text)};
-    const Lookup lookup{QStringLiteral("%1 = ?").arg(column), column,
-                        [&store](const QVariantList& row) { return store.caseKey(row.at(0).toString()); }};
+        asked << QVariantList{text};
+    const Lookup lookup{{QStringLiteral("text")}, QStringLiteral("p.%1 = asked.v1").arg(column), {column},
+                        [&store](const QVariantList& values) { return store.caseKey(values.at(0).toString()); }};
     return storedKeys(store, lookup, asked);
 }
 
 QSet<QString> storedSerials(const Store& store, const QVector<ProductKeys>& products)
 {
-    QVector<Asked> asked;
+    QVector<QVariantList> asked;
+    asked.reserve(products.size());
     for (const ProductKeys& product : products) {
         try {
-            const qint64 psrno = requireWholeNumber(product.psrno, kProductSerialField);
-            asked << Asked{{product.cmpid, psrno}, serialKey(store, product.cmpid, psrno)};
+            asked << QVariantList{product.cmpid, requireWholeNumber(product.psrno, kProductSerialField)};
         } catch (const InputError&) {
             // No whole number: the product is refused for it when it is added.
         }
     }
-    const Lookup lookup{QStringLiteral("cmpid = ? and psrno = ?"), QStringLiteral("cmpid, psrno"),
-                        [&store](const QVariantList& row) {
-                            return serialKey(store, row.at(0).toString(), row.at(1).toLongLong());
+    const Lookup lookup{{QStringLiteral("text"), QStringLiteral("integer")},
+                        QStringLiteral("p.cmpid = asked.v1 and p.psrno = asked.v2"),
+                        {QStringLiteral("cmpid"), QStringLiteral("psrno")}, [&store](const QVariantList& values) {
+                            return serialKey(store, values.at(0).toString(), values.at(1).toLongLong());
                         }};
     return storedKeys(store, lookup, asked);
 }
 
-QVariantList productRow(const ProductFields& fields, qint64 psrno)
+// The new product's columns as text, in the order of kProductColumns.
+QStringList productTexts(const ProductFields& fields, qint64 psrno)
 {
     return {fields.cmpid,     fields.mfgName,
-            psrno,            fields.prodname,
+            QString::number(psrno), fields.prodname,
             fields.shortName, fields.model,
             productFigureText(fields.mrp), productFigureText(fields.wr),
             productFigureText(fields.rate), fields.boxno};
 }
 
-// The new row's figures as the journal keeps them: every column by its name, as text.
-QJsonObject rowFiguresOf(const QVariantList& row)
-{
-    QJsonObject figures;
-    for (qsizetype c = 0; c < kProductColumns.size(); ++c)
-        figures.insert(kProductColumns.at(c), row.at(c).toString());
-    return figures;
-}
-
 } // namespace
 
-ProductImport::ProductImport(const Store& store, const QVector<ProductKeys>& products) : m_store(store), m_bulk(store)
+ProductImport::ProductImport(const Store& store, const QVector<ProductKeys>& products)
+    : m_store(store), m_bulk(store), m_figures(kProductColumns)
 {
     QStringList names;
     QStringList codes;
@@ -148,6 +125,9 @@ ProductImport::ProductImport(const Store& store, const QVector<ProductKeys>& pro
     m_storedNames = storedTexts(store, QStringLiteral("prodname"), names);
     m_storedCodes = storedTexts(store, QStringLiteral("model"), codes);
     m_storedSerials = storedSerials(store, products);
+    m_addedNames.reserve(products.size());
+    m_addedCodes.reserve(products.size());
+    m_addedSerials.reserve(products.size());
 }
 
 ProductImport::~ProductImport() = default;
@@ -176,9 +156,13 @@ void ProductImport::add(const ProductFields& fields, bool write)
             m_rows = std::make_unique<BatchInsert>(m_store, QStringLiteral("productmaster"), kProductColumns);
             m_journal = std::make_unique<JournalAppender>(m_store);
         }
-        const QVariantList row = productRow(fields, psrno);
+        const QStringList texts = productTexts(fields, psrno);
+        QVariantList row(texts.cbegin(), texts.cend());
+        row[2] = psrno;
         m_rows->add(row);
-        m_journal->append({QStringLiteral("product add"), productJournalKey(fields.cmpid, psrno), {}, rowFiguresOf(row)});
+        // The figures as the journal keeps every row's: each column by its name, as text.
+        m_journal->append(QStringLiteral("product add"), productJournalKey(fields.cmpid, psrno), QString(),
+                          m_figures.text(texts));
     } catch (const UserError&) {
         // Nothing more is written: an import with a refused row writes none of its rows.
         m_refused = true;

@@ -2,6 +2,7 @@
 
 #include "shop/masters/productmaster.h"
 #include "store/batchinsert.h"
+#include "store/jsontext.h"
 
 #include <QSet>
 #include <QStringList>
@@ -22,8 +23,8 @@ struct ProductKeys {
 
 // Adds products one after another inside the transaction open on store, each checked as
 // saveProduct checks one, against the master and the products added before it. What the
-// products bring is looked up in the master at the start, many to a statement, so that a long
-// file costs few statements.
+// products bring is looked up in the master at the start, all of a kind by one statement, so that
+// a long file costs few statements.
 class ProductImport {
 public:
     ProductImport(const Store& store, const QVector<ProductKeys>& products);
@@ -40,6 +41,7 @@ public:
 private:
     const Store& m_store;
     BulkWork m_bulk;
+    JsonObjectWriter m_figures;
     QSet<QString> m_storedNames;
     QSet<QString> m_storedCodes;
     QSet<QString> m_storedSerials;

@@ -1,5 +1,8 @@
 #include "shop/dayfixture.h"
 
+#include "charts/barchart.h"
+#include "modules/modules.h"
+
 #include "screens/common/datepicker.h"
 #include "screens/owner/saleschartcontrols.h"
 #include "screens/owner/saleschartscreen.h"
@@ -56,8 +59,11 @@ struct ChartOnScreen {
               {"3", "C", "SODA", 999.0}})
             shop.db.exec(QStringLiteral("insert into sales (invoice, trans, prodname, amount) values (?, ?, ?, ?)"),
                          {invoice, trans, product, amount});
+        // The charts module as the program loads it.
+        const auto drawing = reinterpret_cast<ChartDrawingEntry>(
+            moduleEntry(QLatin1String(kChartsModule), kChartDrawingEntry))();
         screen = std::make_unique<SalesChartScreen>(
-            shop.context, [saveTo](QWidget*, const QString&, const QString&, std::function<void(const QString&)> save) {
+            shop.context, *drawing, [saveTo](QWidget*, const QString&, const QString&, std::function<void(const QString&)> save) {
                 if (!saveTo.isEmpty())
                     save(saveTo);
             });
