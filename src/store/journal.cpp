@@ -80,7 +80,7 @@ QString hashOf(Sha256& sha, const QString& previous, const JournalRow& row, cons
         content += *field;
         content += QChar(0x1f);
     }
-    return sha.hex(content.toUtf8());
+    return sha.hex(content);
 }
 
 } // namespace
