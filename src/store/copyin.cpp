@@ -49,9 +49,11 @@ QByteArray copyField(const QVariant& value)
     return field;
 }
 
-CopyIn::CopyIn(const Store& to, const QString& table, const QStringList& columns)
+CopyIn::CopyIn(const Store& to, const QString& table, const QStringList& columns, Rows rows)
     : m_pq(to.serverClient().calls()), m_connection(connectionHandle(to.database())),
-      m_statement(QStringLiteral("COPY %1 (%2) FROM STDIN").arg(table, columns.join(QLatin1Char(','))))
+      m_statement(QStringLiteral("COPY %1 (%2) FROM STDIN%3")
+                      .arg(table, columns.join(QLatin1Char(',')),
+                           rows == Rows::Frozen ? QStringLiteral(" WITH (FREEZE)") : QString()))
 {
     PGresult* started = m_pq.exec(m_connection, m_statement.toUtf8().constData());
     const bool copying = started && m_pq.resultStatus(started) == PGRES_COPY_IN;

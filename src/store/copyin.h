@@ -17,7 +17,10 @@ class Store;
 // rolled back.
 class CopyIn {
 public:
-    CopyIn(const Store& to, const QString& table, const QStringList& columns);
+    // Frozen rows (for a table emptied in this transaction) are stored as already seen by every
+    // transaction to come, which spares the server's upkeep a pass over all of them.
+    enum class Rows { Plain, Frozen };
+    CopyIn(const Store& to, const QString& table, const QStringList& columns, Rows rows = Rows::Plain);
     ~CopyIn();
     CopyIn(const CopyIn&) = delete;
     CopyIn& operator=(const CopyIn&) = delete;

@@ -1,5 +1,6 @@
 #include "store/shopcopy.h"
 
+#include "store/bulkload.h"
 #include "store/copyin.h"
 #include "store/dialect.h"
 #include "core/errors.h"
@@ -18,6 +19,8 @@ namespace {
 // How often the copy of a large table tells how far it has come.
 constexpr qint64 kRowsPerReport = 20000;
 const QString kShopSettings = QStringLiteral("shopsettings");
+// Made again from the copied sales, not copied.
+const QString kProductSales = QStringLiteral("productsales");
 const QString kDateFormat = QStringLiteral("dateformat");
 
 // The tables whose rows are counted and added up on both sides before the copy is kept.
@@ -62,14 +65,14 @@ void requireEmpty(const Store& to)
 }
 
 void copyTable(const Store& from, const Store& to, const QString& table, const QStringList& columns,
-               const CopyProgressReport& progress)
+               CopyIn::Rows stored, const CopyProgressReport& progress)
 {
     CopyProgress done{table, 0, from.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(table)).toLongLong()};
     if (progress)
         progress(done);
     // In the order the file stored them, which is the order the screens list them in.
     QSqlQuery rows = from.query(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(columns.join(QLatin1Char(',')), table));
-    CopyIn copy(to, table, columns);
+    CopyIn copy(to, table, columns, stored);
     QVariantList values(columns.size());
     while (rows.next()) {
         // A NULL stays NULL: an empty text would not go into a number column.
@@ -211,20 +214,25 @@ void copyShop(const Store& from, const Store& to, const QString& datePattern, co
     // what the server would never see.
     const Transaction fileHeld(from);
     Transaction transaction(to);
+    BulkLoad load(to, copiedTables() << kProductSales);
     requireEmpty(to);
     // Only a counter started on the new database wrote here, and what it wrote is replaced.
     to.exec(QStringLiteral("DELETE FROM shopsettings"));
+    load.emptyForFrozenRows();
+    load.setIndexesAside();
     const QHash<QString, QStringList> columns = serverColumns(to);
     for (const QString& statement : to.dialect().pauseLedgerTotals() + to.dialect().pauseProductSales())
         to.exec(statement);
     for (const QString& table : copiedTables()) {
-        copyTable(from, to, table, columns.value(table), progress);
+        copyTable(from, to, table, columns.value(table),
+                  load.storesFrozen(table) ? CopyIn::Rows::Frozen : CopyIn::Rows::Plain, progress);
         const QString continuing = to.dialect().continueRowKeys(table);
         if (columns.value(table).contains(QStringLiteral("rowid")) && !continuing.isEmpty())
             to.exec(continuing);
     }
     for (const QString& statement : to.dialect().resumeLedgerTotals() + to.dialect().resumeProductSales())
         to.exec(statement);
+    load.rebuildIndexes();
     storeDatePattern(to, datePattern);
     appendJournal(to, {QStringLiteral("copy to server"), from.path(), {}, {{"server", to.path()}}});
     for (const Table& table : checkedTables())

@@ -100,6 +100,19 @@ QStringList productSalesText(const Store& store)
     return rows;
 }
 
+// Every index and key of the server's shop, as the server would make it again.
+QStringList indexesAndKeys(const Store& store)
+{
+    QSqlQuery q = store.query(QStringLiteral(
+        "select indexdef as made from pg_indexes where schemaname = current_schema() union all"
+        " select conname || ' ' || pg_get_constraintdef(oid) from pg_constraint where connamespace = current_schema()::regnamespace"
+        " union all select tgname || ' ' || tgenabled::text from pg_trigger where not tgisinternal order by 1"));
+    QStringList made;
+    while (q.next())
+        made << q.value(QStringLiteral("made")).toString();
+    return made;
+}
+
 int rowsOfShop(const Store& store)
 {
     int rows = 0;
@@ -117,6 +130,9 @@ private Q_SLOTS:
     void theCopiedShopGoesOnWhereTheFileStopped();
     void theFileIsHeldWhileItIsCopied();
     void aServerShopWithRowsIsRefused();
+    void theIndexesAndKeysAreBackAfterACopy();
+    void aCopyRefusedPartWayLeavesTheServerAsItWas_data();
+    void aCopyRefusedPartWayLeavesTheServerAsItWas();
     void awkwardTextArrivesAsTyped_data();
     void awkwardTextArrivesAsTyped();
     void aCopyThatDoesNotAddUpWritesNothing_data();
@@ -230,6 +246,82 @@ void ServerCopyTest::aServerShopWithRowsIsRefused()
                                                     "was copied")),
              qPrintable(outcome.errors));
     QCOMPARE(rowsOfShop(server.store()), 1);
+}
+
+void ServerCopyTest::theIndexesAndKeysAreBackAfterACopy()
+{
+    const TestDb fresh;
+    const TestDb server(TestDb::Start::Empty);
+    const CounterFolder counter(server.server());
+    counter.fillFile();
+    QCOMPARE(counter.copy().exitCode, 0);
+    const auto copied = server.reopen();
+    QCOMPARE(indexesAndKeys(*copied), indexesAndKeys(fresh.store()));
+    QVERIFY(server.usesIndex(QStringLiteral("select prodname from productmaster where cmpid = ? and psrno = ?"),
+                             {QStringLiteral("KE"), 109}));
+    // A product numbered as a copied one is refused, as on the file.
+    QSqlQuery first = copied->query(QStringLiteral("select cmpid, psrno from productmaster order by rowid limit 1"));
+    QVERIFY(first.next());
+    try {
+        copied->exec(QStringLiteral("insert into productmaster (cmpid, psrno, prodname) values (?, ?, 'TWIN')"),
+                     {first.value(0), first.value(1)});
+        QFAIL("a second product with the same number was stored");
+    } catch (const DbError& error) {
+        QVERIFY2(error.text().contains(QStringLiteral("productmaster_product")), qPrintable(error.text()));
+    }
+}
+
+void ServerCopyTest::aCopyRefusedPartWayLeavesTheServerAsItWas_data()
+{
+    QTest::addColumn<QString>("fileFault");
+    QTest::addColumn<QString>("serverFault");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<QString>("mend");
+    // A line the server refuses in the middle of its table.
+    QTest::newRow("a row refused") << QString()
+                                   << "IF NEW.rowid = 2 THEN RAISE EXCEPTION 'line two refused'; END IF; RETURN NEW;"
+                                   << "line two refused" << "DROP TRIGGER spoil ON sales";
+    // An old file that lost its key and holds two products with the same number: refused when the
+    // server's key is made from the copied rows.
+    QTest::newRow("two products with one number")
+        << "drop index productmaster_product; insert into productmaster (cmpid, psrno, prodname)"
+           " select cmpid, psrno, 'TWIN' from productmaster where rowid = 1"
+        << QString() << "productmaster_product" << "delete from productmaster where prodname = 'TWIN'";
+}
+
+void ServerCopyTest::aCopyRefusedPartWayLeavesTheServerAsItWas()
+{
+    QFETCH(QString, fileFault);
+    QFETCH(QString, serverFault);
+    QFETCH(QString, told);
+    QFETCH(QString, mend);
+    const TestDb server;
+    if (!serverFault.isEmpty()) {
+        server.exec(QStringLiteral("CREATE FUNCTION spoil() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN %1 END $$").arg(serverFault));
+        server.exec(QStringLiteral("CREATE TRIGGER spoil BEFORE INSERT ON sales FOR EACH ROW EXECUTE FUNCTION spoil()"));
+    }
+    const QStringList before = indexesAndKeys(server.store());
+    const CounterFolder counter(server.server());
+    counter.fillFile();
+    const auto file = openDatabase(counter.files.database(), counter.files.backups());
+    for (const QString& statement : fileFault.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        file->exec(statement);
+
+    const CommandOutcome outcome = counter.copy();
+    QCOMPARE(outcome.exitCode, 1);
+    QVERIFY2(outcome.errors.contains(told), qPrintable(outcome.errors));
+    QCOMPARE(rowsOfShop(server.store()), 0);
+    QCOMPARE(server.count(QStringLiteral("productsales")), 0);
+    QCOMPARE(ledgerTotals(server.store()), QStringLiteral("0/0"));
+    QCOMPARE(indexesAndKeys(server.store()), before);
+
+    // Nothing was left behind that stops the copy once the fault is mended.
+    (fileFault.isEmpty() ? server.store() : *file).exec(mend);
+    const CommandOutcome again = counter.copy();
+    QCOMPARE(again.errors, QString());
+    QCOMPARE(again.exitCode, 0);
+    QCOMPARE(ledgerTotals(server.store()), ledgerTotals(*file));
+    QCOMPARE(productSalesText(server.store()), productSalesText(*file));
 }
 
 void ServerCopyTest::awkwardTextArrivesAsTyped_data()
