@@ -65,6 +65,13 @@ public:
     // so the trigger rests and the totals are counted once at the end. Nothing on the file.
     virtual QStringList pauseLedgerTotals() const = 0;
     virtual QStringList resumeLedgerTotals() const = 0;
+    // The statements that keep the journal's last number and hash in a row of their own, where a
+    // counter holds the chain's end while it adds to it; none on the file, whose one writer reads
+    // the journal's last row as the end.
+    virtual QStringList journalEnd() const = 0;
+    // Inside a transaction that adds to the journal: the chain's end (seq, hash), held until the
+    // transaction ends; no row, or seq 0, before the first row.
+    virtual QString heldJournalEnd() const = 0;
     // The statements that create each product's day sums (store/productsales.h), fill them from the
     // stored invoices and keep them in step with the sales books; and those that rest their keeping
     // around rows stored in bulk, then make them once at the end. Nothing rests on the file.

@@ -3,6 +3,7 @@
 #include "core/errors.h"
 #include "store/dberror.h"
 #include "store/store.h"
+#include "store/utf8.h"
 
 #include <QSqlDriver>
 #include <sqlite3.h>
@@ -74,8 +75,10 @@ void FileStatement::bind(int place, const QVariant& value)
         // The bytes stay in m_texts until the statement runs again, so the engine need not copy them.
         // A null text too: its bytes are empty, not absent, so it is stored as empty text.
         QByteArray& text = m_texts[place - 1];
-        text = value.typeId() == QMetaType::QString ? static_cast<const QString*>(value.constData())->toUtf8()
-                                                     : value.toString().toUtf8();
+        if (value.typeId() == QMetaType::QString)
+            writeUtf8(text, *static_cast<const QString*>(value.constData()));
+        else
+            writeUtf8(text, value.toString());
         code = sqlite3_bind_text(m_statement, place, text.constData(), int(text.size()), SQLITE_STATIC);
     }
     }

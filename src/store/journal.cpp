@@ -1,6 +1,7 @@
 #include "store/journal.h"
 
 #include "core/errors.h"
+#include "store/dialect.h"
 #include "store/store.h"
 
 #include <QDateTime>
@@ -70,11 +71,17 @@ namespace {
 QString hashOf(Sha256& sha, const QString& previous, const JournalRow& row, const QString& before,
                const QString& after)
 {
-    const QChar end(0x1f);
     const JournalEntry& entry = row.entry;
-    const QString content = previous + end + QString::number(row.seq) + end + row.at + end + row.host + end + row.user +
-                            end + entry.action + end + entry.key + end + before + end + after + end;
-    return sha.hex(content.toUtf8());
+    const QString seq = QString::number(row.seq);
+    QString content;
+    content.reserve(previous.size() + seq.size() + row.at.size() + row.host.size() + row.user.size() +
+                    entry.action.size() + entry.key.size() + before.size() + after.size() + 9);
+    for (const QString* field :
+         {&previous, &seq, &row.at, &row.host, &row.user, &entry.action, &entry.key, &before, &after}) {
+        content += *field;
+        content += QChar(0x1f);
+    }
+    return sha.hex(content);
 }
 
 } // namespace
@@ -120,10 +127,9 @@ JournalAppender::JournalAppender(const Store& store)
     if (!store.transactionOpen())
         throw UserError(QStringLiteral("A journal row is written only with the change it records."));
     // The chain has one end: counters on a server add to it in turn.
-    store.lock(QStringLiteral("journal"));
-    QSqlQuery last = store.query(QStringLiteral("select seq, hash from journal order by seq desc limit 1"));
+    QSqlQuery last = store.query(store.dialect().heldJournalEnd());
     m_previous = kJournalStart;
-    if (last.next()) {
+    if (last.next() && last.value(QStringLiteral("seq")).toLongLong() > 0) {
         m_seq = last.value(QStringLiteral("seq")).toLongLong();
         m_previous = last.value(QStringLiteral("hash")).toString();
     } else {

@@ -1,6 +1,7 @@
 #include "store/sha256.h"
 
-#include <QByteArray>
+#include "store/utf8.h"
+
 #include <openssl/evp.h>
 #include <stdexcept>
 
@@ -17,15 +18,21 @@ Sha256::~Sha256()
     EVP_MD_CTX_free(m_context);
 }
 
-QString Sha256::hex(QByteArrayView data)
+QString Sha256::hex(QStringView text)
 {
+    writeUtf8(m_bytes, text);
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int size = 0;
     if (EVP_DigestInit_ex(m_context, EVP_sha256(), nullptr) != 1 ||
-        EVP_DigestUpdate(m_context, data.data(), size_t(data.size())) != 1 ||
+        EVP_DigestUpdate(m_context, m_bytes.constData(), size_t(m_bytes.size())) != 1 ||
         EVP_DigestFinal_ex(m_context, digest, &size) != 1)
         throw std::runtime_error("SHA-256 failed");
-    return QString::fromLatin1(QByteArray::fromRawData(reinterpret_cast<const char*>(digest), int(size)).toHex());
+    QString hex(2 * qsizetype(size), Qt::Uninitialized);
+    for (unsigned int i = 0; i < size; ++i) {
+        hex[2 * i] = QLatin1Char("0123456789abcdef"[digest[i] >> 4]);
+        hex[2 * i + 1] = QLatin1Char("0123456789abcdef"[digest[i] & 0xf]);
+    }
+    return hex;
 }
 
 } // namespace zelvor

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QByteArrayView>
+#include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 typedef struct evp_md_ctx_st EVP_MD_CTX;
 
@@ -16,11 +17,12 @@ public:
     Sha256(const Sha256&) = delete;
     Sha256& operator=(const Sha256&) = delete;
 
-    // The digest of data as 64 lower-case hexadecimal digits.
-    QString hex(QByteArrayView data);
+    // The digest of text's UTF-8 as 64 lower-case hexadecimal digits.
+    QString hex(QStringView text);
 
 private:
     EVP_MD_CTX* m_context;
+    QByteArray m_bytes;
 };
 
 } // namespace zelvor

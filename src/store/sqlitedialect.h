@@ -28,6 +28,8 @@ public:
     QStringList dropLedgerTotals() const override;
     QStringList pauseLedgerTotals() const override;
     QStringList resumeLedgerTotals() const override;
+    QStringList journalEnd() const override;
+    QString heldJournalEnd() const override;
     QStringList productSales() const override;
     QStringList pauseProductSales() const override;
     QStringList resumeProductSales() const override;

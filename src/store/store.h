@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -130,6 +131,9 @@ public:
     QSqlQuery query(const QString& sql, const QVariantList& values = {}) const;
     // First column of the first row, or a null value when there is no row.
     QVariant scalar(const QString& sql, const QVariantList& values = {}) const;
+    // The first row, its columns read by name; an empty record when there is no row. Kept
+    // compiled as scalar's statements are: for a change that gives back what it wrote.
+    QSqlRecord firstRow(const QString& sql, const QVariantList& values) const;
 
     // Shown every statement with its values before it runs: for checking what the screens ask
     // of the engine (how it finds their rows) without changing a screen.

@@ -13,6 +13,11 @@ QString unitsSum(const QString& column)
     return QStringLiteral("cast(sum(%1) as bigint)").arg(unitsOf(column));
 }
 
+QString unitsSumOverRows(const QString& column)
+{
+    return QStringLiteral("cast(sum(%1) over () as bigint)").arg(unitsOf(column));
+}
+
 QString withinRange(const QString& column)
 {
     return QStringLiteral("abs(%1) < %2").arg(column).arg(kLimitUnits / kUnitsPerOne);

@@ -16,6 +16,8 @@ constexpr qint64 kLimitUnits = 1000000000000000000; // 10^14 * 10^4
 QString unitsOf(const QString& column);
 // The sum of a number column in whole units, a whole number on both engines (null without rows).
 QString unitsSum(const QString& column);
+// The same sum over all the rows a statement returns, beside each row: rows and their total in one read.
+QString unitsSumOverRows(const QString& column);
 // Whether a number column's value lies within the figures' range (null does not).
 QString withinRange(const QString& column);
 

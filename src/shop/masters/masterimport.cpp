@@ -40,13 +40,16 @@ RowSaving oneByOne(const Store& store, const std::function<void(const Store&, co
     return {[&store, save](const QStringList& values) { inTransaction(store, [&] { save(store, values); }); }};
 }
 
+// How a refusal names a figure column of the file.
+const QString kMrpColumn = QStringLiteral("Column \"mrp\"");
+const QString kWrColumn = QStringLiteral("Column \"wr\"");
+const QString kRateColumn = QStringLiteral("Column \"rate\"");
+
 ProductFields productOf(const QStringList& v)
 {
-    const auto figure = [](const QString& text, const char* column) {
-        return productFigure(text, QStringLiteral("Column \"%1\"").arg(QLatin1String(column)));
-    };
     return {.cmpid = v[0], .mfgName = v[1], .psrno = v[2], .prodname = v[3], .shortName = v[4], .model = v[5],
-            .mrp = figure(v[6], "mrp"), .wr = figure(v[7], "wr"), .rate = figure(v[8], "rate"), .boxno = v[9]};
+            .mrp = productFigure(v[6], kMrpColumn), .wr = productFigure(v[7], kWrColumn),
+            .rate = productFigure(v[8], kRateColumn), .boxno = v[9]};
 }
 
 // Products are checked against the master's names and item codes looked up once for the file.

@@ -68,7 +68,10 @@ QSet<QString> storedKeys(const Store& store, const Lookup& lookup, const QVector
 
 QString serialKey(const Store& store, const QString& cmpid, qint64 psrno)
 {
-    return store.caseKey(cmpid) + QLatin1Char('\x1f') + QString::number(psrno);
+    QString key = store.caseKey(cmpid);
+    key += QChar(0x1f);
+    key += QString::number(psrno);
+    return key;
 }
 
 QSet<QString> storedTexts(const Store& store, const QString& column, const QStringList& texts)

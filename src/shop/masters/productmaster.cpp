@@ -71,7 +71,11 @@ QString productFigureText(const ProductFigure& figure)
 
 QString productJournalKey(const QString& cmpid, qint64 psrno)
 {
-    return QStringLiteral("product %1/%2").arg(cmpid).arg(psrno);
+    QString key = QStringLiteral("product ");
+    key += cmpid;
+    key += QLatin1Char('/');
+    key += QString::number(psrno);
+    return key;
 }
 
 qint64 nextProductSerial(const Store& store, const QString& cmpid)

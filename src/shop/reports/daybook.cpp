@@ -5,6 +5,9 @@
 #include "store/store.h"
 #include "store/units.h"
 
+#include <QSqlQuery>
+#include <QSqlRecord>
+
 namespace zelvor {
 
 const DayBook& salesDayBook()
@@ -19,14 +22,28 @@ const DayBook& purchaseDayBook()
     return book;
 }
 
+namespace {
+
+const QString kChargeColumn = QStringLiteral("charge");
+
+} // namespace
+
+// The day's vouchers and their total in one read: the total stands beside every row.
 Listing dayBook(const Store& store, const DayBook& book, const QString& today)
 {
+    QSqlQuery rows = store.query(QStringLiteral("select %1, %2 as %3 from %4 where dat = ?")
+                                     .arg(book.columns, unitsSumOverRows(QStringLiteral("netamt")), kChargeColumn,
+                                          book.vouchers.headerTable),
+                                 {today});
+    const int charge = rows.record().indexOf(kChargeColumn);
     Listing listing;
-    QSqlQuery rows = store.query(QStringLiteral("select %1 from %2 where dat = ?").arg(book.columns, book.vouchers.headerTable), {today});
-    listing.rows = readRows(rows);
-    listing.total = totalText(store.scalar(QStringLiteral("select %1 as charge from %2 where dat = ?")
-                                               .arg(unitsSum(QStringLiteral("netamt")), book.vouchers.headerTable),
-                                           {today}));
+    listing.rows.headers = columnNames(rows).mid(0, charge);
+    QVariant total;
+    while (rows.next()) {
+        listing.rows.rows << rowTexts(rows, charge);
+        total = rows.value(charge);
+    }
+    listing.total = totalText(total);
     return listing;
 }
 

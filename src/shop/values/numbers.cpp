@@ -103,8 +103,28 @@ double requireNumber(const QString& text, const QString& field)
     return *value;
 }
 
+namespace {
+
+// Up to 15 digits and nothing else, as most serial numbers are: read without a double.
+std::optional<qint64> plainDigits(const QString& text)
+{
+    if (text.isEmpty() || text.size() > 15)
+        return std::nullopt;
+    qint64 value = 0;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - '0');
+    }
+    return value;
+}
+
+} // namespace
+
 qint64 requireWholeNumber(const QString& text, const QString& field)
 {
+    if (const std::optional<qint64> digits = plainDigits(text))
+        return *digits;
     // Beyond this a double no longer holds every whole number exactly.
     constexpr double kLargestExactWhole = 9007199254740992.0;
     const double value = requireNumber(text, field);

@@ -106,6 +106,11 @@ void NumbersDatesTest::wholeNumbers_data()
     QTest::newRow("too large to hold exactly") << "1e17" << "Party ID must be a whole number" << qint64(0);
     QTest::newRow("word") << "one" << "Party ID must be a number" << qint64(0);
     QTest::newRow("empty") << "" << "Party ID must be a number" << qint64(0);
+    QTest::newRow("leading zeros") << "007" << "" << qint64(7);
+    QTest::newRow("fifteen digits") << "999999999999999" << "" << qint64(999999999999999);
+    QTest::newRow("sixteen digits") << "1234567890123456" << "" << qint64(1234567890123456);
+    QTest::newRow("spaces around") << " 12 " << "" << qint64(12);
+    QTest::newRow("digits and a letter") << "12a" << "Party ID must be a number" << qint64(0);
 }
 
 void NumbersDatesTest::wholeNumbers()

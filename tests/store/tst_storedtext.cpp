@@ -1,4 +1,5 @@
 #include "store/jsontext.h"
+#include "store/utf8.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -7,14 +8,20 @@
 
 using namespace zelvor;
 
-// The journal's stored rows were written by QJsonDocument and are checked by writing their figures
-// again with it: the writer must give the same bytes for every text a product can hold.
-class JsonTextTest : public QObject {
+// Texts the store writes by its own quick writers, which must give the bytes Qt's give: the journal's
+// stored rows were written by QJsonDocument and are checked by writing their figures again with
+// it, and the file's values were bound as QString::toUtf8 made them.
+class StoredTextTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void anObjectIsWrittenAsQJsonDocumentWritesIt_data();
+    void anObjectIsWrittenAsQJsonDocumentWritesIt_data() { awkwardTexts(); }
     void anObjectIsWrittenAsQJsonDocumentWritesIt();
     void rowsAreWrittenAsQJsonDocumentWritesThem();
+    void utf8IsWrittenAsQtWritesIt_data() { awkwardTexts(); }
+    void utf8IsWrittenAsQtWritesIt();
+
+private:
+    static void awkwardTexts();
 };
 
 namespace {
@@ -29,7 +36,7 @@ QString text(std::initializer_list<char16_t> units)
 
 } // namespace
 
-void JsonTextTest::anObjectIsWrittenAsQJsonDocumentWritesIt_data()
+void StoredTextTest::awkwardTexts()
 {
     QTest::addColumn<QString>("value");
     QTest::newRow("plain") << "TEA 250G";
@@ -47,9 +54,10 @@ void JsonTextTest::anObjectIsWrittenAsQJsonDocumentWritesIt_data()
     QTest::newRow("a lone low surrogate") << text({u'a', 0xde00, u'b'});
     QTest::newRow("two high surrogates, then a low one") << text({0xd83d, 0xd83d, 0xde00});
     QTest::newRow("unassigned and private use") << text({0xfffe, 0xffff, 0xe000});
+    QTest::newRow("each length of UTF-8") << text({0x7f, 0x80, 0x7ff, 0x800, 0xffff, 0xdbff, 0xdfff});
 }
 
-void JsonTextTest::anObjectIsWrittenAsQJsonDocumentWritesIt()
+void StoredTextTest::anObjectIsWrittenAsQJsonDocumentWritesIt()
 {
     QFETCH(QString, value);
     const QStringList names = {"rate", "boxno", "psrno", "cmpid", "mfgname", "wr"};
@@ -65,7 +73,7 @@ void JsonTextTest::anObjectIsWrittenAsQJsonDocumentWritesIt()
     QCOMPARE(JsonObjectWriter(names).text(values).toUtf8(), QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 
-void JsonTextTest::rowsAreWrittenAsQJsonDocumentWritesThem()
+void StoredTextTest::rowsAreWrittenAsQJsonDocumentWritesThem()
 {
     const QVector<QVariantList> rows = {{QStringLiteral("HV"), qint64(12)},
                                         {QStringLiteral(R"(a "b" \c)"), qint64(-3)},
@@ -77,5 +85,15 @@ void JsonTextTest::rowsAreWrittenAsQJsonDocumentWritesThem()
     QCOMPARE(jsonRowsText({}), QString("[]"));
 }
 
-QTEST_MAIN(JsonTextTest)
-#include "tst_jsontext.moc"
+void StoredTextTest::utf8IsWrittenAsQtWritesIt()
+{
+    QFETCH(QString, value);
+    QByteArray out("left from a longer text before, which must not show through");
+    writeUtf8(out, value);
+    QCOMPARE(out, value.toUtf8());
+    writeUtf8(out, value + value);
+    QCOMPARE(out, (value + value).toUtf8());
+}
+
+QTEST_MAIN(StoredTextTest)
+#include "tst_storedtext.moc"
