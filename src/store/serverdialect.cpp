@@ -254,8 +254,8 @@ QStringList ServerDialect::resumeProductSales() const
 {
     const ProductSalesSql sql(*this, QString(), {});
     // The sums are counted from the books' rows just stored in bulk: without the server's figures
-    // of them it would plan for a few and sort them all.
-    return {QStringLiteral("ANALYZE salesmain, sales"), kNoProductSales, sql.fill(), QStringLiteral("ALTER TABLE sales ENABLE TRIGGER productsales_lines"),
+    // of the columns they are joined and grouped by, it would plan for a few rows and sort them all.
+    return {QStringLiteral("ANALYZE salesmain (invoice, trans, datkey), sales (invoice, trans, prodname)"), kNoProductSales, sql.fill(), QStringLiteral("ALTER TABLE sales ENABLE TRIGGER productsales_lines"),
             QStringLiteral("ALTER TABLE salesmain ENABLE TRIGGER productsales_headers")};
 }
 
