@@ -91,21 +91,37 @@ QString JsonObjectWriter::text(const QStringList& values) const
     return out;
 }
 
+namespace {
+
+void appendJsonValue(QString& out, const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QString)
+        appendJsonString(out, *static_cast<const QString*>(value.constData()));
+    else
+        out += QString::number(value.toLongLong());
+}
+
+} // namespace
+
 QString jsonRowsText(const QVector<QVariantList>& rows)
 {
+    const bool values = std::all_of(rows.cbegin(), rows.cend(), [](const QVariantList& row) { return row.size() == 1; });
     QString out;
     out.reserve(rows.size() * 24 + 2);
     out += QLatin1Char('[');
     for (qsizetype r = 0; r < rows.size(); ++r) {
-        out += r > 0 ? QLatin1String(",[") : QLatin1String("[");
+        if (r > 0)
+            out += QLatin1Char(',');
         const QVariantList& row = rows.at(r);
+        if (values) {
+            appendJsonValue(out, row.at(0));
+            continue;
+        }
+        out += QLatin1Char('[');
         for (qsizetype c = 0; c < row.size(); ++c) {
             if (c > 0)
                 out += QLatin1Char(',');
-            if (row.at(c).typeId() == QMetaType::QString)
-                appendJsonString(out, row.at(c).toString());
-            else
-                out += QString::number(row.at(c).toLongLong());
+            appendJsonValue(out, row.at(c));
         }
         out += QLatin1Char(']');
     }
