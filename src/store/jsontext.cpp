@@ -48,20 +48,22 @@ void appendJsonString(QString& out, QStringView text)
 {
     out += QLatin1Char('"');
     const qsizetype size = text.size();
+    qsizetype plainFrom = 0; // the characters from here on are written as they are, in one piece
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t u = text.at(i).unicode();
-        if (u < 0x20 || u == u'"' || u == u'\\') {
-            appendEscaped(out, u);
-        } else if (QChar::isHighSurrogate(u) && i + 1 < size && QChar::isLowSurrogate(text.at(i + 1).unicode())) {
-            out += text.mid(i, 2);
+        const bool plain = u >= 0x20 && u != u'"' && u != u'\\' && !QChar::isSurrogate(u);
+        if (plain)
+            continue;
+        if (QChar::isHighSurrogate(u) && i + 1 < size && QChar::isLowSurrogate(text.at(i + 1).unicode())) {
             ++i;
-        } else if (QChar::isSurrogate(u)) {
-            // Not a character UTF-8 can carry: written as its number.
-            appendEscaped(out, u);
-        } else {
-            out += QChar(u);
+            continue;
         }
+        out += text.mid(plainFrom, i - plainFrom);
+        // A control character, a quote or backslash, or a lone surrogate (no character UTF-8 can carry).
+        appendEscaped(out, u);
+        plainFrom = i + 1;
     }
+    out += text.mid(plainFrom);
     out += QLatin1Char('"');
 }
 
