@@ -65,6 +65,13 @@ public:
     // so the trigger rests and the totals are counted once at the end. Nothing on the file.
     virtual QStringList pauseLedgerTotals() const = 0;
     virtual QStringList resumeLedgerTotals() const = 0;
+    // The statements that keep the journal's last number and hash in a row of their own, where a
+    // counter holds the chain's end while it adds to it; none on the file, whose one writer reads
+    // the journal's last row as the end.
+    virtual QStringList journalEnd() const = 0;
+    // Inside a transaction that adds to the journal: the chain's end (seq, hash), held until the
+    // transaction ends; no row, or seq 0, before the first row.
+    virtual QString heldJournalEnd() const = 0;
     // The statements that create each product's day sums (store/productsales.h), fill them from the
     // stored invoices and keep them in step with the sales books; and those that rest their keeping
     // around rows stored in bulk, then make them once at the end. Nothing rests on the file.
@@ -126,6 +133,9 @@ public:
     // whether it did (empty on the file); and the wait for it, during which keepWaiting is asked
     // again and again, so that the program stays alive and the clerk can give the wait up.
     virtual QString lockAttempt() const = 0;
+    // The statement that tries to take locks on `count` bound names in their order, stopping at the
+    // first one it cannot take, and tells how many it took (empty on the file).
+    virtual QString lockAttempts(int count) const = 0;
     virtual WaitEnd waitForLock(const QSqlDatabase& db, const QString& name,
                                 const std::function<bool()>& keepWaiting) const = 0;
     // The statements that try to take a lock on one bound name for as long as the connection lives

@@ -1,6 +1,7 @@
 #include "store/journal.h"
 
 #include "core/errors.h"
+#include "store/dialect.h"
 #include "store/store.h"
 
 #include <QDateTime>
@@ -126,10 +127,9 @@ JournalAppender::JournalAppender(const Store& store)
     if (!store.transactionOpen())
         throw UserError(QStringLiteral("A journal row is written only with the change it records."));
     // The chain has one end: counters on a server add to it in turn.
-    store.lock(QStringLiteral("journal"));
-    QSqlQuery last = store.query(QStringLiteral("select seq, hash from journal order by seq desc limit 1"));
+    QSqlQuery last = store.query(store.dialect().heldJournalEnd());
     m_previous = kJournalStart;
-    if (last.next()) {
+    if (last.next() && last.value(QStringLiteral("seq")).toLongLong() > 0) {
         m_seq = last.value(QStringLiteral("seq")).toLongLong();
         m_previous = last.value(QStringLiteral("hash")).toString();
     } else {

@@ -1,32 +1,70 @@
 #include "store/ledger.h"
 
-#include "core/errors.h"
 #include "store/store.h"
 
+#include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace zelvor {
 
-LedgerTotalUnits ledgerTotalUnits(const Store& store)
+namespace {
+
+const QString kTotals = QStringLiteral("select receiptunits, paymentunits from ledgertotals");
+
+LedgerTotalUnits totalsFrom(QSqlQuery& totals)
 {
-    // The two totals are kept in step with the ledger's rows by the database itself.
-    QSqlQuery totals = store.query(QStringLiteral("SELECT receiptunits, paymentunits FROM ledgertotals"));
     if (!totals.next())
         return {};
     return {totals.value(QStringLiteral("receiptunits")).toLongLong(), totals.value(QStringLiteral("paymentunits")).toLongLong()};
 }
 
+// The number a row gets, worked out by the statement that stores it: nothing can come between.
+QString numberOf(const LedgerRow& row, QVariantList& values)
+{
+    if (!row.wanted) {
+        values << row.type;
+        return QStringLiteral("(select coalesce(max(refno), 0) + 1 from ledger where type = ?)");
+    }
+    values << row.type << *row.wanted << row.type << *row.wanted;
+    return QStringLiteral("case when exists (select 1 from ledger where type = ? and refno = ?)"
+                          " then (select max(refno) + 1 from ledger where type = ?) else ? end");
+}
+
+} // namespace
+
+LedgerTotalUnits ledgerTotalUnits(const Store& store)
+{
+    // The two totals are kept in step with the ledger's rows by the database itself.
+    QSqlQuery totals = store.query(kTotals);
+    return totalsFrom(totals);
+}
+
+LedgerTotalUnits lockLedger(const Store& store)
+{
+    QSqlQuery totals = store.query(kTotals + store.forUpdate());
+    return totalsFrom(totals);
+}
+
 qint64 nextLedgerRefno(const Store& store, const QString& type)
 {
-    // Inside an action's transaction, counters number a kind of row one at a time.
-    store.lock(QStringLiteral("ledger ") + type);
     return store.scalar(QStringLiteral("select max(refno) as refno from ledger where type=?"), {type}).toLongLong() + 1;
 }
 
-qint64 ledgerRefnoFree(const Store& store, const QString& type, qint64 wanted)
+LedgerRowBooked insertLedgerRow(const Store& store, const LedgerRow& row)
 {
-    store.lock(QStringLiteral("ledger ") + type);
-    const bool taken = store.scalar(QStringLiteral("select count(*) from ledger where type=? and refno=?"), {type, wanted}).toInt() > 0;
-    return taken ? nextLedgerRefno(store, type) : wanted;
+    QVariantList values;
+    const QString number = numberOf(row, values);
+    values << row.date << row.dateKey << row.account << row.accountName << row.debit << row.credit << row.type
+           << row.balance << row.type;
+    // The kind's highest number beside the row's own, as another writer may have left a higher one.
+    const QSqlRecord booked = store.firstRow(
+        QStringLiteral("insert into ledger (refno, dat, datkey, ac, accnm, debit, credit, type, balance)"
+                       " values (%1, ?, ?, ?, ?, ?, ?, ?, ?)"
+                       " returning refno, (select max(refno) from ledger where type = ?) as highest")
+            .arg(number),
+        values);
+    const qint64 refno = booked.value(QStringLiteral("refno")).toLongLong();
+    return {refno, std::max(refno, booked.value(QStringLiteral("highest")).toLongLong()) + 1};
 }
 
 } // namespace zelvor

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
+#include <optional>
 
 namespace zelvor {
 
@@ -13,11 +15,39 @@ struct LedgerTotalUnits {
 };
 LedgerTotalUnits ledgerTotalUnits(const Store& store);
 
-// The next reference number of one kind of ledger row ("payment" or "receipt"); the two kinds
-// are numbered separately, so a payment and a receipt can share a number.
+// The same totals, read first inside the transaction that writes a ledger row, with the ledger
+// held until that transaction ends. Every write of the ledger changes the totals' one row, so on a
+// server counters write the ledger one at a time, and what is read after this (the totals, the
+// kind's highest number) is what the counter before left.
+LedgerTotalUnits lockLedger(const Store& store);
+
+// The next reference number of one kind of ledger row ("payment" or "receipt") as it stands now,
+// for a screen to propose; the two kinds are numbered separately, so a payment and a receipt can
+// share a number.
 qint64 nextLedgerRefno(const Store& store, const QString& type);
-// wanted when no row of that kind has it yet, else the next number of the kind. Called inside the
-// transaction that stores the row, whose unique number refuses a row another counter stored meanwhile.
-qint64 ledgerRefnoFree(const Store& store, const QString& type, qint64 wanted);
+
+// A ledger row as a receipt or a payment writes it; a null figure stays empty.
+struct LedgerRow {
+    QString type;
+    // The number asked for; without one, or when a row of the kind already has it, the next one.
+    std::optional<qint64> wanted;
+    QString date;
+    QVariant dateKey;
+    QString account;
+    QVariant accountName;
+    QVariant debit;
+    QVariant credit;
+    double balance = 0;
+};
+
+struct LedgerRowBooked {
+    qint64 refno = 0;
+    // The kind's next number once this row is stored.
+    qint64 nextRefno = 1;
+};
+
+// Stores the row, numbered, in one statement; after lockLedger, in the same transaction, whose
+// unique number refuses a row that another writer stored without the lock.
+LedgerRowBooked insertLedgerRow(const Store& store, const LedgerRow& row);
 
 } // namespace zelvor

@@ -175,11 +175,19 @@ QStringList productSalesStep(const Dialect& dialect)
     return dialect.productSales();
 }
 
+// 13 -> 14: on a server, the journal chain's end in a row of its own, which a counter adding to
+// the chain holds and reads in one go.
+QStringList journalEndStep(const Dialect& dialect)
+{
+    return dialect.journalEnd();
+}
+
 // Each step brings the schema from its position in this list to the next version.
 using UpgradeStep = QStringList (*)(const Dialect& dialect);
 const std::vector<UpgradeStep> kUpgrades = {ledgerTotalsStep,  dateKeysStep,     receiptIndexesStep, uniqueNumbersStep,
                                            shopSettingsStep, orderedPrefixStep, orderedListsStep, usersAndJournalStep,
-                                           countersDayStep, changeCountStep, exactLedgerTotalsStep, productSalesStep};
+                                           countersDayStep, changeCountStep, exactLedgerTotalsStep, productSalesStep,
+                                           journalEndStep};
 
 void runAll(const Store& store, const QStringList& statements)
 {

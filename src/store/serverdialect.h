@@ -29,6 +29,8 @@ public:
     QStringList dropLedgerTotals() const override;
     QStringList pauseLedgerTotals() const override;
     QStringList resumeLedgerTotals() const override;
+    QStringList journalEnd() const override;
+    QString heldJournalEnd() const override;
     QStringList productSales() const override;
     QStringList pauseProductSales() const override;
     QStringList resumeProductSales() const override;
@@ -54,6 +56,7 @@ public:
     QString asLineNumber(const QString& column) const override;
 
     QString lockAttempt() const override;
+    QString lockAttempts(int count) const override;
     WaitEnd waitForLock(const QSqlDatabase& db, const QString& name,
                         const std::function<bool()>& keepWaiting) const override;
     QString claimStatement() const override;

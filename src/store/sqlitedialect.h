@@ -28,6 +28,8 @@ public:
     QStringList dropLedgerTotals() const override;
     QStringList pauseLedgerTotals() const override;
     QStringList resumeLedgerTotals() const override;
+    QStringList journalEnd() const override;
+    QString heldJournalEnd() const override;
     QStringList productSales() const override;
     QStringList pauseProductSales() const override;
     QStringList resumeProductSales() const override;
@@ -53,6 +55,7 @@ public:
     QString asLineNumber(const QString& column) const override;
 
     QString lockAttempt() const override;
+    QString lockAttempts(int count) const override;
     WaitEnd waitForLock(const QSqlDatabase& db, const QString& name,
                         const std::function<bool()>& keepWaiting) const override;
     QString claimStatement() const override;

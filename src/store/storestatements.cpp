@@ -212,5 +212,17 @@ QVariant Store::scalar(const QString& sql, const QVariantList& values) const
     return q.next() ? q.value(0) : QVariant();
 }
 
+QSqlRecord Store::firstRow(const QString& sql, const QVariantList& values) const
+{
+    if (keepsCompiled(values)) {
+        QSqlQuery& kept = runKept(sql, values);
+        const QSqlRecord row = kept.next() ? kept.record() : QSqlRecord();
+        kept.finish();
+        return row;
+    }
+    QSqlQuery q = query(sql, values);
+    return q.next() ? q.record() : QSqlRecord();
+}
+
 
 } // namespace zelvor

@@ -13,11 +13,14 @@
 #include "shop/vouchers/voucherkey.h"
 #include "store/dberror.h"
 #include "store/journal.h"
+#include "store/schema.h"
+#include "store/store.h"
 
 #include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QSysInfo>
 #include <QTest>
+#include <tuple>
 
 using namespace zelvor;
 using namespace zelvor::test;
@@ -34,6 +37,7 @@ private Q_SLOTS:
     void tamperingIsCaught();
     void vouchersFromBeforeTheJournalVerify();
     void importedRowsVerifyBesideRowsWrittenBefore();
+    void anUpgradedShopGoesOnWithItsChain();
 };
 
 namespace {
@@ -267,6 +271,30 @@ void JournalTest::importedRowsVerifyBesideRowsWrittenBefore()
     const QString seq = shop.db.rows(QStringLiteral("select seq from journal where ref = 'product TAT/7' order by seq")).value(0);
     QCOMPARE(journalFault(shop.db.store()).value_or(QStringLiteral("(no fault found)")),
              QStringLiteral("journal row %1 (product add product TAT/7) is not as it was written").arg(seq));
+}
+
+void JournalTest::anUpgradedShopGoesOnWithItsChain()
+{
+    TestDb db(TestDb::Start::Empty);
+    createSchema(db.store(), 13);
+    // The chain as the program wrote it before it kept the chain's end apart.
+    QString previous = kJournalStart;
+    for (const auto& [seq, action, key] : {std::tuple{1, "opening", ""}, std::tuple{2, "receipt", "receipt 1"},
+                                           std::tuple{3, "print", "sales C 1"}}) {
+        JournalRow row{.seq = seq, .at = QStringLiteral("2026-03-01T10:00:0%1.000Z").arg(seq), .host = "TILL1",
+                       .user = QString(), .entry = {action, key, {}, {{"amount", "5"}}}, .hash = QString()};
+        row.hash = journalHash(previous, row);
+        db.exec(QStringLiteral("insert into journal (seq, at, host, username, action, ref, figuresbefore, figuresafter, hash)"
+                               " values (?, ?, ?, ?, ?, ?, '', ?, ?)"),
+                {row.seq, row.at, row.host, row.user, row.entry.action, row.entry.key, figuresText(row.entry.after), row.hash});
+        previous = row.hash;
+    }
+    const auto store = db.reopen();
+    inTransaction(*store, [&] { appendJournal(*store, {QStringLiteral("print"), QStringLiteral("sales C 2")}); });
+    inTransaction(*store, [&] { appendJournal(*store, {QStringLiteral("print"), QStringLiteral("sales C 3")}); });
+    QCOMPARE(db.rows(QStringLiteral("select seq, ref from journal where seq > 2 order by seq")),
+             (QStringList{"3|sales C 1", "4|sales C 2", "5|sales C 3"}));
+    QCOMPARE(journalChainFault(*store), std::nullopt);
 }
 
 QTEST_MAIN(JournalTest)

@@ -60,8 +60,10 @@ void StoreTest::newDatabaseHasEveryTable()
     QStringList expected = {"cancelled", "companymaster", "dayclose", "journal", "ledger", "ledgertotals",
                             "printcount", "productmaster", "productsales", "purchase", "purchasemain", "receipt", "reorderlevel",
                             "sales", "salesmain", "shopsettings", "stock", "suppliermaster", "users"};
-    if (db.engine() == Engine::Server)
+    if (db.engine() == Engine::Server) {
         expected.insert(expected.indexOf(QStringLiteral("shopsettings")), QStringLiteral("schemaversion"));
+        expected.insert(expected.indexOf(QStringLiteral("ledger")), QStringLiteral("journalend"));
+    }
     QCOMPARE(db.tables(), expected);
     QCOMPARE(db.store().dialect().storedVersion(db.store()), schemaVersion());
     QVERIFY(!needsUpgrade(db.store()));

@@ -19,12 +19,12 @@ Decimal ledgerBalance(const Store& store)
     return balanceOf(Decimal::fromUnits(totals.receipts), Decimal::fromUnits(totals.payments), QStringLiteral("Balance"));
 }
 
-void requireLedgerRoom(const Store& store, Decimal credit, Decimal debit, const QString& field)
+double balanceWithRow(const Store& store, Decimal credit, Decimal debit, const QString& field)
 {
-    const LedgerTotalUnits totals = ledgerTotalUnits(store);
+    const LedgerTotalUnits totals = lockLedger(store);
     const Decimal receipts = sum(Decimal::fromUnits(totals.receipts), credit, field);
     const Decimal payments = sum(Decimal::fromUnits(totals.payments), debit, field);
-    storedValue(balanceOf(receipts, payments, field), field);
+    return storedValue(balanceOf(receipts, payments, field), field);
 }
 
 } // namespace zelvor

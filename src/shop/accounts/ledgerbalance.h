@@ -12,8 +12,10 @@ class Store;
 // between the total credit of receipt rows and the total debit of payment rows.
 Decimal ledgerBalance(const Store& store);
 
-// Checked before a row of this credit and debit is written: throws tooLarge(field) when the
-// ledger's totals or its balance would leave the figures' range, or could not be stored exactly.
-void requireLedgerRoom(const Store& store, Decimal credit, Decimal debit, const QString& field);
+// Inside the transaction that writes a row of this credit and debit, before it is written: holds
+// the ledger (lockLedger) and gives the running balance the row leaves, as stored. Throws
+// tooLarge(field) when the ledger's totals or its balance would leave the figures' range, or
+// could not be stored exactly.
+double balanceWithRow(const Store& store, Decimal credit, Decimal debit, const QString& field);
 
 } // namespace zelvor

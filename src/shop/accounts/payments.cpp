@@ -8,12 +8,16 @@ namespace zelvor {
 
 void bookPayment(const Store& store, const Payment& payment, const QString& field)
 {
-    requireLedgerRoom(store, Decimal(), payment.debit, field);
-    const qint64 refno = nextLedgerRefno(store, QStringLiteral("payment"));
-    store.exec(QStringLiteral("insert into ledger (refno, dat, datkey, ac, debit, type) values (?, ?, ?, ?, ?, 'payment')"),
-               {refno, payment.date, payment.dateKey, payment.party, storedValue(payment.debit, field)});
-    store.exec(QStringLiteral("update ledger set balance=? where refno=? and type='payment'"),
-               {storedValue(ledgerBalance(store), field), refno});
+    const double balance = balanceWithRow(store, Decimal(), payment.debit, field);
+    insertLedgerRow(store, {.type = QStringLiteral("payment"),
+                            .wanted = std::nullopt,
+                            .date = payment.date,
+                            .dateKey = payment.dateKey,
+                            .account = payment.party,
+                            .accountName = QVariant(),
+                            .debit = storedValue(payment.debit, field),
+                            .credit = QVariant(),
+                            .balance = balance});
 }
 
 } // namespace zelvor

@@ -66,26 +66,29 @@ ReceiptAdded addReceipt(const Store& store, const DateFormat& dates, const Recei
 
     const QString today = dates.today();
     // A number another entry (another counter, say) already has moves to the next free one.
-    const qint64 booked = inTransaction(store, [&] {
-        requireLedgerRoom(store, amount, Decimal(), amountField);
-        const qint64 number = ledgerRefnoFree(store, QStringLiteral("receipt"), refno);
-        store.exec(QStringLiteral("insert into ledger (refno, dat, datkey, ac, credit, accnm, type) values (?, ?, ?, ?, ?, ?, ?)"),
-                   {number, today, dates.key(today), entry.nameOfAccount, storedValue(amount, amountField), entry.account,
-                    kReceiptType});
-        store.exec(QStringLiteral("update ledger set balance = ? where refno = ? and type = 'receipt'"),
-                   {storedValue(ledgerBalance(store), amountField), number});
-        appendJournal(store, {QStringLiteral("receipt"), QStringLiteral("receipt %1").arg(number), {},
+    const LedgerRowBooked booked = inTransaction(store, [&] {
+        const double balance = balanceWithRow(store, amount, Decimal(), amountField);
+        const LedgerRowBooked row = insertLedgerRow(store, {.type = kReceiptType,
+                                                            .wanted = refno,
+                                                            .date = today,
+                                                            .dateKey = dates.key(today),
+                                                            .account = entry.nameOfAccount,
+                                                            .accountName = entry.account,
+                                                            .debit = QVariant(),
+                                                            .credit = storedValue(amount, amountField),
+                                                            .balance = balance});
+        appendJournal(store, {QStringLiteral("receipt"), QStringLiteral("receipt %1").arg(row.refno), {},
                               {{"account", entry.account}, {"amount", amount.text()}}});
-        return number;
+        return row;
     });
 
     ReceiptAdded added;
-    if (booked != refno)
-        added.outcome << QStringLiteral("Receipt No %1 was already taken; the receipt was booked as No %2").arg(refno).arg(booked);
+    if (booked.refno != refno)
+        added.outcome << QStringLiteral("Receipt No %1 was already taken; the receipt was booked as No %2").arg(refno).arg(booked.refno);
     added.outcome << QStringLiteral("balance counted");
     added.outcome.inform(QStringLiteral("Item Added successfully"));
     added.accountReceipts = readReceiptList(store, ledgerReceiptsOf(store, entry.account));
-    added.nextReceiptNo = nextReceiptNumber(store);
+    added.nextReceiptNo = booked.nextRefno;
     return added;
 }
 

@@ -36,7 +36,8 @@ private Q_SLOTS:
     void takenNumberMovesToTheNextFree();
     void refusedFieldsStoreNothing_data();
     void refusedFieldsStoreNothing();
-    void failedBalanceUpdateStoresNothing();
+    void failedWriteStoresNothing_data();
+    void failedWriteStoresNothing();
     void receiptThatWouldOverflowTheLedgerIsRefused();
     void accountListsAndTotals();
 };
@@ -146,13 +147,26 @@ void ReceiptActionsTest::refusedFieldsStoreNothing()
     QCOMPARE(db.count(QStringLiteral("ledger")), 0);
 }
 
-void ReceiptActionsTest::failedBalanceUpdateStoresNothing()
+void ReceiptActionsTest::failedWriteStoresNothing_data()
 {
+    QTest::addColumn<QString>("table");
+    QTest::newRow("the ledger row") << "ledger";
+    QTest::newRow("the journal row, written after the ledger's") << "journal";
+}
+
+void ReceiptActionsTest::failedWriteStoresNothing()
+{
+    QFETCH(QString, table);
     TestDb db;
-    db.failUpdates(QStringLiteral("ledger"));
+    addReceipt(db.store(), DateFormat(QStringLiteral("MM/dd/yyyy")), entry(QStringLiteral("1"), QStringLiteral("20")));
+    const QStringList ledger = db.rows(QStringLiteral("select * from ledger"));
+    const QStringList journal = db.rows(QStringLiteral("select * from journal"));
+    db.failInserts(table);
     QVERIFY_THROWS_EXCEPTION(DbError, addReceipt(db.store(), DateFormat(QStringLiteral("MM/dd/yyyy")),
-                                                 entry(QStringLiteral("1"), QStringLiteral("50"))));
-    QCOMPARE(db.count(QStringLiteral("ledger")), 0);
+                                                 entry(QStringLiteral("2"), QStringLiteral("50"))));
+    QCOMPARE(db.rows(QStringLiteral("select * from ledger")), ledger);
+    QCOMPARE(db.rows(QStringLiteral("select * from journal")), journal);
+    QCOMPARE(db.rows(QStringLiteral("select receiptunits, paymentunits from ledgertotals")), QStringList{"200000|0"});
 }
 
 void ReceiptActionsTest::receiptThatWouldOverflowTheLedgerIsRefused()

@@ -272,7 +272,7 @@ void PostingTest::failureMidwayLeavesNothing_data()
     QTest::addColumn<bool>("updates");
     QTest::newRow("sale: header insert") << false << "salesmain" << false;
     QTest::newRow("sale: stock update") << false << "stock" << true;
-    QTest::newRow("sale: balance update") << false << "ledger" << true;
+    QTest::newRow("sale: payment row") << false << "ledger" << false;
     QTest::newRow("purchase: header insert") << true << "purchasemain" << false;
     QTest::newRow("purchase: stock update") << true << "stock" << true;
 }
