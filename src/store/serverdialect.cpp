@@ -253,7 +253,9 @@ QStringList ServerDialect::pauseProductSales() const
 QStringList ServerDialect::resumeProductSales() const
 {
     const ProductSalesSql sql(*this, QString(), {});
-    return {kNoProductSales, sql.fill(), QStringLiteral("ALTER TABLE sales ENABLE TRIGGER productsales_lines"),
+    // The sums are counted from the books' rows just stored in bulk: without the server's figures
+    // of them it would plan for a few and sort them all.
+    return {QStringLiteral("ANALYZE salesmain, sales"), kNoProductSales, sql.fill(), QStringLiteral("ALTER TABLE sales ENABLE TRIGGER productsales_lines"),
             QStringLiteral("ALTER TABLE salesmain ENABLE TRIGGER productsales_headers")};
 }
 
