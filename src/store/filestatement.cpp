@@ -1,11 +1,27 @@
 #include "store/filestatement.h"
 
+#include "core/errors.h"
 #include "store/dberror.h"
+#include "store/store.h"
 #include "store/utf8.h"
 
+#include <QSqlDriver>
 #include <sqlite3.h>
 
 namespace zelvor {
+
+sqlite3* fileHandle(const QSqlDatabase& db)
+{
+    const QVariant handle = db.driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0 || !handle.isValid())
+        throw UserError(QStringLiteral("%1 is not open as an SQLite file").arg(db.databaseName()));
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+sqlite3* fileHandle(const Store& store)
+{
+    return fileHandle(store.database());
+}
 
 FileStatement::FileStatement(sqlite3* db, const QString& sql) : m_db(db), m_sql(sql)
 {

@@ -8,7 +8,16 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+class QSqlDatabase;
+
 namespace zelvor {
+
+class Store;
+
+// The engine's own handle of an open file connection, or of the store's; UserError when it is not
+// on a file.
+sqlite3* fileHandle(const QSqlDatabase& db);
+sqlite3* fileHandle(const Store& store);
 
 // A statement compiled once on the shop's file by the engine itself and run again and again with
 // other values, without the driver's work for each value: a row stored or looked up costs a few

@@ -1,10 +1,6 @@
 #include "store/keptstatements.h"
 
-#include "core/errors.h"
 #include "store/filestatement.h"
-
-#include <QSqlDriver>
-#include <QVariant>
 
 namespace zelvor {
 
@@ -13,14 +9,6 @@ namespace {
 // Far more than the program's own statements; texts that differ by more than their values (a
 // list of numbers spelled out, say) would pile up, so past it all are let go and compiled afresh.
 constexpr qsizetype kMostKept = 512;
-
-sqlite3* fileHandle(const QSqlDatabase& db)
-{
-    const QVariant handle = db.driver()->handle();
-    if (qstrcmp(handle.typeName(), "sqlite3*") != 0 || !handle.isValid())
-        throw UserError(QStringLiteral("%1 is not open as an SQLite file").arg(db.databaseName()));
-    return *static_cast<sqlite3* const*>(handle.constData());
-}
 
 } // namespace
 
