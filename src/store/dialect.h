@@ -115,9 +115,10 @@ public:
     // A condition true for the rows whose column is one of the numbers of one bound JSON array
     // text ("[1,2,3]"): one value however many there are.
     virtual QString inNumberList(const QString& column) const = 0;
-    // The items of one bound JSON array of arrays ("[["TEA",12],...]") as the rows of a table
-    // `asked`, whose columns v1, v2, ... are each item's values of these kinds: "text", compared as
-    // the engine compares texts without regard to case, or "integer".
+    // The items of one bound JSON array as the rows of a table `asked`, whose columns v1, v2, ...
+    // are each item's values of these kinds: "text", compared as the engine compares texts without
+    // regard to case, or "integer". With one kind the items are the values ("["TEA","SOAP"]"),
+    // with more each is an array of them ("[["HV",12],...]"), as jsonRowsText writes them.
     virtual QString askedRows(const QStringList& kinds) const = 0;
     // Whether a query may hand its rows over as the engine finds them. The server's driver would
     // then lose the rest of a result when another statement runs before it is read to the end, as
@@ -132,6 +133,9 @@ public:
     // whether it did (empty on the file); and the wait for it, during which keepWaiting is asked
     // again and again, so that the program stays alive and the clerk can give the wait up.
     virtual QString lockAttempt() const = 0;
+    // The statement that tries to take locks on `count` bound names in their order, stopping at the
+    // first one it cannot take, and tells how many it took (empty on the file).
+    virtual QString lockAttempts(int count) const = 0;
     virtual WaitEnd waitForLock(const QSqlDatabase& db, const QString& name,
                                 const std::function<bool()>& keepWaiting) const = 0;
     // The statements that try to take a lock on one bound name for as long as the connection lives
