@@ -92,14 +92,16 @@ OpenedDatabase createWhenWanted(const QString& database, Messages& messages)
 }
 
 // Damage inside the tables, which opening alone does not read, is found before anyone works on
-// the file. A file too large to be read within the start is checked right after it.
-void checkForDamage(const QString& database, qint64 checkedWithinStart, OpenedDatabase& opened)
+// the file, on the check's connection when there is one. A file too large to be read within the
+// start is checked right after it.
+void checkForDamage(const QString& database, qint64 checkedWithinStart, const Store* checked, OpenedDatabase& opened)
 {
     if (QFileInfo(database).size() > checkedWithinStart) {
         opened.checkAfterStart = true;
         return;
     }
-    const QString damage = damageIn(database, Store::Access::LookOnly, Check::Quick);
+    const QString damage =
+        checked ? damageIn(*checked, Check::Quick) : damageIn(database, Store::Access::LookOnly, Check::Quick);
     if (!damage.isEmpty())
         throw UnusableDatabase(database, QStringLiteral("The database file %1 is damaged: %2.").arg(database, damage));
 }
@@ -139,16 +141,20 @@ OpenedDatabase openShopDatabase(const QString& database, const QString& backups,
     if (!QFile::exists(database))
         return createWhenWanted(database, messages);
     OpenedDatabase opened;
+    // The connection the file was checked on, kept for work when it can serve.
+    std::unique_ptr<Store> checked;
     try {
-        checkDatabase(database);
-        checkForDamage(database, checkedWithinStart, opened);
+        checked = checkDatabase(database);
+        checkForDamage(database, checkedWithinStart, checked.get(), opened);
         opened.backupCurrent = uncleanEnd && backedUpAfterUncleanEnd(database, backups, messages);
     } catch (const UnusableDatabase& unusable) {
+        // Closed before the file is moved aside.
+        checked.reset();
         if (!restoredFromBackup(unusable, backups, messages))
             return {nullptr, 1, false, false};
-        checkDatabase(database);
+        checked = checkDatabase(database);
     }
-    opened.store = openCheckedDatabase(database, backups);
+    opened.store = openCheckedDatabase(database, backups, std::move(checked));
     opened.backupCurrent = opened.backupCurrent || backupIsCurrent(database, backups);
     return opened;
 }

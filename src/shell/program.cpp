@@ -21,6 +21,7 @@
 
 #include <QFile>
 #include <QMdiArea>
+#include <QTimer>
 
 namespace zelvor {
 
@@ -126,9 +127,22 @@ void Program::onLaterCheck(const QString& damage)
         m_mainWindow->close();
 }
 
+void Program::beginFullCheckSoon()
+{
+    QTimer::singleShot(kFullCheckDelayMs, m_mainWindow.get(), [this] {
+        // Closing has begun: the file is not read again now.
+        if (m_closing)
+            return;
+        m_laterCheck = std::make_unique<LaterCheck>(m_files.database());
+        QObject::connect(m_laterCheck.get(), &LaterCheck::done, m_mainWindow.get(),
+                         [this](const QString& damage) { onLaterCheck(damage); });
+    });
+}
+
 void Program::backUp()
 {
     // The copy reads the whole file and checks itself: a full check still running only slows it.
+    m_closing = true;
     m_laterCheck.reset();
     // A server shop is backed up on the server, with its own tools.
     if (m_settings.onServer() || m_damaged)
@@ -188,12 +202,8 @@ Program::Started Program::start(const ProgramFiles& files, Messages& messages, S
             return {nullptr, 0};
         showAtLastPlace(*program->m_mainWindow, files.settings());
         program->m_mainWindow->showScreen(kSalesForm);
-        if (checkAfterStart) {
-            Program* started = program.get();
-            started->m_laterCheck = std::make_unique<LaterCheck>(files.database());
-            QObject::connect(started->m_laterCheck.get(), &LaterCheck::done, started->m_mainWindow.get(),
-                             [started](const QString& damage) { started->onLaterCheck(damage); });
-        }
+        if (checkAfterStart)
+            program->beginFullCheckSoon();
         return {std::move(program), 0};
     } catch (const UserError& error) {
         messages.show(error.text());

@@ -71,6 +71,8 @@ public:
 private:
     Program(ProgramFiles files, Settings settings, DatabaseLock lock, OpenedDatabase opened, Messages& messages);
 
+    // Begins the full check of a file too large to be checked within the start, a moment after it.
+    void beginFullCheckSoon();
     // The full check begun right after the start has found damage (or not): shown, logged, and the
     // newest good backup offered, to be put in place once the program has closed the file.
     void onLaterCheck(const QString& damage);
@@ -90,6 +92,8 @@ private:
     AppContext m_context;
     std::unique_ptr<MainWindow> m_mainWindow;
     std::unique_ptr<LaterCheck> m_laterCheck;
+    // backUp has begun: no full check is begun any more.
+    bool m_closing = false;
     // The file was found damaged after the start: it is not backed up over the good copies.
     bool m_damaged = false;
     std::optional<Replacement> m_replacement;

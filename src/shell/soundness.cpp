@@ -57,6 +57,17 @@ QString damageIn(const QString& database, Store::Access access, Check check)
 {
     try {
         const Store store(database, access);
+        return damageIn(store, check);
+    } catch (const DbError& error) {
+        if (!isDamage(error))
+            throw;
+        return error.message();
+    }
+}
+
+QString damageIn(const Store& store, Check check)
+{
+    try {
         return findings(store, check);
     } catch (const DbError& error) {
         if (!isDamage(error))

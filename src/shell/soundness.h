@@ -18,6 +18,12 @@ enum class Check { Quick, Full };
 // What the engine's check of the database file found wrong, its first findings joined; empty
 // when the file is sound. The file is read with the access given.
 QString damageIn(const QString& database, Store::Access access, Check check);
+// The same, read on a connection already open.
+QString damageIn(const Store& store, Check check);
+
+// How long after the start the full check of a large database begins: a moment in which its reading
+// of the whole file leaves the disk and the processor to the first screen and the clerk's first keys.
+inline constexpr int kFullCheckDelayMs = 1000;
 
 // The full check of a database too large to be checked within the start, on a worker thread with
 // a connection of its own, begun at once. Destroying it stops the check and waits for the worker.

@@ -85,12 +85,23 @@ void checkIsFile(const QString& path)
                             .arg(path, kind));
 }
 
-void checkContents(const QString& path)
+// A file left with a journal beside it, by a run that did not close, is looked at read-only: its
+// journal is read as it stands, never rolled back or brought into the file by the check. A file that
+// stands alone is checked on a connection for work, which only reads here, so that it is opened
+// and its schema read once; a file the check refuses is closed again, and the engine removes the
+// journal files that the reading made.
+bool standsAlone(const QString& path)
 {
-    const Store store(path, Store::Access::LookOnly);
+    return !QFile::exists(path + QStringLiteral("-wal")) && !QFile::exists(path + QStringLiteral("-journal"));
+}
+
+std::unique_ptr<Store> checkContents(const QString& path)
+{
+    const bool alone = standsAlone(path);
+    auto store = std::make_unique<Store>(path, alone ? Store::Access::ReadWrite : Store::Access::LookOnly);
     QStringList problems;
     try {
-        problems = schemaProblems(store);
+        problems = schemaProblems(*store);
     } catch (const DbError& error) {
         if (!kDamaged.contains(error.number()))
             throw;
@@ -99,23 +110,24 @@ void checkContents(const QString& path)
     if (!problems.isEmpty())
         throw UnusableDatabase(path, QStringLiteral("The database file %1 is not a shop database: %2.")
                                          .arg(path, problems.join(QStringLiteral(", "))));
-    needsUpgrade(store);
+    needsUpgrade(*store);
+    return alone ? std::move(store) : nullptr;
 }
 
 } // namespace
 
-void checkDatabase(const QString& path)
+std::unique_ptr<Store> checkDatabase(const QString& path)
 {
     if (!QFile::exists(path))
         throw UserError(QStringLiteral("The database file %1 does not exist.").arg(path));
     checkIsFile(path);
     checkWritable(path);
-    checkContents(path);
+    return checkContents(path);
 }
 
-std::unique_ptr<Store> openCheckedDatabase(const QString& path, const QString& backupsFolder)
+std::unique_ptr<Store> openCheckedDatabase(const QString& path, const QString& backupsFolder, std::unique_ptr<Store> checked)
 {
-    auto store = std::make_unique<Store>(path);
+    auto store = checked ? std::move(checked) : std::make_unique<Store>(path);
     tuneForSafeWrites(*store);
     if (needsUpgrade(*store)) {
         backupDatabase(*store, backupsFolder, QDateTime::currentDateTime());
@@ -126,8 +138,8 @@ std::unique_ptr<Store> openCheckedDatabase(const QString& path, const QString& b
 
 std::unique_ptr<Store> openDatabase(const QString& path, const QString& backupsFolder)
 {
-    checkDatabase(path);
-    return openCheckedDatabase(path, backupsFolder);
+    auto checked = checkDatabase(path);
+    return openCheckedDatabase(path, backupsFolder, std::move(checked));
 }
 
 std::unique_ptr<Store> createDatabase(const QString& path)

@@ -21,12 +21,16 @@ private:
 
 // Checks an existing shop database without writing anything to it: its folder and the file can
 // be written, the engine reads it, it holds the shop's tables and no newer program wrote it.
-// Throws UnusableDatabase for a damaged or foreign file, UserError for the rest.
-void checkDatabase(const QString& path);
+// Throws UnusableDatabase for a damaged or foreign file, UserError for the rest. Returns the
+// connection the check read the file on when it can serve for work (the file had no journal
+// beside it), so that openCheckedDatabase need not open the file again; else none.
+std::unique_ptr<Store> checkDatabase(const QString& path);
 
-// Opens a checked database for work: a write-ahead journal and safe writes. An older schema is
-// brought up to date, after a copy of the database has been written to backupsFolder.
-std::unique_ptr<Store> openCheckedDatabase(const QString& path, const QString& backupsFolder);
+// Opens a checked database for work, on the check's connection when given: a write-ahead journal
+// and safe writes. An older schema is brought up to date, after a copy of the database has been
+// written to backupsFolder.
+std::unique_ptr<Store> openCheckedDatabase(const QString& path, const QString& backupsFolder,
+                                           std::unique_ptr<Store> checked = nullptr);
 
 // checkDatabase, then openCheckedDatabase.
 std::unique_ptr<Store> openDatabase(const QString& path, const QString& backupsFolder);

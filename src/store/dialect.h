@@ -132,6 +132,9 @@ public:
     // whether it did (empty on the file); and the wait for it, during which keepWaiting is asked
     // again and again, so that the program stays alive and the clerk can give the wait up.
     virtual QString lockAttempt() const = 0;
+    // The statement that tries to take locks on `count` bound names in their order, stopping at the
+    // first one it cannot take, and tells how many it took (empty on the file).
+    virtual QString lockAttempts(int count) const = 0;
     virtual WaitEnd waitForLock(const QSqlDatabase& db, const QString& name,
                                 const std::function<bool()>& keepWaiting) const = 0;
     // The statements that try to take a lock on one bound name for as long as the connection lives

@@ -385,6 +385,16 @@ QString ServerDialect::lockAttempt() const
     return QStringLiteral("select pg_try_advisory_xact_lock(hashtext(?))");
 }
 
+QString ServerDialect::lockAttempts(int count) const
+{
+    // A CASE tries its conditions in order and stops at the first that holds: no lock is taken
+    // after one that another counter holds, so the order of every action's locks is kept.
+    QString cases;
+    for (int taken = 0; taken < count; ++taken)
+        cases += QStringLiteral("when not pg_try_advisory_xact_lock(hashtext(?)) then %1 ").arg(taken);
+    return QStringLiteral("select case %1else %2 end").arg(cases).arg(count);
+}
+
 // A key of its own, 64 bits wide, apart from the transaction locks' names.
 QString ServerDialect::claimStatement() const
 {

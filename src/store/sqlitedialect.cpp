@@ -303,6 +303,11 @@ QString SqliteDialect::lockAttempt() const
     return {};
 }
 
+QString SqliteDialect::lockAttempts(int) const
+{
+    return {};
+}
+
 QString SqliteDialect::claimStatement() const
 {
     return {};

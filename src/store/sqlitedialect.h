@@ -55,6 +55,7 @@ public:
     QString asLineNumber(const QString& column) const override;
 
     QString lockAttempt() const override;
+    QString lockAttempts(int count) const override;
     WaitEnd waitForLock(const QSqlDatabase& db, const QString& name,
                         const std::function<bool()>& keepWaiting) const override;
     QString claimStatement() const override;

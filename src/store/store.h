@@ -92,7 +92,16 @@ public:
     // Nothing on the file, which has one writer at a time. A wait longer than a moment is told
     // ("Another counter is saving <what>…"); one longer than its bound (lockBound when none is
     // given) is refused with UserError, and the action with it.
+    // A name this transaction holds already costs nothing.
     void lock(const QString& name, const QString& what = {}, std::optional<int> boundMs = {}) const;
+    // Several names as lock takes them, one after the other in the order given (every action takes
+    // what it shares with others in one order, so that no two counters each hold what the other
+    // waits for): in one statement while no other counter holds any of them.
+    struct LockName {
+        QString name;
+        QString what;
+    };
+    void lockInOrder(const QVector<LockName>& names) const;
 
     // Takes name as slot's claim, letting go of the slot's earlier one, and keeps seen with it;
     // returns whether this connection holds it (always on the file, which has one counter). A slot
@@ -159,6 +168,12 @@ private:
     void ensureConnected(bool reading) const;
     bool tell(const QString& text) const;
     QSqlQuery run(const QString& sql, const QVariantList& values) const;
+    // Waits for a lock held by another counter (lock's wait, told and bounded).
+    void waitForLock(const QString& name, const QString& what, std::optional<int> boundMs) const;
+    bool holdsLock(const QString& key) const { return m_locksHeld.contains(key); }
+    void noteLockHeld(const QString& key) const;
+    // The transaction or savepoint at depth ended: kept, its locks pass to the one around it.
+    void locksEnded(int depth, bool kept) const;
     // A file's statements with values run compiled once (KeptStatements); their rows are read at once.
     bool keepsCompiled(const QVariantList& values) const;
     QSqlQuery& runKept(const QString& sql, const QVariantList& values) const;
@@ -185,6 +200,8 @@ private:
     mutable int m_actionsRunAgain = 0;
     mutable int m_commitsChecked = 0;
     mutable QHash<QString, Claim> m_claims;
+    // The locks the open transaction holds, by name, with the depth of the savepoint that took them.
+    mutable QHash<QString, int> m_locksHeld;
     std::unique_ptr<KeptStatements> m_kept;
     // On a server: what this connection has prepared.
     std::unique_ptr<ServerStatements> m_statements;

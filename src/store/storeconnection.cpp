@@ -72,6 +72,7 @@ void Store::reconnect() const
     // Only a connection found lost is made again (never the file's, which is not lost).
     if (!m_lost)
         return;
+    m_locksHeld.clear();
     QElapsedTimer waited;
     waited.start();
     bool told = false;
@@ -144,17 +145,77 @@ void Store::ensureConnected(bool reading) const
 void Store::lock(const QString& name, const QString& what, std::optional<int> boundMs) const
 {
     const QString attempt = m_dialect->lockAttempt();
-    if (attempt.isEmpty())
+    const QString key = name.toLower();
+    if (attempt.isEmpty() || holdsLock(key))
         return;
     QElapsedTimer waited;
     waited.start();
     // A moment's wait is tried in short steps, untold.
     while (waited.elapsed() < kMomentMs) {
-        if (scalar(attempt, {name.toLower()}).toBool())
+        if (scalar(attempt, {key}).toBool()) {
+            noteLockHeld(key);
             return;
+        }
         QThread::msleep(kPollMs);
     }
-    // Then the clerk is told, and the server waits: it finds two counters waiting for each other
+    waitForLock(name, what, boundMs);
+    noteLockHeld(key);
+}
+
+void Store::lockInOrder(const QVector<LockName>& names) const
+{
+    if (m_dialect->lockAttempt().isEmpty())
+        return;
+    QVector<LockName> wanted;
+    QVariantList keys;
+    for (const LockName& lock : names) {
+        const QString key = lock.name.toLower();
+        if (!holdsLock(key) && !keys.contains(key)) {
+            wanted << lock;
+            keys << key;
+        }
+    }
+    qsizetype next = 0;
+    while (keys.size() - next > 1) {
+        const QVariantList rest = keys.mid(next);
+        const qsizetype taken = scalar(m_dialect->lockAttempts(int(rest.size())), rest).toLongLong();
+        for (qsizetype i = 0; i < taken; ++i)
+            noteLockHeld(rest.at(i).toString());
+        next += taken;
+        if (next == keys.size())
+            return;
+        // Another counter holds this one: it is waited for before any after it is taken.
+        lock(wanted.at(next).name, wanted.at(next).what);
+        ++next;
+    }
+    if (next < keys.size())
+        lock(wanted.at(next).name, wanted.at(next).what);
+}
+
+void Store::noteLockHeld(const QString& key) const
+{
+    // Outside a transaction a lock ends with its own statement.
+    if (transactionOpen())
+        m_locksHeld.insert(key, m_transactionDepth);
+}
+
+void Store::locksEnded(int depth, bool kept) const
+{
+    for (auto it = m_locksHeld.begin(); it != m_locksHeld.end();) {
+        if (it.value() < depth) {
+            ++it;
+        } else if (kept && depth > 1) {
+            it.value() = depth - 1;
+            ++it;
+        } else {
+            it = m_locksHeld.erase(it);
+        }
+    }
+}
+
+void Store::waitForLock(const QString& name, const QString& what, std::optional<int> boundMs) const
+{
+    // The clerk is told, and the server waits: it finds two counters waiting for each other
     // (the action is then run again), and its lock bound ends a longer wait.
     const QString saving = what.isEmpty() ? QStringLiteral("the same entry") : what;
     const QString told = QStringLiteral("Another counter is saving %1…").arg(saving);
@@ -183,6 +244,5 @@ void Store::lock(const QString& name, const QString& what, std::optional<int> bo
         throw DbError(end.number, end.message, QStringLiteral("lock ") + name);
     }
 }
-
 
 } // namespace zelvor

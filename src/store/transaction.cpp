@@ -58,6 +58,7 @@ Transaction::~Transaction()
     m_store.m_transactionDepth = m_depth - 1;
     if (!m_open)
         return;
+    m_store.locksEnded(m_depth, false);
     // Rows added to the journal since are undone with the rest.
     m_store.m_journalEnd.reset();
     try {
@@ -85,12 +86,14 @@ void Transaction::commit()
                 throw;
             m_store.m_lost = true;
             m_open = false;
+            m_store.locksEnded(m_depth, false);
             throw ConnectionLost(error, true);
         }
     } else {
         m_store.exec(QStringLiteral("RELEASE SAVEPOINT inner%1").arg(m_depth));
     }
     m_open = false;
+    m_store.locksEnded(m_depth, true);
 }
 
 } // namespace zelvor

@@ -363,7 +363,7 @@ void StartupTest::soundLargeFileIsCheckedAfterTheStartWithoutAWord()
     RecordingMessages messages;
     auto started = Program::start(shop.files, messages, {.checkedWithinStartBytes = 0});
     QVERIFY(started.program);
-    QTest::qWait(500);
+    QTest::qWait(kFullCheckDelayMs + 500);
     QVERIFY(messages.shown.isEmpty());
     QVERIFY(messages.questions.isEmpty());
     started.program.reset();

@@ -4,6 +4,7 @@
 #include "store/store.h"
 
 #include <QSqlQuery>
+#include <algorithm>
 
 namespace zelvor {
 
@@ -25,12 +26,12 @@ double stored(Decimal figure)
     return storedValue(figure, kQtyField);
 }
 
+} // namespace
+
 QString stockLock(const QString& prodname)
 {
     return QStringLiteral("stock ") + prodname;
 }
-
-} // namespace
 
 bool stockOrder(const QString& a, const QString& b)
 {
@@ -38,16 +39,17 @@ bool stockOrder(const QString& a, const QString& b)
     return stockLock(a).toLower() < stockLock(b).toLower();
 }
 
-std::optional<StockFigures> stockOf(const Store& store, const QString& prodname)
+namespace {
+
+// The first stock row of the product name bound, with the columns of first before its figures.
+QString firstStockRow(const Store& store, const QString& first = {})
 {
-    // The figures are written back changed: another counter's move of the same product waits.
-    store.lock(stockLock(prodname));
-    QSqlQuery query =
-        store.query(QStringLiteral("select totqty, usedqty, stk from stock where prodname=? order by %1 limit 1")
-                        .arg(store.rowKey(QStringLiteral("stock"))),
-                    {prodname});
-    if (!query.next())
-        return std::nullopt;
+    return QStringLiteral("select %1totqty, usedqty, stk from stock where prodname=? order by %2 limit 1")
+        .arg(first, store.rowKey(QStringLiteral("stock")));
+}
+
+StockFigures figuresOf(const QSqlQuery& query, const QString& prodname)
+{
     StockFigures figures;
     figures.totqty = figure(query, "totqty", prodname);
     figures.stk = figure(query, "stk", prodname);
@@ -56,22 +58,98 @@ std::optional<StockFigures> stockOf(const Store& store, const QString& prodname)
     return figures;
 }
 
-void writeSoldStock(const Store& store, const QString& prodname, const StockFigures& figures)
+} // namespace
+
+std::optional<StockFigures> stockOf(const Store& store, const QString& prodname)
 {
-    store.exec(QStringLiteral("update stock set usedqty=?, stk=? where prodname=?"),
-               {stored(figures.usedqty), stored(figures.stk), prodname});
+    // The figures are written back changed: another counter's move of the same product waits.
+    store.lock(stockLock(prodname));
+    QSqlQuery query = store.query(firstStockRow(store), {prodname});
+    if (!query.next())
+        return std::nullopt;
+    return figuresOf(query, prodname);
 }
 
-void writeBoughtStock(const Store& store, const QString& prodname, const StockFigures& figures)
+QHash<QString, ProductStock> stockOfEach(const Store& store, const QStringList& prodnames)
 {
-    store.exec(QStringLiteral("update stock set totqty=?, stk=? where prodname=?"),
-               {stored(figures.totqty), stored(figures.stk), prodname});
+    QStringList names = prodnames;
+    std::sort(names.begin(), names.end(), stockOrder);
+    QHash<QString, ProductStock> found;
+    QStringList keys;
+    QVector<Store::LockName> locks;
+    QStringList rows;
+    QVariantList values;
+    for (const QString& name : names) {
+        // Names the engine takes for one are one product's rows: read and changed once.
+        const QString key = store.caseKey(name);
+        if (keys.contains(key))
+            continue;
+        keys << key;
+        locks.push_back({stockLock(name), {}});
+        // Each product's row as stockOf finds it, all in one statement.
+        const QString place = QString::number(rows.size());
+        rows << QStringLiteral("select * from (%1) s%2").arg(firstStockRow(store, place + QStringLiteral(" as k, ")), place);
+        values << name;
+    }
+    if (keys.isEmpty())
+        return found;
+    store.lockInOrder(locks);
+    QSqlQuery query = store.query(rows.join(QStringLiteral(" union all ")), values);
+    while (query.next()) {
+        const int place = query.value(QStringLiteral("k")).toInt();
+        const QString name = values.at(place).toString();
+        found.insert(keys.at(place), {name, figuresOf(query, name)});
+    }
+    return found;
 }
 
-void writeAllStock(const Store& store, const QString& prodname, const StockFigures& figures)
+namespace {
+
+QVector<std::pair<QString, Decimal StockFigures::*>> columnsOf(StockColumns columns)
 {
-    store.exec(QStringLiteral("update stock set totqty=?, usedqty=?, stk=? where prodname=?"),
-               {stored(figures.totqty), stored(figures.usedqty), stored(figures.stk), prodname});
+    switch (columns) {
+    case StockColumns::Sold:
+        return {{QStringLiteral("usedqty"), &StockFigures::usedqty}, {QStringLiteral("stk"), &StockFigures::stk}};
+    case StockColumns::Bought:
+        return {{QStringLiteral("totqty"), &StockFigures::totqty}, {QStringLiteral("stk"), &StockFigures::stk}};
+    case StockColumns::All:
+        break;
+    }
+    return {{QStringLiteral("totqty"), &StockFigures::totqty},
+            {QStringLiteral("usedqty"), &StockFigures::usedqty},
+            {QStringLiteral("stk"), &StockFigures::stk}};
+}
+
+} // namespace
+
+void writeStock(const Store& store, const QVector<ProductStock>& products, StockColumns columns)
+{
+    if (products.isEmpty())
+        return;
+    QStringList assignments;
+    QVariantList values;
+    for (const auto& [column, figure] : columnsOf(columns)) {
+        if (products.size() == 1) {
+            assignments << column + QStringLiteral("=?");
+            values << stored(products.first().figures.*figure);
+            continue;
+        }
+        // Each product's figure picked by its name, compared as the engine compares names.
+        QString cases;
+        for (const ProductStock& product : products) {
+            cases += QStringLiteral("when ? then cast(? as double precision) ");
+            values << product.prodname << stored(product.figures.*figure);
+        }
+        assignments << QStringLiteral("%1=case prodname %2end").arg(column, cases);
+    }
+    QStringList places;
+    for (const ProductStock& product : products) {
+        places << QStringLiteral("?");
+        values << product.prodname;
+    }
+    const QString which = products.size() == 1 ? QStringLiteral("prodname=?")
+                                               : QStringLiteral("prodname in (%1)").arg(places.join(QLatin1Char(',')));
+    store.exec(QStringLiteral("update stock set %1 where %2").arg(assignments.join(QStringLiteral(", ")), which), values);
 }
 
 } // namespace zelvor

@@ -2,7 +2,10 @@
 
 #include "shop/values/decimal.h"
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
+#include <QVector>
 #include <optional>
 
 namespace zelvor {
@@ -20,14 +23,25 @@ struct StockFigures {
 // products takes them in this one order (the order of their lock names), so that two counters
 // never each hold a product the other waits for.
 bool stockOrder(const QString& a, const QString& b);
+// What the product's stock is locked by while an action changes it (Store::lock).
+QString stockLock(const QString& prodname);
 
 // The figures of the product's stock row, when it has one. A bought or in-hand quantity that is
 // not a number refuses the action (InputError) before it writes anything more.
 std::optional<StockFigures> stockOf(const Store& store, const QString& prodname);
+struct ProductStock {
+    QString prodname; // as the action named it
+    StockFigures figures;
+};
+// The same for several products at once, by the store's caseKey of their names (names the engine
+// compares as equal name one product), those without a stock row left out; their stock taken in
+// stockOrder.
+QHash<QString, ProductStock> stockOfEach(const Store& store, const QStringList& prodnames);
 
-// Writes the figures into every stock row of the product name.
-void writeSoldStock(const Store& store, const QString& prodname, const StockFigures& figures);   // usedqty, stk
-void writeBoughtStock(const Store& store, const QString& prodname, const StockFigures& figures); // totqty, stk
-void writeAllStock(const Store& store, const QString& prodname, const StockFigures& figures);    // all three
+// The figures a stock move writes: a sale's, a purchase's, or all three.
+enum class StockColumns { Sold /* usedqty, stk */, Bought /* totqty, stk */, All };
+
+// Writes the figures into every stock row of each product name, in one statement.
+void writeStock(const Store& store, const QVector<ProductStock>& products, StockColumns columns);
 
 } // namespace zelvor

@@ -15,7 +15,6 @@
 #include "store/store.h"
 
 #include <QSqlQuery>
-#include <algorithm>
 #include <vector>
 
 namespace zelvor {
@@ -24,22 +23,15 @@ namespace {
 
 const QString kQtyField = QStringLiteral("Qty");
 
-// Returns whether the product had a stock row to give the quantity back to.
-bool returnStock(const Store& store, const VoucherBook& book, const QString& prodname, Decimal qty)
+void giveBack(const VoucherBook& book, StockFigures& figures, Decimal qty)
 {
-    std::optional<StockFigures> figures = stockOf(store, prodname);
-    if (!figures)
-        return false;
     if (book.stock == StockMove::Out) {
-        figures->stk = sum(figures->stk, qty, kQtyField);
-        figures->usedqty = difference(figures->usedqty, qty, kQtyField);
-        writeSoldStock(store, prodname, *figures);
+        figures.stk = sum(figures.stk, qty, kQtyField);
+        figures.usedqty = difference(figures.usedqty, qty, kQtyField);
     } else {
-        figures->totqty = difference(figures->totqty, qty, kQtyField);
-        figures->stk = difference(figures->stk, qty, kQtyField);
-        writeBoughtStock(store, prodname, *figures);
+        figures.totqty = difference(figures.totqty, qty, kQtyField);
+        figures.stk = difference(figures.stk, qty, kQtyField);
     }
-    return true;
 }
 
 struct LineToReturn {
@@ -65,12 +57,24 @@ std::vector<LineToReturn> linesToReturn(const Store& store, const VoucherKey& ke
         found.push_back({lines.value(QStringLiteral("prodname")).toString(),
                          storedDecimal(lines.value(QStringLiteral("qty"))).value_or(Decimal())});
     }
-    // Products in the order every action takes their stock in, so that two counters cancelling
-    // vouchers of the same products never each hold one the other waits for.
-    std::stable_sort(found.begin(), found.end(), [](const LineToReturn& a, const LineToReturn& b) {
-        return stockOrder(a.prodname, b.prodname);
-    });
     return found;
+}
+
+// Every line's quantity back to its product's stock, each product's rows written once.
+void returnStock(const Store& store, const VoucherBook& book, const std::vector<LineToReturn>& lines, Outcome& outcome)
+{
+    QStringList products;
+    for (const LineToReturn& line : lines)
+        products << line.prodname;
+    QHash<QString, ProductStock> stock = stockOfEach(store, products);
+    for (const LineToReturn& line : lines) {
+        const auto found = stock.find(store.caseKey(line.prodname));
+        if (found == stock.end())
+            continue;
+        giveBack(book, found->figures, line.qty);
+        outcome << QStringLiteral("Stock Returned Successfully");
+    }
+    writeStock(store, stock.values(), book.stock == StockMove::Out ? StockColumns::Sold : StockColumns::Bought);
 }
 
 } // namespace
@@ -103,10 +107,8 @@ Outcome cancelVoucher(const Store& store, const VoucherKey& key, const DateForma
             key.refuseMissing();
         requireAsShown(store, key, state);
         Decimal amounts;
-        for (const LineToReturn& line : linesToReturn(store, key, amounts)) {
-            if (returnStock(store, book, line.prodname, line.qty))
-                outcome << QStringLiteral("Stock Returned Successfully");
-        }
+        const std::vector<LineToReturn> lines = linesToReturn(store, key, amounts);
+        returnStock(store, book, lines, outcome);
         // The party no longer owes for a "D" sale that no longer exists: its payments are reversed
         // by one row of their own, and the rows already booked stay as they were.
         if (book.ledgerForD && key.trans().compare(QLatin1String("D"), Qt::CaseInsensitive) == 0 && !amounts.isZero())

@@ -78,7 +78,7 @@ void takeStockOut(const Store& store, const LineFields& fields, const CheckedLin
     }
     figures->stk = difference(figures->stk, line.qty, kQtyField);
     figures->usedqty = sum(figures->usedqty, line.qty, kQtyField);
-    writeSoldStock(store, fields.product, *figures);
+    writeStock(store, {{fields.product, *figures}}, StockColumns::Sold);
 }
 
 // Returns whether this was the product's first stock row.
@@ -96,7 +96,7 @@ bool bringStockIn(const Store& store, const LineFields& fields, const CheckedLin
     }
     figures->totqty = sum(figures->totqty, line.qty, kQtyField);
     figures->stk = difference(figures->totqty, figures->usedqty, kQtyField);
-    writeAllStock(store, fields.product, *figures);
+    writeStock(store, {{fields.product, *figures}}, StockColumns::All);
     // A row that a sale started has no purchase details yet: this first purchase gives them.
     store.exec(QStringLiteral("update stock set pono=coalesce(pono, ?), party=coalesce(party, ?), "
                               "rate=coalesce(rate, ?), amt=coalesce(amt, ?) where prodname=?"),
@@ -190,9 +190,11 @@ PostResult postLine(const Store& store, const VoucherBook& book, const LineField
         PostResult result;
         if (fields.newVoucher)
             claimNumber(store, book, fields.trans, line, result);
-        // Two counters adding to one recalled voucher add in turn, so that its total holds both.
-        store.lock(QStringLiteral("%1 %2 %3").arg(book.headerTable, fields.trans, line.number),
-                   QStringLiteral("%1 %2").arg(book.voucherName, line.number));
+        // Two counters adding to one recalled voucher add in turn, so that its total holds both;
+        // the product's stock is taken with it, in the order every action takes them.
+        store.lockInOrder({{QStringLiteral("%1 %2 %3").arg(book.headerTable, fields.trans, line.number),
+                            QStringLiteral("%1 %2").arg(book.voucherName, line.number)},
+                           {stockLock(fields.product), {}}});
         const VoucherState before = requireAsShown(store, VoucherKey(book, line.number, fields.trans));
         insertLine(store, book, fields, line);
         bool firstStock = false;

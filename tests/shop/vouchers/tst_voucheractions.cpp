@@ -288,11 +288,13 @@ void VoucherActionsTest::cancellingThePurchaseTakesItsStockBack()
 void VoucherActionsTest::cancellingReturnsExactly_data()
 {
     QTest::addColumn<double>("start");
-    QTest::addColumn<QStringList>("quantities");
+    QTest::addColumn<QStringList>("quantities"); // each "qty" of SOAP, or "qty name"
     QTest::addColumn<QString>("stock");
     QTest::newRow("2.5 back onto 10") << 12.5 << QStringList{"2.5"} << "10|0|12.5";
     QTest::newRow("same product twice") << 10.0 << QStringList{"2", "3.5"} << "10|0|10";
     QTest::newRow("tenths") << 10.0 << QStringList{"0.1", "0.2"} << "10|0|10";
+    // The engine takes both names for one product: its one stock row gets both lines back.
+    QTest::newRow("same product in another case") << 10.0 << QStringList{"2", "3.5 soap", "1 Soap"} << "10|0|10";
 }
 
 void VoucherActionsTest::cancellingReturnsExactly()
@@ -302,8 +304,9 @@ void VoucherActionsTest::cancellingReturnsExactly()
     QFETCH(QString, stock);
     VoucherShop shop;
     shop.db.exec(QStringLiteral("update stock set stk=?"), {start});
-    for (const QString& qty : quantities)
-        shop.post(salesBook(), VoucherShop::line("1", "C", "SOAP", qty, "10"));
+    for (const QString& line : quantities)
+        shop.post(salesBook(), VoucherShop::line("1", "C", line.section(' ', 1).isEmpty() ? "SOAP" : line.section(' ', 1),
+                                                 line.section(' ', 0, 0), "10"));
     const QStringList shown = cancelVoucher(shop.db.store(), {salesBook(), "1", "C"}, shop.dates).texts();
     QCOMPARE(shown.count(QStringLiteral("Stock Returned Successfully")), quantities.size());
     QCOMPARE(shop.stockOf("SOAP"), stock);
