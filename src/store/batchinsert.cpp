@@ -37,12 +37,15 @@ QString BatchInsert::statement(int rows) const
 
 void BatchInsert::add(const QVariantList& row)
 {
-    m_waiting += row;
-    if (++m_rowsWaiting < m_rowsPerStatement)
+    // A statement of one row is run with the row as it is given.
+    const bool oneByOne = m_rowsPerStatement == 1;
+    if (!oneByOne)
+        m_waiting += row;
+    if (!oneByOne && ++m_rowsWaiting < m_rowsPerStatement)
         return;
     if (!m_fullBatch)
         m_fullBatch.emplace(m_store, statement(m_rowsPerStatement));
-    m_fullBatch->exec(m_waiting);
+    m_fullBatch->exec(oneByOne ? row : m_waiting);
     m_waiting.clear();
     m_rowsWaiting = 0;
 }

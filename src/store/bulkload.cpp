@@ -8,11 +8,14 @@ namespace zelvor {
 
 namespace {
 
+// The server's helpers that sort a large table's rows for one index, beside the process serving the copy.
+constexpr int kSortingProcesses = 6;
+
 // Memory for this transaction's sorts: an index built from a million rows is sorted in memory in
 // one pass instead of through temporary files.
 const QStringList kBulkSettings = {QStringLiteral("SET LOCAL maintenance_work_mem = '512MB'"),
                                    QStringLiteral("SET LOCAL work_mem = '64MB'"),
-                                   QStringLiteral("SET LOCAL max_parallel_maintenance_workers = 6")};
+                                   QStringLiteral("SET LOCAL max_parallel_maintenance_workers = %1").arg(kSortingProcesses)};
 
 // Each index of the schema's tables, how it is taken away and how it is made again: a key that
 // stands as a constraint (a primary key) through its table, any other index on its own.
@@ -27,6 +30,14 @@ const QString kIndexes = QStringLiteral(
     " JOIN pg_namespace n ON n.oid = t.relnamespace"
     " LEFT JOIN pg_constraint k ON k.conindid = x.indexrelid AND k.conrelid = t.oid"
     " WHERE n.nspname = current_schema() ORDER BY t.relname, i.relname");
+
+// The tables large enough that their indexes are sorted by more of the server's processes than it
+// would give a table of that size (the sort of the rows, not the reading of them, is what takes
+// long), and that have no share of their own set by the server's keeper.
+const QString kLargeTables = QStringLiteral(
+    "SELECT t.relname AS tablename FROM pg_class t JOIN pg_namespace n ON n.oid = t.relnamespace"
+    " WHERE n.nspname = current_schema() AND t.relkind = 'r' AND pg_relation_size(t.oid) >= 64 * 1024 * 1024"
+    " AND coalesce(array_to_string(t.reloptions, ','), '') NOT LIKE '%parallel_workers=%'");
 
 // The tables that may be emptied: no trigger refuses it.
 const QString kEmptiable = QStringLiteral(
@@ -71,9 +82,20 @@ void BulkLoad::setIndexesAside()
 
 void BulkLoad::rebuildIndexes()
 {
+    QStringList large;
+    QSqlQuery tables = m_to.query(kLargeTables);
+    while (tables.next()) {
+        const QString table = tables.value(QStringLiteral("tablename")).toString();
+        if (m_tables.contains(table))
+            large << table;
+    }
+    for (const QString& table : std::as_const(large))
+        m_to.exec(QStringLiteral("ALTER TABLE %1 SET (parallel_workers = %2)").arg(table).arg(kSortingProcesses));
     for (const QString& statement : std::as_const(m_making))
         m_to.exec(statement);
     m_making.clear();
+    for (const QString& table : std::as_const(large))
+        m_to.exec(QStringLiteral("ALTER TABLE %1 RESET (parallel_workers)").arg(table));
 }
 
 } // namespace zelvor

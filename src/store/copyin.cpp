@@ -5,6 +5,8 @@
 #include "store/servertext.h"
 #include "store/store.h"
 
+#include <charconv>
+
 namespace zelvor {
 
 namespace {
@@ -20,34 +22,6 @@ QString resultNumber(const ClientLibrary::Calls& pq, const PGresult* result)
 }
 
 } // namespace
-
-QByteArray copyField(const QVariant& value)
-{
-    if (!value.isValid() || value.isNull())
-        return QByteArrayLiteral("\\N");
-    const QByteArray text = serverText(value);
-    QByteArray field;
-    field.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-        case '\\':
-            field += "\\\\";
-            break;
-        case '\t':
-            field += "\\t";
-            break;
-        case '\n':
-            field += "\\n";
-            break;
-        case '\r':
-            field += "\\r";
-            break;
-        default:
-            field += c;
-        }
-    }
-    return field;
-}
 
 CopyIn::CopyIn(const Store& to, const QString& table, const QStringList& columns, Rows rows)
     : m_pq(to.serverClient().calls()), m_connection(connectionHandle(to.database())),
@@ -75,14 +49,66 @@ CopyIn::~CopyIn()
         m_pq.clear(result);
 }
 
-void CopyIn::add(const QVariantList& row)
+void CopyIn::startField()
 {
-    for (qsizetype i = 0; i < row.size(); ++i) {
-        if (i > 0)
-            m_waiting += '\t';
-        m_waiting += copyField(row.at(i));
+    if (m_rowStarted)
+        m_waiting += '\t';
+    m_rowStarted = true;
+}
+
+void CopyIn::addNull()
+{
+    startField();
+    m_waiting += "\\N";
+}
+
+void CopyIn::addInteger(qint64 value)
+{
+    startField();
+    char digits[24];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value);
+    m_waiting.append(digits, written.ptr - digits);
+}
+
+void CopyIn::addReal(double value)
+{
+    startField();
+    appendDoubleText(m_waiting, value);
+}
+
+void CopyIn::addText(QByteArrayView utf8)
+{
+    startField();
+    addEscaped(utf8);
+}
+
+// As the server reads a byte string written in text: \x and two hex digits a byte.
+void CopyIn::addBytes(QByteArrayView bytes)
+{
+    startField();
+    addEscaped(QByteArray("\\x") + bytes.toByteArray().toHex());
+}
+
+// Tab, newline, carriage return and backslash written with a backslash; the runs between them at once.
+void CopyIn::addEscaped(QByteArrayView text)
+{
+    qsizetype runStart = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const char* escaped = c == '\\' ? "\\\\" : c == '\t' ? "\\t" : c == '\n' ? "\\n" : c == '\r' ? "\\r" : nullptr;
+        if (!escaped)
+            continue;
+        m_waiting.append(text.data() + runStart, i - runStart);
+        m_waiting += escaped;
+        runStart = i + 1;
     }
+    m_waiting.append(text.data() + runStart, text.size() - runStart);
+}
+
+void CopyIn::endRow()
+{
     m_waiting += '\n';
+    m_rowStarted = false;
     if (m_waiting.size() >= kMessageBytes)
         send();
 }

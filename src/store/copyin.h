@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
+#include <QByteArrayView>
 
 namespace zelvor {
 
@@ -25,12 +25,19 @@ public:
     CopyIn(const CopyIn&) = delete;
     CopyIn& operator=(const CopyIn&) = delete;
 
-    // One row, its values in the order of the columns; QVariant() or a null value is NULL.
-    void add(const QVariantList& row);
+    // The fields of one row, in the order of the columns, then its end.
+    void addNull();
+    void addInteger(qint64 value);
+    void addReal(double value);
+    void addText(QByteArrayView utf8);
+    void addBytes(QByteArrayView bytes);
+    void endRow();
     // Ends the copy; returns how many rows the server stored. A refusal throws DbError.
     qint64 finish();
 
 private:
+    void startField();
+    void addEscaped(QByteArrayView text);
     void send();
     [[noreturn]] void refuse(const QString& what) const;
 
@@ -39,10 +46,7 @@ private:
     QString m_statement;
     QByteArray m_waiting;
     bool m_open = false;
+    bool m_rowStarted = false;
 };
-
-// A value as a field of the copy protocol's text form: tab, newline, carriage return and
-// backslash written with a backslash, NULL as \N.
-QByteArray copyField(const QVariant& value);
 
 } // namespace zelvor

@@ -115,9 +115,10 @@ public:
     // A condition true for the rows whose column is one of the numbers of one bound JSON array
     // text ("[1,2,3]"): one value however many there are.
     virtual QString inNumberList(const QString& column) const = 0;
-    // The items of one bound JSON array of arrays ("[["TEA",12],...]") as the rows of a table
-    // `asked`, whose columns v1, v2, ... are each item's values of these kinds: "text", compared as
-    // the engine compares texts without regard to case, or "integer".
+    // The items of one bound JSON array as the rows of a table `asked`, whose columns v1, v2, ...
+    // are each item's values of these kinds: "text", compared as the engine compares texts without
+    // regard to case, or "integer". With one kind the items are the values ("["TEA","SOAP"]"),
+    // with more each is an array of them ("[["HV",12],...]"), as jsonRowsText writes them.
     virtual QString askedRows(const QStringList& kinds) const = 0;
     // Whether a query may hand its rows over as the engine finds them. The server's driver would
     // then lose the rest of a result when another statement runs before it is read to the end, as

@@ -12,14 +12,6 @@ namespace zelvor {
 
 namespace {
 
-sqlite3* fileHandle(const Store& store)
-{
-    const QVariant handle = store.database().driver()->handle();
-    if (qstrcmp(handle.typeName(), "sqlite3*") != 0 || !handle.isValid())
-        throw UserError(QStringLiteral("%1 is not open as an SQLite file").arg(store.path()));
-    return *static_cast<sqlite3* const*>(handle.constData());
-}
-
 QVariant columnValue(sqlite3_stmt* statement, int column)
 {
     switch (sqlite3_column_type(statement, column)) {
@@ -36,6 +28,14 @@ QVariant columnValue(sqlite3_stmt* statement, int column)
 }
 
 } // namespace
+
+sqlite3* fileHandle(const Store& store)
+{
+    const QVariant handle = store.database().driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0 || !handle.isValid())
+        throw UserError(QStringLiteral("%1 is not open as an SQLite file").arg(store.path()));
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
 
 FileStatement::FileStatement(const Store& store, const QString& sql) : m_db(fileHandle(store)), m_sql(sql)
 {

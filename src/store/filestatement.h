@@ -12,6 +12,9 @@ namespace zelvor {
 
 class Store;
 
+// The engine's own handle of the store's open file; UserError when the store is not on a file.
+sqlite3* fileHandle(const Store& store);
+
 // A statement prepared once on the shop's file by the engine itself, run again and again with other
 // values: without the driver's work for each value, a row stored or looked up costs a few
 // microseconds. On the store's own connection, inside its transaction.

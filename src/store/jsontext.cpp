@@ -48,20 +48,22 @@ void appendJsonString(QString& out, QStringView text)
 {
     out += QLatin1Char('"');
     const qsizetype size = text.size();
+    qsizetype plainFrom = 0; // the characters from here on are written as they are, in one piece
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t u = text.at(i).unicode();
-        if (u < 0x20 || u == u'"' || u == u'\\') {
-            appendEscaped(out, u);
-        } else if (QChar::isHighSurrogate(u) && i + 1 < size && QChar::isLowSurrogate(text.at(i + 1).unicode())) {
-            out += text.mid(i, 2);
+        const bool plain = u >= 0x20 && u != u'"' && u != u'\\' && !QChar::isSurrogate(u);
+        if (plain)
+            continue;
+        if (QChar::isHighSurrogate(u) && i + 1 < size && QChar::isLowSurrogate(text.at(i + 1).unicode())) {
             ++i;
-        } else if (QChar::isSurrogate(u)) {
-            // Not a character UTF-8 can carry: written as its number.
-            appendEscaped(out, u);
-        } else {
-            out += QChar(u);
+            continue;
         }
+        out += text.mid(plainFrom, i - plainFrom);
+        // A control character, a quote or backslash, or a lone surrogate (no character UTF-8 can carry).
+        appendEscaped(out, u);
+        plainFrom = i + 1;
     }
+    out += text.mid(plainFrom);
     out += QLatin1Char('"');
 }
 
@@ -91,21 +93,37 @@ QString JsonObjectWriter::text(const QStringList& values) const
     return out;
 }
 
+namespace {
+
+void appendJsonValue(QString& out, const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QString)
+        appendJsonString(out, *static_cast<const QString*>(value.constData()));
+    else
+        out += QString::number(value.toLongLong());
+}
+
+} // namespace
+
 QString jsonRowsText(const QVector<QVariantList>& rows)
 {
+    const bool values = std::all_of(rows.cbegin(), rows.cend(), [](const QVariantList& row) { return row.size() == 1; });
     QString out;
     out.reserve(rows.size() * 24 + 2);
     out += QLatin1Char('[');
     for (qsizetype r = 0; r < rows.size(); ++r) {
-        out += r > 0 ? QLatin1String(",[") : QLatin1String("[");
+        if (r > 0)
+            out += QLatin1Char(',');
         const QVariantList& row = rows.at(r);
+        if (values) {
+            appendJsonValue(out, row.at(0));
+            continue;
+        }
+        out += QLatin1Char('[');
         for (qsizetype c = 0; c < row.size(); ++c) {
             if (c > 0)
                 out += QLatin1Char(',');
-            if (row.at(c).typeId() == QMetaType::QString)
-                appendJsonString(out, row.at(c).toString());
-            else
-                out += QString::number(row.at(c).toLongLong());
+            appendJsonValue(out, row.at(c));
         }
         out += QLatin1Char(']');
     }

@@ -27,7 +27,8 @@ private:
     QStringList m_quotedNames; // "name": in the written order
 };
 
-// [[...],[...]]: rows of texts (JSON strings) and whole numbers (JSON numbers).
+// [[...],[...]]: rows of texts (JSON strings) and whole numbers (JSON numbers); rows of one value
+// each are written as their values alone, [...].
 QString jsonRowsText(const QVector<QVariantList>& rows);
 
 } // namespace zelvor

@@ -253,7 +253,9 @@ QStringList ServerDialect::pauseProductSales() const
 QStringList ServerDialect::resumeProductSales() const
 {
     const ProductSalesSql sql(*this, QString(), {});
-    return {kNoProductSales, sql.fill(), QStringLiteral("ALTER TABLE sales ENABLE TRIGGER productsales_lines"),
+    // The sums are counted from the books' rows just stored in bulk: without the server's figures
+    // of the columns they are joined and grouped by, it would plan for a few rows and sort them all.
+    return {QStringLiteral("ANALYZE salesmain (invoice, trans, datkey), sales (invoice, trans, prodname)"), kNoProductSales, sql.fill(), QStringLiteral("ALTER TABLE sales ENABLE TRIGGER productsales_lines"),
             QStringLiteral("ALTER TABLE salesmain ENABLE TRIGGER productsales_headers")};
 }
 
@@ -347,10 +349,11 @@ QString ServerDialect::askedRows(const QStringList& kinds) const
     QStringList columns;
     for (qsizetype i = 0; i < kinds.size(); ++i) {
         const QString type = kinds.at(i) == QLatin1String("text") ? QStringLiteral("citext") : QStringLiteral("bigint");
-        columns << QStringLiteral("cast(value->>%1 as %2) as v%3").arg(i).arg(type).arg(i + 1);
+        const QString value = kinds.size() == 1 ? QStringLiteral("value") : QStringLiteral("value->>%1").arg(i);
+        columns << QStringLiteral("cast(%1 as %2) as v%3").arg(value, type).arg(i + 1);
     }
-    return QStringLiteral("(select %1 from json_array_elements(cast(? as json))) asked")
-        .arg(columns.join(QStringLiteral(", ")));
+    const QString elements = kinds.size() == 1 ? QStringLiteral("json_array_elements_text") : QStringLiteral("json_array_elements");
+    return QStringLiteral("(select %1 from %2(cast(? as json))) asked").arg(columns.join(QStringLiteral(", ")), elements);
 }
 
 bool ServerDialect::readsRowsAsTheyCome() const

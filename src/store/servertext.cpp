@@ -2,24 +2,27 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QLocale>
 #include <QTime>
+#include <charconv>
 #include <cmath>
 
 namespace zelvor {
 
-namespace {
-
-QByteArray doubleText(double value)
+void appendDoubleText(QByteArray& text, double value)
 {
-    if (std::isnan(value))
-        return "NaN";
-    if (std::isinf(value))
-        return value < 0 ? "-Infinity" : "Infinity";
-    return QString::number(value, 'g', QLocale::FloatingPointShortest).toLatin1();
+    if (std::isnan(value)) {
+        text += "NaN";
+        return;
+    }
+    if (std::isinf(value)) {
+        text += value < 0 ? "-Infinity" : "Infinity";
+        return;
+    }
+    // The shortest digits that read back as the same double.
+    char digits[32];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value);
+    text.append(digits, written.ptr - digits);
 }
-
-} // namespace
 
 QByteArray serverText(const QVariant& value)
 {
@@ -28,7 +31,11 @@ QByteArray serverText(const QVariant& value)
         return value.toBool() ? "true" : "false";
     case QMetaType::Double:
     case QMetaType::Float:
-        return doubleText(value.toDouble());
+    {
+        QByteArray text;
+        appendDoubleText(text, value.toDouble());
+        return text;
+    }
     case QMetaType::QDate:
         return value.toDate().toString(Qt::ISODate).toLatin1();
     case QMetaType::QTime:

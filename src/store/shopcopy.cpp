@@ -3,6 +3,7 @@
 #include "store/bulkload.h"
 #include "store/copyin.h"
 #include "store/dialect.h"
+#include "store/filerows.h"
 #include "core/errors.h"
 #include "store/journal.h"
 #include "store/schema.h"
@@ -64,6 +65,23 @@ void requireEmpty(const Store& to)
     }
 }
 
+// A value as the file holds it; a NULL stays NULL, as an empty text would not go into a number column.
+void addValue(CopyIn& copy, const FileRows& rows, int column)
+{
+    switch (rows.kind(column)) {
+    case FileRows::Kind::Null:
+        return copy.addNull();
+    case FileRows::Kind::Integer:
+        return copy.addInteger(rows.integer(column));
+    case FileRows::Kind::Real:
+        return copy.addReal(rows.real(column));
+    case FileRows::Kind::Bytes:
+        return copy.addBytes(rows.bytes(column));
+    case FileRows::Kind::Text:
+        return copy.addText(rows.bytes(column));
+    }
+}
+
 void copyTable(const Store& from, const Store& to, const QString& table, const QStringList& columns,
                CopyIn::Rows stored, const CopyProgressReport& progress)
 {
@@ -71,14 +89,12 @@ void copyTable(const Store& from, const Store& to, const QString& table, const Q
     if (progress)
         progress(done);
     // In the order the file stored them, which is the order the screens list them in.
-    QSqlQuery rows = from.query(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(columns.join(QLatin1Char(',')), table));
+    FileRows rows(from, QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(columns.join(QLatin1Char(',')), table));
     CopyIn copy(to, table, columns, stored);
-    QVariantList values(columns.size());
     while (rows.next()) {
-        // A NULL stays NULL: an empty text would not go into a number column.
         for (int i = 0; i < int(columns.size()); ++i)
-            values[i] = rows.isNull(i) ? QVariant() : rows.value(i);
-        copy.add(values);
+            addValue(copy, rows, i);
+        copy.endRow();
         if (++done.rowsCopied % kRowsPerReport == 0 && progress)
             progress(done);
     }

@@ -272,7 +272,8 @@ QString SqliteDialect::askedRows(const QStringList& kinds) const
 {
     QStringList columns;
     for (qsizetype i = 0; i < kinds.size(); ++i)
-        columns << QStringLiteral("json_extract(value, '$[%1]') as v%2").arg(i).arg(i + 1);
+        columns << (kinds.size() == 1 ? QStringLiteral("value") : QStringLiteral("value ->> %1").arg(i)) +
+                       QStringLiteral(" as v%1").arg(i + 1);
     return QStringLiteral("(select %1 from json_each(?)) asked").arg(columns.join(QStringLiteral(", ")));
 }
 

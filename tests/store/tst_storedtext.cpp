@@ -83,6 +83,9 @@ void StoredTextTest::rowsAreWrittenAsQJsonDocumentWritesThem()
         array.append(QJsonArray{row.at(0).toString(), row.at(1).toLongLong()});
     QCOMPARE(jsonRowsText(rows).toUtf8(), QJsonDocument(array).toJson(QJsonDocument::Compact));
     QCOMPARE(jsonRowsText({}), QString("[]"));
+    const QVector<QVariantList> values = {{QStringLiteral("TEA")}, {QStringLiteral("\"SOAP\"")}, {qint64(7)}};
+    const QString expected = QStringLiteral("[\"TEA\",\"\\\"SOAP\\\"\",7]");
+    QCOMPARE(jsonRowsText(values), expected);
 }
 
 void StoredTextTest::utf8IsWrittenAsQtWritesIt()
