@@ -69,9 +69,9 @@ public:
     // counter holds the chain's end while it adds to it; none on the file, whose one writer reads
     // the journal's last row as the end.
     virtual QStringList journalEnd() const = 0;
-    // Inside a transaction that adds to the journal: the chain's end (seq, hash), held until the
-    // transaction ends; no row, or seq 0, before the first row.
-    virtual QString heldJournalEnd() const = 0;
+    // The journal chain's end as one row (seq, hash) for a from clause; seq null or 0 before the
+    // first row. Read with the store's forUpdate inside a transaction, it is held until it ends.
+    virtual QString journalEndRow() const = 0;
     // The statements that create each product's day sums (store/productsales.h), fill them from the
     // stored invoices and keep them in step with the sales books; and those that rest their keeping
     // around rows stored in bulk, then make them once at the end. Nothing rests on the file.

@@ -86,6 +86,17 @@ QString hashOf(Sha256& sha, const QString& previous, const JournalRow& row, cons
 
 } // namespace
 
+QString journalEndRow(const Store& store)
+{
+    return store.dialect().journalEndRow();
+}
+
+void holdJournalEnd(const Store& store, const QSqlRecord& row)
+{
+    const qint64 seq = row.value(QStringLiteral("seq")).toLongLong();
+    store.holdJournalEnd({seq, seq > 0 ? row.value(QStringLiteral("hash")).toString() : kJournalStart});
+}
+
 QString journalHash(const QString& previous, const JournalRow& row)
 {
     Sha256 sha;
@@ -126,15 +137,15 @@ JournalAppender::JournalAppender(const Store& store)
 {
     if (!store.transactionOpen())
         throw UserError(QStringLiteral("A journal row is written only with the change it records."));
-    // The chain has one end: counters on a server add to it in turn.
-    QSqlQuery last = store.query(store.dialect().heldJournalEnd());
-    m_previous = kJournalStart;
-    if (last.next() && last.value(QStringLiteral("seq")).toLongLong() > 0) {
-        m_seq = last.value(QStringLiteral("seq")).toLongLong();
-        m_previous = last.value(QStringLiteral("hash")).toString();
-    } else {
-        append(JournalEntry{kJournalOpening, QString(), {}, openingFigures(store)});
+    // The chain has one end: counters on a server add to it in turn, each holding it to its commit.
+    if (!store.heldJournalEnd()) {
+        QSqlQuery end = store.query(QStringLiteral("select seq, hash from %1 e").arg(journalEndRow(store)) + store.forUpdate());
+        holdJournalEnd(store, end.next() ? end.record() : QSqlRecord());
     }
+    m_seq = store.heldJournalEnd()->seq;
+    m_previous = store.heldJournalEnd()->hash;
+    if (m_seq == 0)
+        append(JournalEntry{kJournalOpening, QString(), {}, openingFigures(store)});
 }
 
 void JournalAppender::append(const JournalEntry& entry)
@@ -170,6 +181,7 @@ const QString& JournalAppender::now()
 void JournalAppender::finish()
 {
     m_rows.flush();
+    m_store.holdJournalEnd({m_seq, m_previous});
 }
 
 void appendJournal(const Store& store, const JournalEntry& entry)

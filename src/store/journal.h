@@ -4,6 +4,7 @@
 #include "store/sha256.h"
 
 #include <QJsonObject>
+#include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -69,6 +70,12 @@ private:
     Sha256 m_sha;
     BatchInsert m_rows;
 };
+
+// The chain's end as one row (seq, hash) for a from clause, so that a statement that locks what a
+// change needs first can hold the chain's end in the same go (holdJournalEnd).
+QString journalEndRow(const Store& store);
+// Keeps the end such a statement read (null before the first row) as the one its transaction holds.
+void holdJournalEnd(const Store& store, const QSqlRecord& row);
 
 // The hash a row with this content carries after the row whose hash is previous.
 QString journalHash(const QString& previous, const JournalRow& row);

@@ -10,9 +10,10 @@ QStringList SqliteDialect::journalEnd() const
     return {};
 }
 
-QString SqliteDialect::heldJournalEnd() const
+QString SqliteDialect::journalEndRow() const
 {
-    return QStringLiteral("select seq, hash from journal order by seq desc limit 1");
+    return QStringLiteral("(select (select seq from journal order by seq desc limit 1) as seq,"
+                          " (select hash from journal order by seq desc limit 1) as hash)");
 }
 
 // Counters on a server add to the chain in turn: the row of its end is what each one holds, read
@@ -37,9 +38,9 @@ QStringList ServerDialect::journalEnd() const
     };
 }
 
-QString ServerDialect::heldJournalEnd() const
+QString ServerDialect::journalEndRow() const
 {
-    return QStringLiteral("select seq, hash from journalend for update");
+    return QStringLiteral("journalend");
 }
 
 } // namespace zelvor

@@ -1,5 +1,6 @@
 #include "store/ledger.h"
 
+#include "store/journal.h"
 #include "store/store.h"
 
 #include <QSqlQuery>
@@ -41,8 +42,15 @@ LedgerTotalUnits ledgerTotalUnits(const Store& store)
 
 LedgerTotalUnits lockLedger(const Store& store)
 {
-    QSqlQuery totals = store.query(kTotals + store.forUpdate());
-    return totalsFrom(totals);
+    // Every write of the ledger is journalled after it: the chain's end is held in the same go.
+    QSqlQuery held = store.query(QStringLiteral("select t.receiptunits, t.paymentunits, e.seq, e.hash"
+                                                " from ledgertotals t cross join %1 e")
+                                     .arg(journalEndRow(store))
+                                 + store.forUpdate());
+    const LedgerTotalUnits totals = totalsFrom(held);
+    if (held.isValid())
+        holdJournalEnd(store, held.record());
+    return totals;
 }
 
 qint64 nextLedgerRefno(const Store& store, const QString& type)

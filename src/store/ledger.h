@@ -18,7 +18,8 @@ LedgerTotalUnits ledgerTotalUnits(const Store& store);
 // The same totals, read first inside the transaction that writes a ledger row, with the ledger
 // held until that transaction ends. Every write of the ledger changes the totals' one row, so on a
 // server counters write the ledger one at a time, and what is read after this (the totals, the
-// kind's highest number) is what the counter before left.
+// kind's highest number) is what the counter before left. The journal chain's end is held in the
+// same go (holdJournalEnd), for the row that records the write.
 LedgerTotalUnits lockLedger(const Store& store);
 
 // The next reference number of one kind of ledger row ("payment" or "receipt") as it stands now,

@@ -182,12 +182,20 @@ QStringList journalEndStep(const Dialect& dialect)
     return dialect.journalEnd();
 }
 
+// 14 -> 15: a kind's numbers in one unique index, kind first: with the number first beside it, the
+// server read a kind's highest number by walking down every number of the other kind above it.
+QStringList kindNumberStep(const Dialect&)
+{
+    return {QStringLiteral("DROP INDEX ledger_number"), QStringLiteral("DROP INDEX ledger_type"),
+            QStringLiteral("CREATE UNIQUE INDEX ledger_number ON ledger(type, refno)")};
+}
+
 // Each step brings the schema from its position in this list to the next version.
 using UpgradeStep = QStringList (*)(const Dialect& dialect);
 const std::vector<UpgradeStep> kUpgrades = {ledgerTotalsStep,  dateKeysStep,     receiptIndexesStep, uniqueNumbersStep,
                                            shopSettingsStep, orderedPrefixStep, orderedListsStep, usersAndJournalStep,
                                            countersDayStep, changeCountStep, exactLedgerTotalsStep, productSalesStep,
-                                           journalEndStep};
+                                           journalEndStep, kindNumberStep};
 
 void runAll(const Store& store, const QStringList& statements)
 {

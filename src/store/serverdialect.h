@@ -30,7 +30,7 @@ public:
     QStringList pauseLedgerTotals() const override;
     QStringList resumeLedgerTotals() const override;
     QStringList journalEnd() const override;
-    QString heldJournalEnd() const override;
+    QString journalEndRow() const override;
     QStringList productSales() const override;
     QStringList pauseProductSales() const override;
     QStringList resumeProductSales() const override;

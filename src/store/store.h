@@ -144,6 +144,17 @@ public:
     // compiled as scalar's statements are: for a change that gives back what it wrote.
     QSqlRecord firstRow(const QString& sql, const QVariantList& values) const;
 
+    // The journal chain's end (its last number and hash) that this transaction holds: read with
+    // what the transaction locked first, or left by its last journal row, so that the next row
+    // goes on from it without reading it again. Forgotten when a transaction begins and when one,
+    // or a savepoint, is rolled back.
+    struct JournalEnd {
+        qint64 seq = 0;
+        QString hash;
+    };
+    const std::optional<JournalEnd>& heldJournalEnd() const { return m_journalEnd; }
+    void holdJournalEnd(const JournalEnd& end) const { m_journalEnd = end; }
+
     // Shown every statement with its values before it runs: for checking what the screens ask
     // of the engine (how it finds their rows) without changing a screen.
     using Observer = std::function<void(const QString& sql, const QVariantList& values)>;
@@ -180,6 +191,7 @@ private:
     int m_reconnectBoundMs = 60000;
     friend class Transaction;
     mutable int m_transactionDepth = 0; // transactions open on the connection, the outermost first
+    mutable std::optional<JournalEnd> m_journalEnd;
     mutable bool m_lost = false;
     // While the server stays away, since when it was last tried.
     mutable QElapsedTimer m_awaySince;

@@ -33,6 +33,7 @@ void reportLostAction(const Store& store, bool outcomeUnknown)
 Transaction::Transaction(const Store& store) : m_store(store), m_depth(store.m_transactionDepth + 1)
 {
     if (m_depth == 1) {
+        m_store.m_journalEnd.reset();
         m_store.ensureConnected(false);
         QSqlDatabase db = m_store.database();
         try {
@@ -58,6 +59,8 @@ Transaction::~Transaction()
     if (!m_open)
         return;
     m_store.locksEnded(m_depth, false);
+    // Rows added to the journal since are undone with the rest.
+    m_store.m_journalEnd.reset();
     try {
         if (m_depth == 1) {
             QSqlDatabase db = m_store.database();

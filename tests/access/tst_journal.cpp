@@ -38,6 +38,7 @@ private Q_SLOTS:
     void vouchersFromBeforeTheJournalVerify();
     void importedRowsVerifyBesideRowsWrittenBefore();
     void anUpgradedShopGoesOnWithItsChain();
+    void rowsOfASavepointRolledBackLeaveTheChainWhole();
 };
 
 namespace {
@@ -295,6 +296,24 @@ void JournalTest::anUpgradedShopGoesOnWithItsChain()
     QCOMPARE(db.rows(QStringLiteral("select seq, ref from journal where seq > 2 order by seq")),
              (QStringList{"3|sales C 1", "4|sales C 2", "5|sales C 3"}));
     QCOMPARE(journalChainFault(*store), std::nullopt);
+}
+
+void JournalTest::rowsOfASavepointRolledBackLeaveTheChainWhole()
+{
+    TestDb db;
+    inTransaction(db.store(), [&] {
+        appendJournal(db.store(), {QStringLiteral("print"), QStringLiteral("sales C 1")});
+        try {
+            Transaction inner(db.store());
+            appendJournal(db.store(), {QStringLiteral("print"), QStringLiteral("sales C 2")});
+            throw UserError(QStringLiteral("the printer is out of paper"));
+        } catch (const UserError&) {
+        }
+        appendJournal(db.store(), {QStringLiteral("print"), QStringLiteral("sales C 3")});
+    });
+    QCOMPARE(db.rows(QStringLiteral("select seq, ref from journal where seq > 1 order by seq")),
+             (QStringList{"2|sales C 1", "3|sales C 3"}));
+    QCOMPARE(journalChainFault(db.store()), std::nullopt);
 }
 
 QTEST_MAIN(JournalTest)

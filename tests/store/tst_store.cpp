@@ -51,6 +51,7 @@ private Q_SLOTS:
     void olderSchemaIsUpgraded();
     void upgradedLedgerFindsAnAccountsReceiptsByIndex();
     void upgradedRowsGetTheKeysOfTheirDates();
+    void aKindsHighestNumberIsSearchedWithinItsKind();
 };
 
 void StoreTest::newDatabaseHasEveryTable()
@@ -368,6 +369,26 @@ void StoreTest::upgradedLedgerFindsAnAccountsReceiptsByIndex()
     for (const char* sql : {"SELECT refno, credit FROM ledger WHERE accnm = ? AND type = 'receipt'",
                             "SELECT refno, amt FROM receipt WHERE accnm = ?"})
         QVERIFY2(db.usesIndex(QLatin1String(sql), {QStringLiteral("ram")}, QStringLiteral("accnm")), sql);
+}
+
+void StoreTest::aKindsHighestNumberIsSearchedWithinItsKind()
+{
+    TestDb db(TestDb::Start::Empty);
+    createSchema(db.store(), 14);
+    // Payments numbered far above every receipt, as a shop's "D" sales leave them.
+    db.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000)"
+                           " INSERT INTO ledger (refno, debit, type) SELECT i, 1, 'payment' FROM n"));
+    db.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30)"
+                           " INSERT INTO ledger (refno, credit, type) SELECT i, 1, 'Receipt' FROM n"));
+    const auto store = db.reopen();
+    QCOMPARE(nextLedgerRefno(*store, QStringLiteral("receipt")), 31);
+    // The index is entered at the kind, not walked down from the highest number of any kind; on
+    // the server also in the plan it keeps for a statement prepared once and run with any kind.
+    if (db.engine() == Engine::Server)
+        db.exec(QStringLiteral("SET plan_cache_mode = force_generic_plan"));
+    const QString kindFirst = db.engine() == Engine::Server ? QStringLiteral("Index Cond: ((type = ") : QStringLiteral("(type=?");
+    QVERIFY(db.usesIndex(QStringLiteral("select max(refno) as refno from ledger where type=?"), {QStringLiteral("receipt")},
+                         kindFirst));
 }
 
 QTEST_GUILESS_MAIN(StoreTest)
