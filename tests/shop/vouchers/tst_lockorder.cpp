@@ -60,6 +60,8 @@ class LockOrderTest : public QObject {
 private Q_SLOTS:
     void countersTouchingTheSameProductsBothFinish_data();
     void countersTouchingTheSameProductsBothFinish();
+    void aLockLetGoOfIsTakenAgain_data();
+    void aLockLetGoOfIsTakenAgain();
 };
 
 void LockOrderTest::countersTouchingTheSameProductsBothFinish_data()
@@ -124,6 +126,47 @@ void LockOrderTest::countersTouchingTheSameProductsBothFinish()
     QCOMPARE(refused[1], QString());
     QCOMPARE(shop.db.rows(QStringLiteral("select invoice, prodname, qty from sales order by rowid")), lines);
     QCOMPARE((QStringList{shop.stockOf("SOAP"), shop.stockOf("TEA")}), stock);
+}
+
+void LockOrderTest::aLockLetGoOfIsTakenAgain_data()
+{
+    QTest::addColumn<QString>("end"); // how the first hold of the lock ended
+    QTest::newRow("its savepoint rolled back") << "savepoint";
+    QTest::newRow("its transaction committed") << "commit";
+    QTest::newRow("its transaction rolled back") << "rollback";
+}
+
+// A lock the transaction no longer holds is not taken for held: taken again, another counter waits.
+void LockOrderTest::aLockLetGoOfIsTakenAgain()
+{
+    QFETCH(QString, end);
+    VoucherShop shop;
+    const auto a = shop.db.connect();
+    const auto b = shop.db.connect();
+    const QString name = QStringLiteral("stock soap");
+    const auto heldElsewhere = [&] {
+        Transaction other(*b);
+        return !b->scalar(b->dialect().lockAttempt(), {name}).toBool();
+    };
+    std::optional<Transaction> outer(std::in_place, *a);
+    if (end == QLatin1String("savepoint")) {
+        {
+            Transaction inner(*a);
+            a->lock(name);
+            QVERIFY(heldElsewhere());
+        }
+        QVERIFY(!heldElsewhere());
+    } else {
+        a->lock(name);
+        QVERIFY(heldElsewhere());
+        if (end == QLatin1String("commit"))
+            outer->commit();
+        outer.reset();
+        QVERIFY(!heldElsewhere());
+        outer.emplace(*a);
+    }
+    a->lockInOrder({{name, {}}, {QStringLiteral("stock tea"), {}}});
+    QVERIFY(heldElsewhere());
 }
 
 QTEST_GUILESS_MAIN(LockOrderTest)
