@@ -18,8 +18,10 @@
 #include "store/store.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 namespace zelvor {
@@ -133,6 +135,25 @@ int run(const StartOptions& options)
     return exitCode;
 }
 
+// Text copied from the program is still on offer: Qt hands it to the desktop's clipboard keeper as
+// it closes.
+bool offersCopiedText()
+{
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    return clipboard->ownsClipboard() || clipboard->ownsSelection() || clipboard->ownsFindBuffer();
+}
+
+// By the end of a run everything it keeps is written and closed: the database, its lock, the log.
+// What Qt and the libraries would still take down is memory and windows that the system takes back
+// with the process, so the process ends here, unless copied text is still on offer.
+int ended(int exitCode)
+{
+    if (offersCopiedText())
+        return exitCode;
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
+}
+
 } // namespace
 
 int launch(int argc, char* argv[])
@@ -149,7 +170,7 @@ int launch(int argc, char* argv[])
     const CommandLine line = readCommandLine(QApplication::arguments());
     if (const auto exitCode = answered(line))
         return *exitCode;
-    return run(line.options);
+    return ended(run(line.options));
 }
 
 } // namespace zelvor

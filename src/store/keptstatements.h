@@ -1,26 +1,34 @@
 #pragma once
 
 #include <QHash>
-#include <QSqlQuery>
+#include <QSqlDatabase>
 #include <QString>
+#include <memory>
+
+struct sqlite3;
 
 namespace zelvor {
 
-// The statements a shop's file runs again and again (an Add's writes and counts), kept compiled
-// on the connection by their text: compiling one cost about as much as running it.
+class FileStatement;
+
+// The statements a shop's file runs again and again (an Add's writes, reads and counts, the rows
+// of an import), kept compiled on the connection by their text: compiling one cost about as much
+// as running it.
 class KeptStatements {
 public:
-    // The statement compiled for sql, or none: not yet, or the driver has thrown the compiled form
-    // away (it does when the connection closes, or when the statement fails).
-    QSqlQuery* find(const QString& sql);
-    // Keeps a compiled statement; texts that differ by more than their values (a list of
-    // numbers spelled out, say) would pile up, so past a bound all are let go and compiled afresh.
-    QSqlQuery& keep(const QString& sql, QSqlQuery compiled);
-    // Lets go of them all, before the connection closes.
-    void clear() { m_statements.clear(); }
+    KeptStatements();
+    ~KeptStatements();
+    KeptStatements(const KeptStatements&) = delete;
+    KeptStatements& operator=(const KeptStatements&) = delete;
+
+    // The statement compiled for sql on db's connection, ready to start. One still being read (its
+    // rows walked, or a repeated statement that lives on) is not handed out twice: a second one is
+    // compiled for this use alone. A connection opened again has none of the old one's.
+    std::shared_ptr<FileStatement> statement(const QSqlDatabase& db, const QString& sql);
 
 private:
-    QHash<QString, QSqlQuery> m_statements;
+    sqlite3* m_db = nullptr;
+    QHash<QString, std::shared_ptr<FileStatement>> m_statements;
 };
 
 } // namespace zelvor

@@ -174,9 +174,9 @@ private:
     void noteLockHeld(const QString& key) const;
     // The transaction or savepoint at depth ended: kept, its locks pass to the one around it.
     void locksEnded(int depth, bool kept) const;
-    // A file's statements with values run compiled once (KeptStatements); their rows are read at once.
-    bool keepsCompiled(const QVariantList& values) const;
-    QSqlQuery& runKept(const QString& sql, const QVariantList& values) const;
+    // On the file: sql compiled once (KeptStatements), started with values and run to its first row.
+    QSqlQuery runKept(const QString& sql, const QVariantList& values) const;
+    friend class RepeatedStatement;
     // The statement's refusal as the clerk is told it: a lost connection, a wait past its bound.
     [[noreturn]] void refuse(const QSqlQuery& q, const QString& sql) const;
 
@@ -202,6 +202,7 @@ private:
     mutable QHash<QString, Claim> m_claims;
     // The locks the open transaction holds, by name, with the depth of the savepoint that took them.
     mutable QHash<QString, int> m_locksHeld;
+    // On the file: every statement run, compiled once.
     std::unique_ptr<KeptStatements> m_kept;
     // On a server: what this connection has prepared.
     std::unique_ptr<ServerStatements> m_statements;
@@ -210,7 +211,7 @@ private:
 class FileStatement;
 
 // One statement run many times with other values, prepared once: for rows stored or looked up in
-// bulk. On the file, the engine's own prepared statement, which spares the driver's work per value.
+// bulk. On the file, the store's kept statement of the same text.
 class RepeatedStatement {
 public:
     RepeatedStatement(const Store& store, const QString& sql);
@@ -224,7 +225,7 @@ public:
     QVector<QVariantList> rows(const QVariantList& values);
 
 private:
-    std::unique_ptr<FileStatement> m_file;
+    std::shared_ptr<FileStatement> m_file;
     QSqlQuery m_query;
     QString m_sql;
 };

@@ -1,6 +1,7 @@
 #include "store/store.h"
 
 #include "store/dberror.h"
+#include "store/fileresult.h"
 #include "store/filestatement.h"
 #include "store/keptstatements.h"
 #include "store/schema.h"
@@ -91,6 +92,8 @@ QSqlQuery Store::query(const QString& sql, const QVariantList& values) const
 
 QSqlQuery Store::run(const QString& sql, const QVariantList& values) const
 {
+    if (m_kept)
+        return runKept(sql, values);
     if (m_statements && ServerStatements::serves(sql, values)) {
         QVariantList bound;
         bound.reserve(values.size());
@@ -136,41 +139,24 @@ void Store::refuse(const QSqlQuery& q, const QString& sql) const
 
 void Store::exec(const QString& sql, const QVariantList& values) const
 {
-    if (keepsCompiled(values)) {
-        runKept(sql, values).finish();
-        return;
-    }
     query(sql, values);
 }
 
-bool Store::keepsCompiled(const QVariantList& values) const
+QSqlQuery Store::runKept(const QString& sql, const QVariantList& values) const
 {
-    return m_kept && !values.isEmpty();
-}
-
-QSqlQuery& Store::runKept(const QString& sql, const QVariantList& values) const
-{
-    if (m_observer)
-        m_observer(sql, values);
-    QSqlQuery* q = m_kept->find(sql);
-    if (!q) {
-        QSqlQuery compiled(database());
-        compiled.setForwardOnly(true);
-        if (!compiled.prepare(sql))
-            refuse(compiled, sql);
-        q = &m_kept->keep(sql, std::move(compiled));
-    }
-    for (int i = 0; i < values.size(); ++i)
-        q->bindValue(i, boundValue(values.at(i)));
-    if (!q->exec())
-        refuse(*q, sql);
-    return *q;
+    std::shared_ptr<FileStatement> statement = m_kept->statement(database(), sql);
+    QVariantList bound;
+    bound.reserve(values.size());
+    for (const QVariant& value : values)
+        bound << boundValue(value);
+    statement->start(bound);
+    return QSqlQuery(new FileResult(database().driver(), std::move(statement), sql));
 }
 
 RepeatedStatement::RepeatedStatement(const Store& store, const QString& sql) : m_query(store.database()), m_sql(sql)
 {
-    if (store.engine() == Engine::SQLite)
-        m_file = std::make_unique<FileStatement>(store, sql);
+    if (store.m_kept)
+        m_file = store.m_kept->statement(store.database(), sql);
     else if (!m_query.prepare(sql))
         throw DbError(m_query.lastError(), sql);
 }
@@ -202,24 +188,12 @@ QVector<QVariantList> RepeatedStatement::rows(const QVariantList& values)
 
 QVariant Store::scalar(const QString& sql, const QVariantList& values) const
 {
-    if (keepsCompiled(values)) {
-        QSqlQuery& kept = runKept(sql, values);
-        const QVariant value = kept.next() ? kept.value(0) : QVariant();
-        kept.finish();
-        return value;
-    }
     QSqlQuery q = query(sql, values);
     return q.next() ? q.value(0) : QVariant();
 }
 
 QSqlRecord Store::firstRow(const QString& sql, const QVariantList& values) const
 {
-    if (keepsCompiled(values)) {
-        QSqlQuery& kept = runKept(sql, values);
-        const QSqlRecord row = kept.next() ? kept.record() : QSqlRecord();
-        kept.finish();
-        return row;
-    }
     QSqlQuery q = query(sql, values);
     return q.next() ? q.record() : QSqlRecord();
 }

@@ -110,6 +110,7 @@ private Q_SLOTS:
     void killedWhilePostingStartsCleanWithABackup();
     void endSignalEndsAStartWaitingOnAQuestion_data();
     void endSignalEndsAStartWaitingOnAQuestion();
+    void startEndedOnceShownLeavesTheShopClosed();
 };
 
 // The sample shop is posted voucher by voucher, as the counter would: a kill lands amid them.
@@ -175,6 +176,25 @@ void RealProgramTest::endSignalEndsAStartWaitingOnAQuestion()
     QVERIFY(readAll(log).contains("Answered No"));
     QCOMPARE(QDir(shop.dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              (QStringList{QStringLiteral("zelvor"), QStringLiteral("zelvor.log")}));
+}
+
+// The program ends at once after a start that only showed the Sales screen: the file is closed
+// with its journal taken in and removed, the lock let go, and the next start finds a clean end.
+void RealProgramTest::startEndedOnceShownLeavesTheShopClosed()
+{
+    PortableShop shop;
+    for (int run = 1; run <= 2; ++run) {
+        QProcess shown;
+        shown.setProcessChannelMode(QProcess::ForwardedChannels);
+        shown.start(shop.program(), {QStringLiteral("--quit-when-shown")});
+        QVERIFY2(shown.waitForFinished(30000), "the program did not end once shown");
+        QCOMPARE(shown.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(shown.exitCode(), 0);
+        QCOMPARE(QDir(shop.dir.path()).entryList({QStringLiteral("zelvor.db*")}, QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("zelvor.db")});
+    }
+    // No start took the last one for an unclean end, so none copied the file first.
+    QVERIFY(!QFile::exists(shop.backups()) || backupsIn(shop.backups()).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(RealProgramTest)
