@@ -74,7 +74,8 @@ WaitEnd ClientLibrary::runTelling(PGconn* connection, const QByteArray& sql, con
 {
     constexpr int kAskEveryMs = 50;
     const char* values[] = {value.constData()};
-    if (!connection || !m_sendQueryParams(connection, sql.constData(), 1, nullptr, values, nullptr, nullptr, 0))
+    const int count = value.isNull() ? 0 : 1;
+    if (!connection || !m_sendQueryParams(connection, sql.constData(), count, nullptr, values, nullptr, nullptr, 0))
         return {WaitEnd::Kind::Lost, {}, {}};
     bool givenUp = false;
     while (m_consumeInput(connection) && m_isBusy(connection)) {

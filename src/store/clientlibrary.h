@@ -19,7 +19,7 @@ public:
 
     // Whether the server closed the connection: the driver does not notice, the library does.
     bool connectionBad(const PGconn* connection) const;
-    // Runs sql ($1 bound to value) without blocking the program while the server waits:
+    // Runs sql ($1 bound to value; no value when it is null) without blocking the program while the server waits:
     // keepWaiting is asked every few hundredths of a second (a window can show and take its Cancel
     // meanwhile), and when it says no, the server is asked to stop the statement.
     WaitEnd runTelling(PGconn* connection, const QByteArray& sql, const QByteArray& value,

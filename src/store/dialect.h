@@ -146,6 +146,13 @@ public:
     virtual bool isLockTimeout(const QString& errorNumber) const = 0;
     // Appended to a query whose rows the transaction is about to change from what it read, so that
     // another counter's change waits instead of being overwritten.
+    // A locking read's ending that passes over rows another transaction holds, instead of waiting
+    // for them; empty where a read takes no row locks.
+    virtual QString forUpdateSkipLocked() const = 0;
+    // Runs a locking read (no values) without blocking the program while the server waits for its
+    // rows, asking keepWaiting as waitForLock does.
+    virtual WaitEnd waitForRows(const QSqlDatabase& db, const QString& sql,
+                                const std::function<bool()>& keepWaiting) const = 0;
     virtual QString forUpdate() const = 0;
     // Whether a failed statement lost a race with another counter and the action may be run again:
     // a serialization failure, a deadlock, a number another counter stored first, or a schema

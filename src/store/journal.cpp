@@ -139,8 +139,7 @@ JournalAppender::JournalAppender(const Store& store)
         throw UserError(QStringLiteral("A journal row is written only with the change it records."));
     // The chain has one end: counters on a server add to it in turn, each holding it to its commit.
     if (!store.heldJournalEnd()) {
-        QSqlQuery end = store.query(QStringLiteral("select seq, hash from %1 e").arg(journalEndRow(store)) + store.forUpdate());
-        holdJournalEnd(store, end.next() ? end.record() : QSqlRecord());
+        holdJournalEnd(store, store.holdRow(QStringLiteral("select seq, hash from %1 e").arg(journalEndRow(store))));
     }
     m_seq = store.heldJournalEnd()->seq;
     m_previous = store.heldJournalEnd()->hash;

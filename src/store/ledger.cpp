@@ -43,14 +43,13 @@ LedgerTotalUnits ledgerTotalUnits(const Store& store)
 LedgerTotalUnits lockLedger(const Store& store)
 {
     // Every write of the ledger is journalled after it: the chain's end is held in the same go.
-    QSqlQuery held = store.query(QStringLiteral("select t.receiptunits, t.paymentunits, e.seq, e.hash"
-                                                " from ledgertotals t cross join %1 e")
-                                     .arg(journalEndRow(store))
-                                 + store.forUpdate());
-    const LedgerTotalUnits totals = totalsFrom(held);
-    if (held.isValid())
-        holdJournalEnd(store, held.record());
-    return totals;
+    const QSqlRecord held = store.holdRow(QStringLiteral("select t.receiptunits, t.paymentunits, e.seq, e.hash"
+                                                         " from ledgertotals t cross join %1 e")
+                                              .arg(journalEndRow(store)));
+    if (held.isEmpty())
+        return {};
+    holdJournalEnd(store, held);
+    return {held.value(QStringLiteral("receiptunits")).toLongLong(), held.value(QStringLiteral("paymentunits")).toLongLong()};
 }
 
 qint64 nextLedgerRefno(const Store& store, const QString& type)

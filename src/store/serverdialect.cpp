@@ -383,6 +383,20 @@ WaitEnd ServerDialect::waitForLock(const QSqlDatabase& db, const QString& name,
                                keepWaiting);
 }
 
+WaitEnd ServerDialect::waitForRows(const QSqlDatabase& db, const QString& sql,
+                                   const std::function<bool()>& keepWaiting) const
+{
+    PGconn* connection = connectionHandle(db);
+    if (!connection)
+        return {WaitEnd::Kind::Lost, {}, {}};
+    return m_client.runTelling(connection, sql.toUtf8(), QByteArray(), keepWaiting);
+}
+
+QString ServerDialect::forUpdateSkipLocked() const
+{
+    return QStringLiteral(" for update skip locked");
+}
+
 QString ServerDialect::lockAttempt() const
 {
     return QStringLiteral("select pg_try_advisory_xact_lock(hashtext(?))");

@@ -63,6 +63,9 @@ public:
     QString letGoStatement() const override;
     bool isLockTimeout(const QString& errorNumber) const override;
     QString forUpdate() const override;
+    QString forUpdateSkipLocked() const override;
+    WaitEnd waitForRows(const QSqlDatabase& db, const QString& sql,
+                        const std::function<bool()>& keepWaiting) const override;
     bool isRetryable(const QString& errorNumber) const override;
 
     // The client library the store's own calls to the server go through.

@@ -334,4 +334,15 @@ bool SqliteDialect::isRetryable(const QString&) const
     return false;
 }
 
+QString SqliteDialect::forUpdateSkipLocked() const
+{
+    return {};
+}
+
+// A file has one writer at a time: a locking read never waits for another counter's rows.
+WaitEnd SqliteDialect::waitForRows(const QSqlDatabase&, const QString&, const std::function<bool()>&) const
+{
+    return {};
+}
+
 } // namespace zelvor

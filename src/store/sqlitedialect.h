@@ -62,6 +62,9 @@ public:
     QString letGoStatement() const override;
     bool isLockTimeout(const QString& errorNumber) const override;
     QString forUpdate() const override;
+    QString forUpdateSkipLocked() const override;
+    WaitEnd waitForRows(const QSqlDatabase& db, const QString& sql,
+                        const std::function<bool()>& keepWaiting) const override;
     bool isRetryable(const QString& errorNumber) const override;
 };
 

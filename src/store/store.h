@@ -143,6 +143,10 @@ public:
     // The first row, its columns read by name; an empty record when there is no row. Kept
     // compiled as scalar's statements are: for a change that gives back what it wrote.
     QSqlRecord firstRow(const QString& sql, const QVariantList& values) const;
+    // The first row of a read (no values) held to the end of this transaction: another counter
+    // holding it is waited for as a lock is, told after a moment as "Another counter is saving
+    // <what>…", with a Cancel. An empty record when there is no row.
+    QSqlRecord holdRow(const QString& sql, const QString& what = {}) const;
 
     // The journal chain's end (its last number and hash) that this transaction holds: read with
     // what the transaction locked first, or left by its last journal row, so that the next row
@@ -170,6 +174,9 @@ private:
     QSqlQuery run(const QString& sql, const QVariantList& values) const;
     // Waits for a lock held by another counter (lock's wait, told and bounded).
     void waitForLock(const QString& name, const QString& what, std::optional<int> boundMs) const;
+    // Waits for another counter, telling the clerk after untoldMs; a Cancel or the lock bound ends it.
+    using Waiting = std::function<WaitEnd(const std::function<bool()>& keepWaiting)>;
+    void waitTelling(const QString& what, const QString& waitingFor, qint64 untoldMs, const Waiting& wait) const;
     bool holdsLock(const QString& key) const { return m_locksHeld.contains(key); }
     void noteLockHeld(const QString& key) const;
     // The transaction or savepoint at depth ended: kept, its locks pass to the one around it.

@@ -215,21 +215,55 @@ void Store::locksEnded(int depth, bool kept) const
 
 void Store::waitForLock(const QString& name, const QString& what, std::optional<int> boundMs) const
 {
+    if (boundMs)
+        exec(QStringLiteral("SET LOCAL lock_timeout = %1").arg(*boundMs));
+    // The moment's wait was spent trying: the clerk is told at once.
+    waitTelling(what, QStringLiteral("lock ") + name, 0, [&](const std::function<bool()>& keepWaiting) {
+        return m_dialect->waitForLock(database(), name.toLower(), keepWaiting);
+    });
+}
+
+QSqlRecord Store::holdRow(const QString& sql, const QString& what) const
+{
+    const QString skipping = m_dialect->forUpdateSkipLocked();
+    const QString held = sql + forUpdate();
+    if (skipping.isEmpty())
+        return firstRow(held, {});
+    // The usual case: no other counter holds the row, and it comes held in one statement.
+    if (QSqlRecord row = firstRow(sql + skipping, {}); !row.isEmpty())
+        return row;
+    // Held by another counter (or not there at all, which the wait finds at once): waited for as a lock is.
+    waitTelling(what, sql, kMomentMs, [&](const std::function<bool()>& keepWaiting) {
+        return m_dialect->waitForRows(database(), held, keepWaiting);
+    });
+    return firstRow(held, {});
+}
+
+void Store::waitTelling(const QString& what, const QString& waitingFor, qint64 untoldMs, const Waiting& wait) const
+{
     // The clerk is told, and the server waits: it finds two counters waiting for each other
     // (the action is then run again), and its lock bound ends a longer wait.
     const QString saving = what.isEmpty() ? QStringLiteral("the same entry") : what;
-    const QString told = QStringLiteral("Another counter is saving %1…").arg(saving);
+    const QString toldText = QStringLiteral("Another counter is saving %1…").arg(saving);
     const UserError stillSaving(
         QStringLiteral("Another counter is still saving %1: nothing was stored. Try again in a moment.").arg(saving));
-    if (!tell(told)) {
+    QElapsedTimer waited;
+    waited.start();
+    bool told = false;
+    const auto keepWaiting = [&] {
+        if (waited.elapsed() < untoldMs)
+            return true;
+        told = true;
+        return tell(toldText);
+    };
+    if (!keepWaiting()) {
         tell({});
         throw stillSaving;
     }
-    if (boundMs)
-        exec(QStringLiteral("SET LOCAL lock_timeout = %1").arg(*boundMs));
     // The program stays alive while the server waits, so that the wait window shows and its Cancel works.
-    const WaitEnd end = m_dialect->waitForLock(database(), name.toLower(), [&] { return tell(told); });
-    tell({});
+    const WaitEnd end = wait(keepWaiting);
+    if (told)
+        tell({});
     switch (end.kind) {
     case WaitEnd::Kind::Done:
         return;
@@ -237,11 +271,11 @@ void Store::waitForLock(const QString& name, const QString& what, std::optional<
         throw stillSaving;
     case WaitEnd::Kind::Lost:
         m_lost = true;
-        throw ConnectionLost(DbError(end.number, end.message, QStringLiteral("lock ") + name), false);
+        throw ConnectionLost(DbError(end.number, end.message, waitingFor), false);
     case WaitEnd::Kind::Refused:
         if (m_dialect->isLockTimeout(end.number))
             throw stillSaving;
-        throw DbError(end.number, end.message, QStringLiteral("lock ") + name);
+        throw DbError(end.number, end.message, waitingFor);
     }
 }
 
