@@ -51,17 +51,19 @@ BulkLoad::BulkLoad(const Store& to, const QStringList& tables) : m_to(to), m_tab
 {
     for (const QString& setting : kBulkSettings)
         m_to.exec(setting);
-    m_to.exec(QStringLiteral("LOCK TABLE %1 IN ACCESS EXCLUSIVE MODE").arg(m_tables.join(QStringLiteral(", "))));
-}
-
-void BulkLoad::emptyForFrozenRows()
-{
     QSqlQuery emptiable = m_to.query(kEmptiable);
     while (emptiable.next()) {
         const QString table = emptiable.value(QStringLiteral("tablename")).toString();
         if (m_tables.contains(table))
             m_emptied << table;
     }
+    // Only what may be emptied may be locked so: an append-only table cannot be, even by its owner.
+    if (!m_emptied.isEmpty())
+        m_to.exec(QStringLiteral("LOCK TABLE %1 IN ACCESS EXCLUSIVE MODE").arg(m_emptied.join(QStringLiteral(", "))));
+}
+
+void BulkLoad::emptyForFrozenRows()
+{
     if (!m_emptied.isEmpty())
         m_to.exec(QStringLiteral("TRUNCATE %1").arg(m_emptied.join(QStringLiteral(", "))));
 }

@@ -8,9 +8,9 @@ namespace zelvor {
 class Store;
 
 // A server's tables made ready for a whole shop's rows at once (the tables a copy stores into),
-// inside the caller's transaction,
-// all of it undone with that transaction when the copy fails. The tables are locked against every
-// other counter first, so that what is found in them stays so until the commit.
+// inside the caller's transaction, all of it undone with that transaction when the copy fails. The
+// tables that are emptied anew are locked against every other counter first, so that what is found
+// in them stays so until the commit.
 class BulkLoad {
 public:
     BulkLoad(const Store& to, const QStringList& tables);

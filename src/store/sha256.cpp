@@ -2,33 +2,25 @@
 
 #include "store/utf8.h"
 
-#include <openssl/evp.h>
+#include <sodium.h>
 #include <stdexcept>
 
 namespace zelvor {
 
-Sha256::Sha256() : m_context(EVP_MD_CTX_new())
+Sha256::Sha256()
 {
-    if (!m_context)
-        throw std::bad_alloc();
-}
-
-Sha256::~Sha256()
-{
-    EVP_MD_CTX_free(m_context);
+    if (sodium_init() < 0)
+        throw std::runtime_error("the crypto library cannot start");
 }
 
 QString Sha256::hex(QStringView text)
 {
     writeUtf8(m_bytes, text);
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int size = 0;
-    if (EVP_DigestInit_ex(m_context, EVP_sha256(), nullptr) != 1 ||
-        EVP_DigestUpdate(m_context, m_bytes.constData(), size_t(m_bytes.size())) != 1 ||
-        EVP_DigestFinal_ex(m_context, digest, &size) != 1)
-        throw std::runtime_error("SHA-256 failed");
-    QString hex(2 * qsizetype(size), Qt::Uninitialized);
-    for (unsigned int i = 0; i < size; ++i) {
+    unsigned char digest[crypto_hash_sha256_BYTES];
+    crypto_hash_sha256(digest, reinterpret_cast<const unsigned char*>(m_bytes.constData()),
+                       static_cast<unsigned long long>(m_bytes.size()));
+    QString hex(2 * qsizetype(sizeof digest), Qt::Uninitialized);
+    for (qsizetype i = 0; i < qsizetype(sizeof digest); ++i) {
         hex[2 * i] = QLatin1Char("0123456789abcdef"[digest[i] >> 4]);
         hex[2 * i + 1] = QLatin1Char("0123456789abcdef"[digest[i] & 0xf]);
     }

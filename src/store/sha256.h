@@ -4,16 +4,12 @@
 #include <QString>
 #include <QStringView>
 
-typedef struct evp_md_ctx_st EVP_MD_CTX;
-
 namespace zelvor {
 
-// SHA-256, run again and again: the crypto library uses the processor's own SHA instructions
-// where it has them, several times quicker than Qt's hash for the journal's rows by the thousand.
+// SHA-256, run again and again over one kept buffer: the journal's rows are hashed by the thousand.
 class Sha256 {
 public:
     Sha256();
-    ~Sha256();
     Sha256(const Sha256&) = delete;
     Sha256& operator=(const Sha256&) = delete;
 
@@ -21,7 +17,6 @@ public:
     QString hex(QStringView text);
 
 private:
-    EVP_MD_CTX* m_context;
     QByteArray m_bytes;
 };
 

@@ -131,6 +131,7 @@ private Q_SLOTS:
     void theFileIsHeldWhileItIsCopied();
     void aServerShopWithRowsIsRefused();
     void theIndexesAndKeysAreBackAfterACopy();
+    void theDatabasesOwnerCopiesWithoutBeingSuperuser();
     void aCopyRefusedPartWayLeavesTheServerAsItWas_data();
     void aCopyRefusedPartWayLeavesTheServerAsItWas();
     void awkwardTextArrivesAsTyped_data();
@@ -269,6 +270,28 @@ void ServerCopyTest::theIndexesAndKeysAreBackAfterACopy()
     } catch (const DbError& error) {
         QVERIFY2(error.text().contains(QStringLiteral("productmaster_product")), qPrintable(error.text()));
     }
+}
+
+// A shop's server as it is usually kept: the program's role owns the shop's database and no more,
+// and the journal is append-only even for it.
+void ServerCopyTest::theDatabasesOwnerCopiesWithoutBeingSuperuser()
+{
+    const TestDb server(TestDb::Start::Empty);
+    ServerAddress owner = server.server();
+    owner.user = server.server().database + QStringLiteral("_owner");
+    owner.password = QStringLiteral("kept8apart");
+    server.exec(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2'").arg(owner.user, owner.password));
+    server.exec(QStringLiteral("ALTER DATABASE %1 OWNER TO %2").arg(owner.database, owner.user));
+    const CounterFolder counter(owner);
+    counter.fillFile();
+    const CommandOutcome outcome = counter.copy();
+    QCOMPARE(outcome.errors, QString());
+    QCOMPARE(outcome.exitCode, 0);
+    const auto file = openDatabase(counter.files.database(), counter.files.backups());
+    const auto copied = server.connect();
+    for (const Table& table : schemaTables())
+        QCOMPARE(tableText(*copied, table), tableText(*file, table));
+    QCOMPARE(copied->scalar(QStringLiteral("select tableowner from pg_tables where tablename = 'journal'")).toString(), owner.user);
 }
 
 void ServerCopyTest::aCopyRefusedPartWayLeavesTheServerAsItWas_data()
