@@ -7,6 +7,13 @@ namespace zelvor {
 
 namespace {
 
+// The print dialog offers the document's name as the file to print to: a date's slashes would name
+// folders that are not there.
+QString documentName(const QString& title)
+{
+    return QString(title).replace(QLatin1Char('/'), QLatin1Char('-'));
+}
+
 QDialog* open(const PreviewRequest& request, QWidget* window)
 {
     auto* printer = new QPrinter(QPrinter::HighResolution);
@@ -16,7 +23,7 @@ QDialog* open(const PreviewRequest& request, QWidget* window)
     } else if (!request.queue.isEmpty()) {
         printer->setPrinterName(request.queue);
     }
-    printer->setDocName(request.title);
+    printer->setDocName(documentName(request.title));
     request.prepare(*printer);
     auto* dialog = new QPrintPreviewDialog(printer, window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);

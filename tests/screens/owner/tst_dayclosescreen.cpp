@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -188,6 +189,8 @@ void DayCloseScreenTest::previewShowsTheDay()
     auto* preview = day.screen->findChild<QPrintPreviewDialog*>();
     QVERIFY(preview);
     QCOMPARE(preview->windowTitle(), QStringLiteral("Preview: Day close 03/14/2026"));
+    // The print dialog offers the document's name as the file to print to: a slash would name a folder.
+    QCOMPARE(preview->printer()->docName(), QStringLiteral("Day close 03-14-2026"));
 }
 
 QTEST_MAIN(DayCloseScreenTest)
