@@ -12,9 +12,10 @@ namespace {
 
 const QString kTotals = QStringLiteral("select receiptunits, paymentunits from ledgertotals");
 
-LedgerTotalUnits totalsFrom(QSqlQuery& totals)
+// The two totals of a row that holds them; none without a row.
+LedgerTotalUnits totalsFrom(const QSqlRecord& totals)
 {
-    if (!totals.next())
+    if (totals.isEmpty())
         return {};
     return {totals.value(QStringLiteral("receiptunits")).toLongLong(), totals.value(QStringLiteral("paymentunits")).toLongLong()};
 }
@@ -36,8 +37,7 @@ QString numberOf(const LedgerRow& row, QVariantList& values)
 LedgerTotalUnits ledgerTotalUnits(const Store& store)
 {
     // The two totals are kept in step with the ledger's rows by the database itself.
-    QSqlQuery totals = store.query(kTotals);
-    return totalsFrom(totals);
+    return totalsFrom(store.firstRow(kTotals, {}));
 }
 
 LedgerTotalUnits lockLedger(const Store& store)
@@ -46,10 +46,9 @@ LedgerTotalUnits lockLedger(const Store& store)
     const QSqlRecord held = store.holdRow(QStringLiteral("select t.receiptunits, t.paymentunits, e.seq, e.hash"
                                                          " from ledgertotals t cross join %1 e")
                                               .arg(journalEndRow(store)));
-    if (held.isEmpty())
-        return {};
-    holdJournalEnd(store, held);
-    return {held.value(QStringLiteral("receiptunits")).toLongLong(), held.value(QStringLiteral("paymentunits")).toLongLong()};
+    if (!held.isEmpty())
+        holdJournalEnd(store, held);
+    return totalsFrom(held);
 }
 
 qint64 nextLedgerRefno(const Store& store, const QString& type)

@@ -198,5 +198,4 @@ QSqlRecord Store::firstRow(const QString& sql, const QVariantList& values) const
     return q.next() ? q.record() : QSqlRecord();
 }
 
-
 } // namespace zelvor
