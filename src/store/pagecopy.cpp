@@ -9,10 +9,11 @@
 #include <QStringList>
 #include <QThread>
 #include <QUrl>
-#include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <exception>
 #include <fcntl.h>
+#include <sched.h>
 #include <memory>
 #include <mutex>
 #include <sqlite3.h>
@@ -24,7 +25,7 @@ namespace zelvor {
 
 namespace {
 
-constexpr sqlite3_int64 kBytesPerShare = 8 << 20;
+constexpr size_t kBytesPerShare = 64 << 20;
 
 using Connection = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
 
@@ -200,42 +201,64 @@ UserError fileError(const QString& path, const char* what)
     return UserError(QStringLiteral("%1 cannot be %2: %3").arg(path, QLatin1String(what), QString::fromLocal8Bit(strerror(errno))));
 }
 
-bool writeAll(int fd, const char* bytes, qsizetype size)
+// One share of the file copied by the system, or through the program's buffer where the system
+// cannot copy between the two files (across file systems): the bytes copied, 0 at the end, -1 on
+// a failure (errno says which).
+ssize_t copyShare(int in, int out, QByteArray& buffer)
 {
-    for (qsizetype done = 0; done < size;) {
-        const ssize_t wrote = ::write(fd, bytes + done, size_t(size - done));
+    if (buffer.isEmpty()) {
+        const ssize_t copied = ::copy_file_range(in, nullptr, out, nullptr, kBytesPerShare, 0);
+        if (copied >= 0 || (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP))
+            return copied;
+        buffer.resize(1 << 20);
+    }
+    const ssize_t read = ::read(in, buffer.data(), size_t(buffer.size()));
+    for (ssize_t done = 0; done < read;) {
+        const ssize_t wrote = ::write(out, buffer.constData() + done, size_t(read - done));
         if (wrote < 0)
-            return false;
+            return -1;
         done += wrote;
     }
-    return true;
+    return read;
 }
 
-// The file's bytes copied as they lie, read through the engine's own open file: a descriptor of
-// the program's own on the file would take the engine's locks with it when closed (they belong
-// to the process, not to a descriptor), and another program could then take itself for the
-// file's only user and remove its journal under the running program. The disk starts writing
-// each share as soon as it is copied, so that the copy is on the disk soon after its last byte.
-void copyFile(sqlite3* source, const QString& from, const QString& to)
+// The file's bytes copied as they lie, the disk starting to write each share as soon as it is
+// copied, so that the copy is on the disk soon after its last byte is copied.
+void copyFileHere(const QString& from, const QString& to)
 {
-    sqlite3_file* file = nullptr;
-    sqlite3_int64 size = 0;
-    if (sqlite3_file_control(source, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
-        !file->pMethods || file->pMethods->xFileSize(file, &size) != SQLITE_OK)
-        throw UserError(QStringLiteral("%1 cannot be read").arg(from));
+    const OpenFile in(from, O_RDONLY);
+    if (in.fd < 0)
+        throw fileError(from, "read");
     const OpenFile out(to, O_WRONLY | O_TRUNC);
     if (out.fd < 0)
         throw fileError(to, "written");
-    QByteArray share(qsizetype(std::min<sqlite3_int64>(kBytesPerShare, size)), Qt::Uninitialized);
-    for (sqlite3_int64 at = 0; at < size;) {
-        const int length = int(std::min<sqlite3_int64>(share.size(), size - at));
-        if (const int code = file->pMethods->xRead(file, share.data(), length, at); code != SQLITE_OK)
-            throw engineError(nullptr, code, QStringLiteral("read of ") + from);
-        if (!writeAll(out.fd, share.constData(), length))
+    QByteArray buffer;
+    for (ssize_t copied = 0; (copied = copyShare(in.fd, out.fd, buffer)) != 0;) {
+        if (copied < 0)
             throw fileError(to, "written");
-        ::sync_file_range(out.fd, at, length, SYNC_FILE_RANGE_WRITE);
-        at += length;
+        ::sync_file_range(out.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     }
+}
+
+// The same, on a thread with a table of open files of its own. The engine's locks on the file
+// belong to the table that holds its descriptors (the process's), and closing any descriptor of
+// the file in that table drops them all: another program could then take itself for the file's
+// only user and remove its journal under the running program.
+void copyFile(const QString& from, const QString& to)
+{
+    std::exception_ptr failure;
+    std::thread copier([&] {
+        try {
+            if (::unshare(CLONE_FILES) != 0)
+                throw fileError(from, "copied apart from the program's open files");
+            copyFileHere(from, to);
+        } catch (const UserError&) {
+            failure = std::current_exception();
+        }
+    });
+    copier.join();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 // The pages read through the engine, the journal's included, while another connection keeps the
@@ -269,7 +292,7 @@ void copyPages(const Store& store, const QString& path)
     try {
         const QFileInfo journal(store.path() + QStringLiteral("-wal"));
         if (!journal.exists() || journal.size() == 0)
-            copyFile(source, store.path(), path);
+            copyFile(store.path(), path);
         else
             copyThroughEngine(source, store.path(), path);
     } catch (const UserError&) {
