@@ -164,7 +164,7 @@ void CountersScreenTest::cancelledWaitStoresNothingAndKeepsTheLine()
     QFETCH(QString, shown);
     QFETCH(QString, told);
     OnScreen s(false);
-    s.shop.db.store().setWaitWatcher(serverWaitWindow());
+    s.shop.db.store().setWaitWatcher(waitWindow());
     const auto other = s.shop.db.connect();
     std::optional<Transaction> saving;
     std::optional<ServerStopped> stopped;
