@@ -136,6 +136,13 @@ public:
 
     // Runs an insert, update, delete or other statement that returns no rows.
     void exec(const QString& sql, const QVariantList& values = {}) const;
+    // A change inside the open transaction whose outcome the action does not read: on a server it
+    // is sent with the next statement, or with the commit, instead of waiting for its own answer.
+    // Its refusal fails that statement or the commit (naming this one), and the action with it:
+    // nothing of the transaction is kept. Outside a transaction, and on the file, it runs at once.
+    void queue(const QString& sql, const QVariantList& values) const;
+    // Sends what is queued: before the connection is used other than through the store's statements.
+    void sendQueued() const;
     // Runs a query; walk it with next() and read columns by name with value("name").
     QSqlQuery query(const QString& sql, const QVariantList& values = {}) const;
     // First column of the first row, or a null value when there is no row.
@@ -186,6 +193,10 @@ private:
     friend class RepeatedStatement;
     // The statement's refusal as the clerk is told it: a lost connection, a wait past its bound.
     [[noreturn]] void refuse(const QSqlQuery& q, const QString& sql) const;
+    [[noreturn]] void refuse(const DbError& error) const;
+    // After a refusal on a server: whether the connection was found lost before the open
+    // transaction reached the server, and was made again for it to be sent once more.
+    bool begunAgain() const;
 
     std::unique_ptr<const Dialect> m_dialect;
     QString m_connectionName;
@@ -211,8 +222,8 @@ private:
     mutable QHash<QString, int> m_locksHeld;
     // On the file: every statement run, compiled once.
     std::unique_ptr<KeptStatements> m_kept;
-    // On a server: what this connection has prepared.
-    std::unique_ptr<ServerStatements> m_statements;
+    // On a server: what this connection has prepared, and what waits to be sent (the dialect's).
+    ServerStatements* m_statements = nullptr;
 };
 
 class FileStatement;
@@ -232,6 +243,7 @@ public:
     QVector<QVariantList> rows(const QVariantList& values);
 
 private:
+    const Store& m_store;
     std::shared_ptr<FileStatement> m_file;
     QSqlQuery m_query;
     QString m_sql;

@@ -247,6 +247,8 @@ void Store::waitTelling(const QString& what, const QString& waitingFor, qint64 u
     const QString toldText = QStringLiteral("Another counter is saving %1…").arg(saving);
     const UserError stillSaving(
         QStringLiteral("Another counter is still saving %1: nothing was stored. Try again in a moment.").arg(saving));
+    // The wait runs on the connection itself, after what this transaction queued.
+    sendQueued();
     QElapsedTimer waited;
     waited.start();
     bool told = false;

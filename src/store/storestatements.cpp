@@ -100,10 +100,14 @@ QSqlQuery Store::run(const QString& sql, const QVariantList& values) const
         for (const QVariant& value : values)
             bound << boundValue(value);
         QSqlQuery q = m_statements->run(database(), sql, bound, transactionOpen());
+        if (q.lastError().isValid() && begunAgain())
+            q = m_statements->run(database(), sql, bound, true);
+        // The refused statement may be one that was queued before this one.
         if (q.lastError().isValid())
-            refuse(q, sql);
+            refuse(q, q.lastQuery());
         return q;
     }
+    sendQueued();
     QSqlQuery q(database());
     q.setForwardOnly(m_dialect->readsRowsAsTheyCome());
     // A statement without values runs as it is: the server cannot prepare one that changes the schema.
@@ -125,7 +129,11 @@ QSqlQuery Store::run(const QString& sql, const QVariantList& values) const
 
 void Store::refuse(const QSqlQuery& q, const QString& sql) const
 {
-    const DbError error(q.lastError(), sql);
+    refuse(DbError(q.lastError(), sql));
+}
+
+void Store::refuse(const DbError& error) const
+{
     if (connectionLost()) {
         m_lost = true;
         throw ConnectionLost(error, false);
@@ -142,6 +150,54 @@ void Store::exec(const QString& sql, const QVariantList& values) const
     query(sql, values);
 }
 
+namespace {
+
+// More than this many waiting are sent anyway: the server's answers to them must not fill the
+// connection while the program is still sending.
+constexpr qsizetype kMostQueued = 64;
+
+} // namespace
+
+void Store::queue(const QString& sql, const QVariantList& values) const
+{
+    if (!m_statements || !transactionOpen() || !ServerStatements::serves(sql, values))
+        return exec(sql, values);
+    if (m_observer)
+        m_observer(sql, values);
+    ensureConnected(false);
+    QVariantList bound;
+    bound.reserve(values.size());
+    for (const QVariant& value : values)
+        bound << boundValue(value);
+    m_statements->queue(sql, bound);
+    if (m_statements->queued() >= kMostQueued)
+        sendQueued();
+}
+
+void Store::sendQueued() const
+{
+    if (!m_statements)
+        return;
+    QSqlQuery sent = m_statements->sendQueued(database());
+    if (sent.lastError().isValid() && begunAgain())
+        sent = m_statements->sendQueued(database());
+    if (sent.lastError().isValid())
+        refuse(sent, sent.lastQuery());
+}
+
+bool Store::begunAgain() const
+{
+    if (!transactionOpen() || !m_statements->beginWaiting() || !connectionLost())
+        return false;
+    // A connection found lost at a transaction's start has done nothing of it: it is made again,
+    // and what waited is sent on the new one.
+    std::vector<ServerStatements::Statement> waiting = m_statements->takeQueued();
+    m_lost = true;
+    reconnect();
+    m_statements->putBack(std::move(waiting));
+    return true;
+}
+
 QSqlQuery Store::runKept(const QString& sql, const QVariantList& values) const
 {
     std::shared_ptr<FileStatement> statement = m_kept->statement(database(), sql);
@@ -153,11 +209,15 @@ QSqlQuery Store::runKept(const QString& sql, const QVariantList& values) const
     return QSqlQuery(new FileResult(database().driver(), std::move(statement), sql));
 }
 
-RepeatedStatement::RepeatedStatement(const Store& store, const QString& sql) : m_query(store.database()), m_sql(sql)
+RepeatedStatement::RepeatedStatement(const Store& store, const QString& sql)
+    : m_store(store), m_query(store.database()), m_sql(sql)
 {
-    if (store.m_kept)
+    if (store.m_kept) {
         m_file = store.m_kept->statement(store.database(), sql);
-    else if (!m_query.prepare(sql))
+        return;
+    }
+    store.sendQueued();
+    if (!m_query.prepare(sql))
         throw DbError(m_query.lastError(), sql);
 }
 
@@ -172,6 +232,7 @@ QVector<QVariantList> RepeatedStatement::rows(const QVariantList& values)
 {
     if (m_file)
         return m_file->run(values);
+    m_store.sendQueued();
     for (int i = 0; i < values.size(); ++i)
         m_query.bindValue(i, boundValue(values.at(i)));
     if (!m_query.exec())

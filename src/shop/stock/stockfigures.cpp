@@ -149,7 +149,7 @@ void writeStock(const Store& store, const QVector<ProductStock>& products, Stock
     }
     const QString which = products.size() == 1 ? QStringLiteral("prodname=?")
                                                : QStringLiteral("prodname in (%1)").arg(places.join(QLatin1Char(',')));
-    store.exec(QStringLiteral("update stock set %1 where %2").arg(assignments.join(QStringLiteral(", ")), which), values);
+    store.queue(QStringLiteral("update stock set %1 where %2").arg(assignments.join(QStringLiteral(", ")), which), values);
 }
 
 } // namespace zelvor

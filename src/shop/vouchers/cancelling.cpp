@@ -116,9 +116,9 @@ Outcome cancelVoucher(const Store& store, const VoucherKey& key, const DateForma
                         QStringLiteral("Amount"));
         recordCancellation(store, key, dates, state);
         forgetPrints(store, key);
-        store.exec(QStringLiteral("delete from %1 where %2=? and trans=?").arg(book.lineTable, book.numberColumn),
+        store.queue(QStringLiteral("delete from %1 where %2=? and trans=?").arg(book.lineTable, book.numberColumn),
                    {number, key.trans()});
-        store.exec(QStringLiteral("delete from %1 where %2=? and trans=?").arg(book.headerTable, book.numberColumn),
+        store.queue(QStringLiteral("delete from %1 where %2=? and trans=?").arg(book.headerTable, book.numberColumn),
                    {key.headerNumber(), key.trans()});
         journalVoucher(store, QStringLiteral("cancel"), key, state.figures, {{"party", state.party}},
                        AfterAction::Removed);

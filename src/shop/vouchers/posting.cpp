@@ -50,7 +50,7 @@ CheckedLine checkLine(const VoucherKey& key, const LineFields& fields)
 
 void insertLine(const Store& store, const VoucherBook& book, const LineFields& fields, const CheckedLine& line)
 {
-    store.exec(QStringLiteral("insert into %1 (cmpid, psrno, %2, prodname, party, model, qty, rate, amount, trans, "
+    store.queue(QStringLiteral("insert into %1 (cmpid, psrno, %2, prodname, party, model, qty, rate, amount, trans, "
                               "status) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'u')")
                    .arg(book.lineTable, book.numberColumn),
                {fields.cmpid, line.psrno, line.number, fields.product, fields.party, fields.code,
@@ -70,7 +70,7 @@ void takeStockOut(const Store& store, const LineFields& fields, const CheckedLin
     if (!figures) {
         // A product sold before it was ever bought: its stock row starts here with the sold
         // quantity out, so that its first purchase leaves the true figure in hand.
-        store.exec(QStringLiteral("insert into stock (cmpid, psrno, prodname, model, totqty, usedqty, stk) "
+        store.queue(QStringLiteral("insert into stock (cmpid, psrno, prodname, model, totqty, usedqty, stk) "
                                   "values (?, ?, ?, ?, 0, ?, ?)"),
                    {fields.cmpid, line.psrno, fields.product, fields.code, storedValue(line.qty, kQtyField),
                     storedValue(negated(line.qty), kQtyField)});
@@ -86,7 +86,7 @@ bool bringStockIn(const Store& store, const LineFields& fields, const CheckedLin
 {
     std::optional<StockFigures> figures = stockOf(store, fields.product);
     if (!figures) {
-        store.exec(QStringLiteral("insert into stock (cmpid, pono, psrno, prodname, model, party, totqty, rate, amt, "
+        store.queue(QStringLiteral("insert into stock (cmpid, pono, psrno, prodname, model, party, totqty, rate, amt, "
                                   "stk) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                    {fields.cmpid, line.number, line.psrno, fields.product, fields.code, fields.party,
                     storedValue(line.qty, kQtyField), storedValue(line.rate, kRateField),
@@ -98,7 +98,7 @@ bool bringStockIn(const Store& store, const LineFields& fields, const CheckedLin
     figures->stk = difference(figures->totqty, figures->usedqty, kQtyField);
     writeStock(store, {{fields.product, *figures}}, StockColumns::All);
     // A row that a sale started has no purchase details yet: this first purchase gives them.
-    store.exec(QStringLiteral("update stock set pono=coalesce(pono, ?), party=coalesce(party, ?), "
+    store.queue(QStringLiteral("update stock set pono=coalesce(pono, ?), party=coalesce(party, ?), "
                               "rate=coalesce(rate, ?), amt=coalesce(amt, ?) where prodname=?"),
                {line.number, fields.party, storedValue(line.rate, kRateField), storedValue(line.amount, line.amountField),
                 fields.product});
@@ -130,7 +130,7 @@ qint64 writeHeader(const Store& store, const VoucherKey& key, const LineFields& 
         result.discount = refreshStoredDiscount(store, key, total, before.discountPercent, line.amountField);
         return changes.toLongLong();
     }
-    store.exec(QStringLiteral("insert into %1 (%2, dat, datkey, party, trans, netamt, changes) "
+    store.queue(QStringLiteral("insert into %1 (%2, dat, datkey, party, trans, netamt, changes) "
                               "values (?, ?, ?, ?, ?, ?, 1)")
                    .arg(book.headerTable, book.numberColumn),
                {line.headerNumber, fields.date, fields.dateKey, fields.party, fields.trans, stored});
