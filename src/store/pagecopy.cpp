@@ -11,7 +11,9 @@
 #include <QUrl>
 #include <atomic>
 #include <cstring>
+#include <exception>
 #include <fcntl.h>
+#include <sched.h>
 #include <memory>
 #include <mutex>
 #include <sqlite3.h>
@@ -222,7 +224,7 @@ ssize_t copyShare(int in, int out, QByteArray& buffer)
 
 // The file's bytes copied as they lie, the disk starting to write each share as soon as it is
 // copied, so that the copy is on the disk soon after its last byte is copied.
-void copyFile(const QString& from, const QString& to)
+void copyFileHere(const QString& from, const QString& to)
 {
     const OpenFile in(from, O_RDONLY);
     if (in.fd < 0)
@@ -236,6 +238,27 @@ void copyFile(const QString& from, const QString& to)
             throw fileError(to, "written");
         ::sync_file_range(out.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     }
+}
+
+// The same, on a thread with a table of open files of its own. The engine's locks on the file
+// belong to the table that holds its descriptors (the process's), and closing any descriptor of
+// the file in that table drops them all: another program could then take itself for the file's
+// only user and remove its journal under the running program.
+void copyFile(const QString& from, const QString& to)
+{
+    std::exception_ptr failure;
+    std::thread copier([&] {
+        try {
+            if (::unshare(CLONE_FILES) != 0)
+                throw fileError(from, "copied apart from the program's open files");
+            copyFileHere(from, to);
+        } catch (const UserError&) {
+            failure = std::current_exception();
+        }
+    });
+    copier.join();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 // The pages read through the engine, the journal's included, while another connection keeps the

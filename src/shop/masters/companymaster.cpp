@@ -9,6 +9,8 @@ namespace zelvor {
 Outcome saveCompany(const Store& store, const CompanyFields& fields)
 {
     inTransaction(store, [&] {
+        // Two counters cannot both find a code free and then both take it.
+        store.lock(QStringLiteral("companymaster codes"), QStringLiteral("a new company"));
         const bool used = store.scalar(QStringLiteral("select count(*) as used from companymaster where cmpid=?"),
                                        {fields.code})
                               .toInt() > 0;

@@ -116,9 +116,15 @@ QStringList productTexts(const ProductFields& fields, qint64 psrno)
 
 } // namespace
 
+void holdProductNames(const Store& store)
+{
+    store.lock(QStringLiteral("productmaster names"), QStringLiteral("a product"));
+}
+
 ProductImport::ProductImport(const Store& store, const QVector<ProductKeys>& products)
     : m_store(store), m_bulk(store), m_figures(kProductColumns)
 {
+    holdProductNames(store);
     QStringList names;
     QStringList codes;
     for (const ProductKeys& product : products) {

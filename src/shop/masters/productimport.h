@@ -21,6 +21,10 @@ struct ProductKeys {
     QString psrno;
 };
 
+// Held by every action that adds a product or gives one a new name or item code, until its
+// transaction ends: two counters cannot both find a name free and then both take it.
+void holdProductNames(const Store& store);
+
 // Adds products one after another inside the transaction open on store, each checked as
 // saveProduct checks one, against the master and the products added before it. What the
 // products bring is looked up in the master at the start, all of a kind by one statement, so that

@@ -117,6 +117,7 @@ namespace {
 
 void changeProduct(const Store& store, const ProductFields& fields, qint64 psrno)
 {
+    holdProductNames(store);
     // Held until the transaction ends: another counter's change of the product waits for this one.
     const QVariant before = store.scalar(
         QStringLiteral("select prodname from productmaster where cmpid=? and psrno=? order by %1 limit 1")

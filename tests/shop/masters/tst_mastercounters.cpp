@@ -1,5 +1,6 @@
 // Two counters working on the same master entry at once, each on a connection of its own: the one
 // that comes second is told what it would be told alone, and what the first one stored stands.
+#include "shop/masters/companymaster.h"
 #include "shop/masters/masterimport.h"
 #include "shop/partyfixture.h"
 #include "shop/productfixture.h"
@@ -56,6 +57,16 @@ Save addsProduct(const QString& psrno, const QString& name, const QString& model
         fields.prodname = name;
         fields.model = model;
         return saveProduct(store, fields).texts().join('\n');
+    };
+}
+
+Save addsCompany(const QString& code, const QString& name)
+{
+    return [=](const Store& store) {
+        CompanyFields fields;
+        fields.code = code;
+        fields.name = name;
+        return saveCompany(store, fields).texts().join('\n');
     };
 }
 
@@ -163,6 +174,22 @@ void MasterCountersTest::secondSaveIsToldAsIfAlone_data()
         << nothing() << addsProduct("3", "SALT", "M9") << addsProduct("3", "SUGAR", "M10")
         << "Product Sr. No 3 is already used by another product of company HUL" << catalogue
         << QStringList{"HUL|3|SALT"};
+    QTest::newRow("a product under the same name")
+        << nothing() << addsProduct("3", "SALT", "M9") << addsProduct("4", "SALT", "M10")
+        << "Product already exist and assign to other product please choose another" << catalogue
+        << QStringList{"HUL|3|SALT"};
+    QTest::newRow("a product under the same item code")
+        << nothing() << addsProduct("3", "SALT", "M9") << addsProduct("4", "SUGAR", "M9")
+        << "Item Code already exist and assign to other product please choose another" << catalogue
+        << QStringList{"HUL|3|SALT"};
+    QTest::newRow("a product renamed to a name added meanwhile")
+        << soapInStock() << addsProduct("2", "SALT", "M2") << renamesProduct("SALT")
+        << "Product already exist and assign to other product please choose another" << catalogue
+        << QStringList{"HUL|1|SOAP", "HUL|2|SALT"};
+    QTest::newRow("a company under the same code")
+        << nothing() << addsCompany("HUL", "HINDUSTAN") << addsCompany("HUL", "HUL LTD")
+        << "company id already used try another id" << "select cmpid, companyname from companymaster"
+        << QStringList{"HUL|HINDUSTAN"};
     QTest::newRow("an imported party under the same ID")
         << nothing() << addsParty("7", "RAVI")
         << importsParties("ID,suppname,shortname,address,city,phone,mobile,pin,cbso,acctype\r\n"
