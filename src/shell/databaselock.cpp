@@ -10,23 +10,9 @@ namespace zelvor {
 
 namespace {
 
-struct Holder {
-    bool known = false;
-    qint64 pid = 0;
-    QString host;
-};
-
-Holder holderOf(const QLockFile& lock)
-{
-    Holder holder;
-    QString application;
-    holder.known = lock.getLockInfo(&holder.pid, &holder.host, &application);
-    return holder;
-}
-
 // A copy on another computer (the folder is shared, or was copied while the program ran there)
 // cannot be asked whether it still runs.
-bool userTakesOver(const QString& lockPath, const QString& database, const Holder& holder, Messages& messages)
+bool userTakesOver(const QString& lockPath, const QString& database, const LockHolder& holder, Messages& messages)
 {
     const QString where = holder.known ? QStringLiteral("ZELVOR on the computer \"%1\" (process %2)").arg(holder.host).arg(holder.pid)
                                        : QStringLiteral("a program that cannot be told from the lock");
@@ -66,7 +52,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<QLockFile> lockForCommand(const QString& lockPath, const QString& database, const QString& command)
+std::unique_ptr<LockFile> lockForCommand(const QString& lockPath, const QString& database, const QString& command)
 {
     const QString nothingDone = QStringLiteral("%1 did nothing: close ZELVOR there first, then run it again.").arg(command);
     CommandMessages messages;
@@ -85,7 +71,7 @@ std::unique_ptr<QLockFile> lockForCommand(const QString& lockPath, const QString
     if (taken.uncleanEnd) {
         // The lock file stays, now with this process's number, so that the next start still finds
         // that the last run did not close.
-        (void)taken.lock.release();
+        taken.lock->leaveBehind();
         throw UserError(QStringLiteral("The last run of ZELVOR on the database %1 did not close (it was killed or lost "
                                        "power). Start ZELVOR once, so that it checks the database first, then run %2 "
                                        "again; it did nothing.")
@@ -97,24 +83,25 @@ std::unique_ptr<QLockFile> lockForCommand(const QString& lockPath, const QString
 DatabaseLock lockDatabase(const QString& lockPath, const QString& database, Messages& messages)
 {
     DatabaseLock taken;
-    taken.uncleanEnd = QFileInfo::exists(lockPath);
-    auto lock = std::make_unique<QLockFile>(lockPath);
-    lock->setStaleLockTime(0); // only a lock whose program has died is stale
-    if (lock->tryLock(0)) {
-        taken.lock = std::move(lock);
-        return taken;
-    }
-    if (lock->error() != QLockFile::LockFailedError)
+    auto lock = std::make_unique<LockFile>(lockPath);
+    const LockFile::Found found = lock->tryLock();
+    if (found == LockFile::Found::CannotCreate)
         cannotCreate(lockPath);
-    const Holder holder = holderOf(*lock);
-    if (holder.known && holder.host == QSysInfo::machineHostName())
+    const LockHolder holder = lock->namedHolder();
+    const bool namedHere = holder.known && holder.host == QSysInfo::machineHostName();
+    if (found == LockFile::Found::Held && namedHere)
         throw UserError(QStringLiteral("ZELVOR is already running on the database %1 (process %2 on this computer).")
                             .arg(database)
                             .arg(holder.pid));
-    if (!userTakesOver(lockPath, database, holder, messages))
-        return taken;
-    if (!lock->removeStaleLockFile() || !lock->tryLock(0))
-        throw UserError(QStringLiteral("The lock file %1 cannot be taken over.").arg(lockPath));
+    if (found != LockFile::Found::Nothing) {
+        // Left by a run here that did not close: no one can still be using the database.
+        const bool leftHere = found == LockFile::Found::LeftBehind && namedHere;
+        if (!leftHere && !userTakesOver(lockPath, database, holder, messages))
+            return taken;
+        if (found == LockFile::Found::Held || !lock->takeOver())
+            throw UserError(QStringLiteral("The lock file %1 cannot be taken over.").arg(lockPath));
+        taken.uncleanEnd = true;
+    }
     taken.lock = std::move(lock);
     return taken;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QLockFile>
+#include "shell/lockfile.h"
+
 #include <QString>
 #include <memory>
 
@@ -11,7 +12,7 @@ class Messages;
 // The lock that keeps a second copy of the program off one database.
 struct DatabaseLock {
     // Null when the user chose not to take over a lock held elsewhere.
-    std::unique_ptr<QLockFile> lock;
+    std::unique_ptr<LockFile> lock;
     // The last run on the database ended without closing: it was killed, crashed or lost power.
     bool uncleanEnd = false;
 };
@@ -25,6 +26,6 @@ DatabaseLock lockDatabase(const QString& lockPath, const QString& database, Mess
 // Throws UserError, with the start's own message and that the command did nothing, while another
 // copy of the program holds the lock (here or on another computer), and after a run that did not
 // close, which the next start checks first.
-std::unique_ptr<QLockFile> lockForCommand(const QString& lockPath, const QString& database, const QString& command);
+std::unique_ptr<LockFile> lockForCommand(const QString& lockPath, const QString& database, const QString& command);
 
 } // namespace zelvor

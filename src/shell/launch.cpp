@@ -4,6 +4,7 @@
 #include "log/logfile.h"
 #include "screens/common/messages.h"
 #include "shell/commandline.h"
+#include "shell/fontsahead.h"
 #include "shell/icon.h"
 #include "shell/loggedmessages.h"
 #include "shell/mainwindow.h"
@@ -164,6 +165,7 @@ int launch(int argc, char* argv[])
     if (const auto exitCode = answeredWithoutDisplay(argc, argv))
         return *exitCode;
     const QApplication app(argc, argv);
+    const FontsReadAhead fonts;
     nameTheProgram();
     QApplication::setApplicationDisplayName(QStringLiteral("ZELVOR"));
     QApplication::setWindowIcon(programIcon());

@@ -109,14 +109,15 @@ Screen* MainWindow::openScreen(const QString& formName) const
 Screen* MainWindow::showScreen(const QString& formName)
 {
     Screen* screen = openScreen(formName);
-    const bool created = !screen;
-    if (created)
+    if (!screen)
         screen = createScreen(formName);
     if (!screen)
         return nullptr;
     auto* subWindow = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
+    // Made just now or ahead of its first showing.
+    const bool firstShown = subWindow->isHidden();
     subWindow->show();
-    if (created)
+    if (firstShown)
         placeInside(*m_area, *subWindow);
     subWindow->raise();
     m_area->setActiveSubWindow(subWindow);
@@ -126,6 +127,15 @@ Screen* MainWindow::showScreen(const QString& formName)
     if (!screen->isAncestorOf(QApplication::focusWidget()))
         screen->focusFirstControl();
     return screen;
+}
+
+void MainWindow::makeScreenAhead(const QString& formName)
+{
+    if (openScreen(formName))
+        return;
+    // Hidden, so that it stays so when the window is shown.
+    if (const Screen* screen = createScreen(formName))
+        screen->parentWidget()->hide();
 }
 
 Screen* MainWindow::createScreen(const QString& formName)

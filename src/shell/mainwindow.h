@@ -24,6 +24,9 @@ public:
 
     // Creates the screen when it is not open, else brings it to the front; either way it becomes active.
     Screen* showScreen(const QString& formName) override;
+    // Makes the screen without showing it, so that showScreen() only has to show it: the start makes
+    // the first screen while the fonts, which laying out the window needs, are still being read.
+    void makeScreenAhead(const QString& formName);
     // The open screen of that form, or none.
     Screen* openScreen(const QString& formName) const;
     QMdiArea* area() const { return m_area; }

@@ -177,7 +177,7 @@ Program::Started Program::start(const ProgramFiles& files, Messages& messages, S
             // Several counters share the server's database, so there is no lock; they all write
             // dates with the shop's one pattern.
             opened.store = openServer(settings.server);
-            opened.store->setWaitWatcher(serverWaitWindow());
+            opened.store->setWaitWatcher(waitWindow());
             settings.dateFormat = sharedDatePattern(*opened.store, DateFormat(settings.dateFormat).pattern());
         } else {
             lock = lockDatabase(files.lock(), files.database(), messages);
@@ -187,6 +187,8 @@ Program::Started Program::start(const ProgramFiles& files, Messages& messages, S
                                       options.checkedWithinStartBytes);
             if (!opened.store)
                 return {nullptr, opened.exitCode};
+            // Another program's write to the file is waited for in the same window.
+            opened.store->setWaitWatcher(waitWindow());
         }
         keepShippedSettings(files.settings());
         const bool created = opened.created;
@@ -200,6 +202,7 @@ Program::Started Program::start(const ProgramFiles& files, Messages& messages, S
             program->addSampleShop();
         if (hasOwner(*program->m_store) && !program->signIn())
             return {nullptr, 0};
+        program->m_mainWindow->makeScreenAhead(kSalesForm);
         showAtLastPlace(*program->m_mainWindow, files.settings());
         program->m_mainWindow->showScreen(kSalesForm);
         if (checkAfterStart)

@@ -2,13 +2,13 @@
 
 #include "screens/common/context.h"
 #include "screens/common/printdesk.h"
+#include "shell/lockfile.h"
 #include "shell/opening.h"
 #include "shell/settings.h"
 #include "shell/signingin.h"
 #include "shop/values/dates.h"
 #include "store/store.h"
 
-#include <QLockFile>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -79,7 +79,7 @@ private:
 
     ProgramFiles m_files;
     Settings m_settings;
-    std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<LockFile> m_lock;
     std::unique_ptr<Store> m_store;
     bool m_backupCurrent = false;
     // Counted from the opening of the database, the date keys filled at start included.

@@ -19,7 +19,7 @@ struct WaitWindow {
 
 } // namespace
 
-Store::WaitWatcher serverWaitWindow()
+Store::WaitWatcher waitWindow()
 {
     auto window = std::make_shared<WaitWindow>();
     return [window](const QString& text) {

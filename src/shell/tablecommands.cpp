@@ -63,7 +63,7 @@ CommandOutcome importMasterFile(const ProgramFiles& files, const QString& name, 
     if (!file.open(QIODevice::ReadOnly))
         throw UserError(QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString()));
     // The program's closing backup would miss rows added while it has the file open.
-    std::unique_ptr<QLockFile> lock;
+    std::unique_ptr<LockFile> lock;
     if (!loadSettings(files.settings()).onServer() && QFile::exists(files.database()))
         lock = lockForCommand(files.lock(), files.database(), QStringLiteral("zelvor --import"));
     const std::unique_ptr<Store> store = openShop(files);

@@ -10,7 +10,6 @@
 #include "store/store.h"
 
 #include <QFile>
-#include <QLockFile>
 
 namespace zelvor {
 
@@ -54,7 +53,7 @@ CommandOutcome changeUsers(const QStringList& arguments, const ProgramFiles& fil
         return {2, {}, usage()};
     }
     // As for --import: the program's closing backup would miss a change made while it has the file open.
-    std::unique_ptr<QLockFile> lock;
+    std::unique_ptr<LockFile> lock;
     if (!loadSettings(files.settings()).onServer() && QFile::exists(files.database()))
         lock = lockForCommand(files.lock(), files.database(), QStringLiteral("zelvor ") + command);
     const std::unique_ptr<Store> store = openShop(files);

@@ -1,6 +1,7 @@
 #include "store/sqlitedialect.h"
 
 #include "store/dberror.h"
+#include "store/filewaits.h"
 #include "store/productsales.h"
 #include "store/schema.h"
 #include "store/store.h"
@@ -40,7 +41,7 @@ QString SqliteDialect::lockBound(int) const
 // Immediate, so that a second writer on the file waits at the start instead of failing at its first write.
 void SqliteDialect::begin(QSqlDatabase& db) const
 {
-    run(db, QStringLiteral("BEGIN IMMEDIATE"));
+    m_waits.begin(db);
 }
 
 void SqliteDialect::commit(QSqlDatabase& db) const
@@ -169,9 +170,10 @@ QString SqliteDialect::letGoStatement() const
     return {};
 }
 
-bool SqliteDialect::isLockTimeout(const QString&) const
+// The file answers "busy" once another counter's write was waited for up to the bound.
+bool SqliteDialect::isLockTimeout(const QString& errorNumber) const
 {
-    return false;
+    return errorNumber == QLatin1String("5");
 }
 
 QString SqliteDialect::forUpdate() const

@@ -4,9 +4,14 @@
 
 namespace zelvor {
 
+class FileWaits;
+
 // The shop's file: one writer at a time, nothing shared with another counter.
 class SqliteDialect final : public Dialect {
 public:
+    // Its transactions begin through waits: another counter's write is waited for, told and bounded.
+    explicit SqliteDialect(FileWaits& waits) : m_waits(waits) {}
+
     Engine engine() const override { return Engine::SQLite; }
     QString driverName() const override;
     bool connectionBad(const QSqlDatabase& db) const override;
@@ -66,6 +71,9 @@ public:
     WaitEnd waitForRows(const QSqlDatabase& db, const QString& sql,
                         const std::function<bool()>& keepWaiting) const override;
     bool isRetryable(const QString& errorNumber) const override;
+
+private:
+    FileWaits& m_waits;
 };
 
 } // namespace zelvor

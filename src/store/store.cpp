@@ -1,5 +1,6 @@
 #include "store/store.h"
 
+#include "store/filewaits.h"
 #include "store/keptstatements.h"
 #include "store/serverdialect.h"
 #include "store/serverstatements.h"
@@ -23,15 +24,16 @@ bool readsWithoutJournal(const QString& path, Store::Access access)
            !QFile::exists(path + QStringLiteral("-journal"));
 }
 
+// How long another counter's write is waited for is the store's own (FileWaits), not the driver's.
 QString connectOptions(Store::Access access)
 {
     switch (access) {
     case Store::Access::ReadWrite:
-        return QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000");
+        return {};
     case Store::Access::ReadOnly:
-        return QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000;QSQLITE_OPEN_READONLY");
+        return QStringLiteral("QSQLITE_OPEN_READONLY");
     case Store::Access::LookOnly:
-        return QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000;QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI");
+        return QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI");
     }
     return {};
 }
@@ -53,14 +55,15 @@ QString newConnectionName()
 } // namespace
 
 Store::Store(const QString& path, Access access)
-    : m_dialect(std::make_unique<SqliteDialect>()), m_connectionName(newConnectionName()), m_path(path),
-      m_kept(std::make_unique<KeptStatements>())
+    : m_fileWaits(std::make_unique<FileWaits>(*this)), m_dialect(std::make_unique<SqliteDialect>(*m_fileWaits)),
+      m_connectionName(newConnectionName()), m_path(path), m_kept(std::make_unique<KeptStatements>())
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(m_dialect->driverName(), m_connectionName);
     db.setDatabaseName(sqliteName(path, access));
     db.setConnectOptions(connectOptions(access));
     if (!db.open())
         throw DbError(db.lastError(), QStringLiteral("open ") + path);
+    m_fileWaits->watch(db);
 }
 
 Store::Store(const ServerAddress& server)

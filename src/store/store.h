@@ -20,6 +20,7 @@
 namespace zelvor {
 
 class ClientLibrary;
+class FileWaits;
 class KeptStatements;
 class ServerStatements;
 
@@ -184,6 +185,9 @@ private:
     // Waits for another counter, telling the clerk after untoldMs; a Cancel or the lock bound ends it.
     using Waiting = std::function<WaitEnd(const std::function<bool()>& keepWaiting)>;
     void waitTelling(const QString& what, const QString& waitingFor, qint64 untoldMs, const Waiting& wait) const;
+    // On the file: waits for another counter's write, told and bounded as waitTelling is.
+    void waitForWriter(const Waiting& wait) const;
+    friend class FileWaits;
     bool holdsLock(const QString& key) const { return m_locksHeld.contains(key); }
     void noteLockHeld(const QString& key) const;
     // The transaction or savepoint at depth ended: kept, its locks pass to the one around it.
@@ -194,10 +198,13 @@ private:
     // The statement's refusal as the clerk is told it: a lost connection, a wait past its bound.
     [[noreturn]] void refuse(const QSqlQuery& q, const QString& sql) const;
     [[noreturn]] void refuse(const DbError& error) const;
+    WaitTooLong waitedTooLong() const;
     // After a refusal on a server: whether the connection was found lost before the open
     // transaction reached the server, and was made again for it to be sent once more.
     bool begunAgain() const;
 
+    // On the file: how its connection waits for another counter's write (before the dialect, which uses it).
+    std::unique_ptr<FileWaits> m_fileWaits;
     std::unique_ptr<const Dialect> m_dialect;
     QString m_connectionName;
     QString m_path;

@@ -239,6 +239,11 @@ QSqlRecord Store::holdRow(const QString& sql, const QString& what) const
     return firstRow(held, {});
 }
 
+void Store::waitForWriter(const Waiting& wait) const
+{
+    waitTelling(QStringLiteral("to the shop's file"), QStringLiteral("BEGIN IMMEDIATE"), kMomentMs, wait);
+}
+
 void Store::waitTelling(const QString& what, const QString& waitingFor, qint64 untoldMs, const Waiting& wait) const
 {
     // The clerk is told, and the server waits: it finds two counters waiting for each other

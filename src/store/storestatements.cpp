@@ -139,10 +139,15 @@ void Store::refuse(const DbError& error) const
         throw ConnectionLost(error, false);
     }
     if (m_dialect->isLockTimeout(error.number()))
-        throw WaitTooLong(QStringLiteral("Another counter held what this action changes for longer than %1 seconds: "
-                                       "nothing was stored. Try again in a moment.")
-                            .arg(m_lockBoundMs / 1000.0));
+        throw waitedTooLong();
     throw error;
+}
+
+WaitTooLong Store::waitedTooLong() const
+{
+    return WaitTooLong(QStringLiteral("Another counter held what this action changes for longer than %1 seconds: "
+                                      "nothing was stored. Try again in a moment.")
+                           .arg(m_lockBoundMs / 1000.0));
 }
 
 void Store::exec(const QString& sql, const QVariantList& values) const
@@ -205,8 +210,15 @@ QSqlQuery Store::runKept(const QString& sql, const QVariantList& values) const
     bound.reserve(values.size());
     for (const QVariant& value : values)
         bound << boundValue(value);
-    statement->start(bound);
-    return QSqlQuery(new FileResult(database().driver(), std::move(statement), sql));
+    try {
+        statement->start(bound);
+        return QSqlQuery(new FileResult(database().driver(), std::move(statement), sql));
+    } catch (const DbError& error) {
+        // A statement outside a transaction that met another counter's write for longer than the bound.
+        if (m_dialect->isLockTimeout(error.number()))
+            throw waitedTooLong();
+        throw;
+    }
 }
 
 RepeatedStatement::RepeatedStatement(const Store& store, const QString& sql)

@@ -56,7 +56,7 @@ QString refusal(const ShopAction& action, const TestShop& shop, int serial)
 {
     try {
         action.run(shop.db.store(), shop.dates, serial);
-    } catch (const DbError& error) {
+    } catch (const UserError& error) {
         return error.text();
     }
     return QStringLiteral("(not refused)");
@@ -71,8 +71,8 @@ private Q_SLOTS:
     void readOnlyFileRefusesEveryAction();
     void fullDiskRefusesTheActionThatFindsNoRoom_data() { addActionRows(); }
     void fullDiskRefusesTheActionThatFindsNoRoom();
-    void lockedDatabaseRefusesAfterTheBusyTimeout_data() { addActionRows(); }
-    void lockedDatabaseRefusesAfterTheBusyTimeout();
+    void lockedDatabaseRefusesAtTheWaitBound_data() { addActionRows(); }
+    void lockedDatabaseRefusesAtTheWaitBound();
 };
 
 void FaultTest::readOnlyFileRefusesEveryAction()
@@ -126,7 +126,7 @@ void FaultTest::fullDiskRefusesTheActionThatFindsNoRoom()
     QCOMPARE(storedProblems(shop.db.store(), StockRule::MatchesLines), QStringList());
 }
 
-void FaultTest::lockedDatabaseRefusesAfterTheBusyTimeout()
+void FaultTest::lockedDatabaseRefusesAtTheWaitBound()
 {
     QFETCH(int, action);
     const ShopAction& act = shopActions().at(std::size_t(action));
@@ -134,12 +134,13 @@ void FaultTest::lockedDatabaseRefusesAfterTheBusyTimeout()
     stockShop(shop.db.store(), shop.dates);
     const QStringList before = everyRow(shop.db.store());
 
-    // The store waits 5 s for a writer; a short wait makes the same refusal.
-    shop.db.store().exec(QStringLiteral("PRAGMA busy_timeout=50"));
+    // The store waits for a writer up to its lock bound; a short bound makes the same refusal.
+    shop.db.store().setBounds(50, shop.db.store().lockBound());
     {
         const Store otherWriter(shop.db.path());
         otherWriter.exec(QStringLiteral("BEGIN IMMEDIATE"));
-        QCOMPARE(refusal(act, shop, 1), QStringLiteral("Database error 5: database is locked"));
+        QCOMPARE(refusal(act, shop, 1), QStringLiteral("Another counter is still saving to the shop's file: nothing "
+                                                       "was stored. Try again in a moment."));
         otherWriter.exec(QStringLiteral("ROLLBACK"));
     }
     QCOMPARE(everyRow(shop.db.store()), before);

@@ -85,8 +85,10 @@ void FaultScreenTest::salesScreenShowsTheFaultAndPostsOnceItIsGone_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("read-only file") << Fault::ReadOnly << "Database error 8: attempt to write a readonly database";
     QTest::newRow("disk full") << Fault::DiskFull << "Database error 13: database or disk is full";
-    // The store's own busy timeout, waited out once.
-    QTest::newRow("locked by another writer") << Fault::Locked << "Database error 5: database is locked";
+    // The store's wait for another writer, given up at its bound.
+    QTest::newRow("locked by another writer") << Fault::Locked
+                                              << "Another counter is still saving to the shop's file: nothing was "
+                                                 "stored. Try again in a moment.";
 }
 
 void FaultScreenTest::salesScreenShowsTheFaultAndPostsOnceItIsGone()
@@ -106,6 +108,7 @@ void FaultScreenTest::salesScreenShowsTheFaultAndPostsOnceItIsGone()
     if (fault == Fault::ReadOnly)
         reopen(store, QStringLiteral("QSQLITE_OPEN_READONLY"));
     if (fault == Fault::Locked) {
+        shop.db.store().setBounds(1000, shop.db.store().lockBound());
         otherWriter = std::make_unique<Store>(shop.db.path());
         otherWriter->exec(QStringLiteral("BEGIN IMMEDIATE"));
     }

@@ -111,6 +111,8 @@ private Q_SLOTS:
     void endSignalEndsAStartWaitingOnAQuestion_data();
     void endSignalEndsAStartWaitingOnAQuestion();
     void startEndedOnceShownLeavesTheShopClosed();
+    void secondCopyIsRefusedWhileTheFirstRuns_data();
+    void secondCopyIsRefusedWhileTheFirstRuns();
 };
 
 // The sample shop is posted voucher by voucher, as the counter would: a kill lands amid them.
@@ -195,6 +197,51 @@ void RealProgramTest::startEndedOnceShownLeavesTheShopClosed()
     }
     // No start took the last one for an unclean end, so none copied the file first.
     QVERIFY(!QFile::exists(shop.backups()) || backupsIn(shop.backups()).isEmpty());
+}
+
+void RealProgramTest::secondCopyIsRefusedWhileTheFirstRuns_data()
+{
+    QTest::addColumn<int>("firstEndsBy");
+    QTest::newRow("first closed") << SIGTERM;
+    QTest::newRow("first killed") << SIGKILL;
+}
+
+// Two processes on one shop folder: the second is refused, naming the first, until the first has
+// ended, however it ended.
+void RealProgramTest::secondCopyIsRefusedWhileTheFirstRuns()
+{
+    QFETCH(int, firstEndsBy);
+    PortableShop shop;
+    QProcess first;
+    QVERIFY(shop.start(first, {}));
+    const QByteArray lockedByFirst = readAll(shop.lock());
+
+    QProcess second;
+    second.setProcessChannelMode(QProcess::ForwardedChannels);
+    second.start(shop.program(), {});
+    const QString log = shop.dir.filePath(QStringLiteral("zelvor.log"));
+    const QByteArray refusal = QStringLiteral("showed: ZELVOR is already running on the database %1 (process %2 on this computer).")
+                                   .arg(shop.database())
+                                   .arg(first.processId())
+                                   .toUtf8();
+    QTRY_VERIFY_WITH_TIMEOUT(readAll(log).contains(refusal), 20000);
+    ::kill(pid_t(second.processId()), SIGTERM);
+    QVERIFY2(second.waitForFinished(10000), "the refused copy did not end");
+    QCOMPARE(first.state(), QProcess::Running);
+    QCOMPARE(readAll(shop.lock()), lockedByFirst);
+
+    ::kill(pid_t(first.processId()), firstEndsBy);
+    QVERIFY(first.waitForFinished(30000));
+    // A killed run leaves its lock file, the mark that it did not close.
+    QCOMPARE(QFile::exists(shop.lock()), firstEndsBy == SIGKILL);
+
+    QProcess third;
+    QVERIFY2(shop.start(third, {}), "the copy after the first did not start");
+    ::kill(pid_t(third.processId()), SIGTERM);
+    QVERIFY(third.waitForFinished(30000));
+    QCOMPARE(third.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(third.exitCode(), 0);
+    QVERIFY(!QFile::exists(shop.lock()));
 }
 
 QTEST_GUILESS_MAIN(RealProgramTest)

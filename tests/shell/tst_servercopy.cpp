@@ -217,7 +217,9 @@ void ServerCopyTest::theFileIsHeldWhileItIsCopied()
     counter.fillFile();
     const auto file = openDatabase(counter.files.database(), counter.files.backups());
     const auto serverShop = openServer(server.server());
-    const Store otherCounter(counter.files.database());
+    Store otherCounter(counter.files.database());
+    // The other counter waits for the copy no longer than this, and is told it was refused.
+    otherCounter.setBounds(500, otherCounter.lockBound());
     const QString addCompany = QStringLiteral("insert into companymaster (companyname, cmpid) values ('LATE', 'LT')");
     bool refused = false;
     copyShop(*file, *serverShop, kPattern, [&](const CopyProgress& progress) {
@@ -225,7 +227,7 @@ void ServerCopyTest::theFileIsHeldWhileItIsCopied()
             return;
         try {
             otherCounter.exec(addCompany);
-        } catch (const DbError&) {
+        } catch (const WaitTooLong&) {
             refused = true;
         }
     });

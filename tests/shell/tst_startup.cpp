@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
@@ -43,8 +44,9 @@ struct ShopFolder {
         file.write(bytes);
     }
     // A lock file as QLockFile writes it (process, program, computer's name, its machine and boot
-    // ids), with the holder's process and, for another computer, all of that computer replaced.
-    void leaveLock(qint64 pid, const QString& otherHost = {}) const
+    // ids), with the holder's process and program and, for another computer, all of that computer
+    // replaced.
+    void leaveLock(qint64 pid, const QString& otherHost = {}, const QByteArray& program = "zelvor") const
     {
         QByteArray content;
         {
@@ -54,7 +56,7 @@ struct ShopFolder {
         }
         QList<QByteArray> lines = content.split('\n');
         lines[0] = QByteArray::number(pid);
-        lines[1] = "zelvor";
+        lines[1] = program;
         if (!otherHost.isEmpty()) {
             lines[2] = otherHost.toUtf8();
             lines[3] = "0123456789abcdef0123456789abcdef";
@@ -125,6 +127,8 @@ private Q_SLOTS:
     void copiesFromAClockAheadAreToldOfOnceAndKept();
     void lockInAMissingFolderSaysSo();
     void uncleanEndIsBackedUpBeforeAnythingIsWritten();
+    void lockLeftByAnEndedRunIsTakenOverWhateverNowHasItsNumber_data();
+    void lockLeftByAnEndedRunIsTakenOverWhateverNowHasItsNumber();
     void closingBacksUpOnlyAChangedShop();
     void driftedFiguresAreMendedAndToldOnce();
     void fullDiskAtCloseLeavesNoCopyAndSaysWhy();
@@ -467,6 +471,38 @@ void StartupTest::uncleanEndIsBackedUpBeforeAnythingIsWritten()
     const Store copy(shop.backup(shop.backups().first()), Store::Access::ReadOnly);
     QCOMPARE(copy.scalar(QStringLiteral("SELECT count(*) FROM salesmain WHERE datkey IS NULL")).toInt(), 1);
     QCOMPARE(started.program->store().scalar(QStringLiteral("SELECT count(*) FROM salesmain WHERE datkey IS NULL")).toInt(), 0);
+}
+
+void StartupTest::lockLeftByAnEndedRunIsTakenOverWhateverNowHasItsNumber_data()
+{
+    QTest::addColumn<qint64>("pid");
+    QTest::addColumn<QByteArray>("program");
+    QTest::newRow("process gone") << endedProcess() << QByteArray("zelvor");
+    // Process numbers come round again: a running program that holds no lock on this file now has it.
+    QTest::newRow("number now in use") << QCoreApplication::applicationPid()
+                                       << QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
+}
+
+// No process holds the file's lock: its run ended without closing, and the start takes it over,
+// backing the file up first.
+void StartupTest::lockLeftByAnEndedRunIsTakenOverWhateverNowHasItsNumber()
+{
+    QFETCH(qint64, pid);
+    QFETCH(QByteArray, program);
+    ShopFolder shop;
+    shop.leaveLock(pid, {}, program);
+    RecordingMessages messages;
+    const auto started = shop.start(messages);
+    QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.shown.join('\n')));
+    QVERIFY(messages.questions.isEmpty());
+    QVERIFY(started.program);
+    QCOMPARE(shop.backups().size(), 1);
+    QCOMPARE(partyIn(shop.backup(shop.backups().first())), QStringLiteral("RAM"));
+    qint64 holder = 0;
+    QString host, application;
+    QVERIFY(QLockFile(shop.files.lock()).getLockInfo(&holder, &host, &application));
+    QCOMPARE(holder, QCoreApplication::applicationPid());
+    QCOMPARE(host, QSysInfo::machineHostName());
 }
 
 void StartupTest::driftedFiguresAreMendedAndToldOnce()
