@@ -109,19 +109,31 @@ ServerStatements::Statement ServerStatements::statement(const QString& sql, cons
 QSqlQuery ServerStatements::run(const QSqlDatabase& db, const QString& sql, const QVariantList& values,
                                 bool inTransaction)
 {
+    return std::move(runAll(db, {{sql, values}}, inTransaction).front());
+}
+
+std::vector<QSqlQuery> ServerStatements::runAll(const QSqlDatabase& db, const QVector<Together>& statements,
+                                                bool inTransaction)
+{
     for (bool again = true;; again = false) {
         const bool alone = m_queued.empty();
-        QSqlQuery answer = sendAll(db, {statement(sql, values)});
-        if (again && alone && !inTransaction && answer.lastError().isValid()
-            && isPreparedAnew(answer.lastError().nativeErrorCode()))
+        std::vector<Statement> last;
+        for (const Together& together : statements)
+            last.push_back(statement(together.sql, together.values));
+        std::vector<QSqlQuery> answers = sendAll(db, std::move(last));
+        if (again && alone && !inTransaction && answers.front().lastError().isValid()
+            && isPreparedAnew(answers.front().lastError().nativeErrorCode()))
             continue;
-        return answer;
+        return answers;
     }
 }
 
 QSqlQuery ServerStatements::sendQueued(const QSqlDatabase& db)
 {
-    return sendAll(db, {});
+    std::vector<QSqlQuery> answers = sendAll(db, {});
+    if (answers.size() == 1 && answers.front().lastError().isValid())
+        return std::move(answers.front());
+    return QSqlQuery(db);
 }
 
 QSqlQuery ServerStatements::commit(const QSqlDatabase& db)
@@ -131,7 +143,7 @@ QSqlQuery ServerStatements::commit(const QSqlDatabase& db)
         dropQueued();
         return QSqlQuery(db);
     }
-    return sendAll(db, {{QStringLiteral("COMMIT"), {}, {}, false}});
+    return std::move(sendAll(db, {{QStringLiteral("COMMIT"), {}, {}, false}}).front());
 }
 
 bool ServerStatements::dropQueued()
@@ -156,7 +168,7 @@ void ServerStatements::putBack(std::vector<Statement> waiting)
     m_queued = std::move(waiting);
 }
 
-QSqlQuery ServerStatements::sendAll(const QSqlDatabase& db, std::vector<Statement> last)
+std::vector<QSqlQuery> ServerStatements::sendAll(const QSqlDatabase& db, std::vector<Statement> last)
 {
     PGconn* connection = connectionOf(db);
     letGoOfStale(connection);
@@ -165,8 +177,9 @@ QSqlQuery ServerStatements::sendAll(const QSqlDatabase& db, std::vector<Statemen
     std::vector<Statement> statements = takeQueued();
     for (Statement& statement : last)
         statements.push_back(std::move(statement));
+    const std::size_t firstLast = statements.size() - lastCount;
     if (statements.empty())
-        return QSqlQuery(db);
+        return {};
     // What the server answers, in the order sent: a new statement's preparation before its run.
     struct Answer {
         std::size_t statement;
@@ -183,7 +196,7 @@ QSqlQuery ServerStatements::sendAll(const QSqlDatabase& db, std::vector<Statemen
             answers.push_back({i, false});
     }
     const bool synced = piped && m_pq.pipelineSync(connection);
-    PGresult* answer = nullptr;
+    std::vector<PGresult*> rows;
     std::size_t answered = 0;
     PGresult* refused = nullptr;
     std::size_t refusedAt = 0;
@@ -209,12 +222,13 @@ QSqlQuery ServerStatements::sendAll(const QSqlDatabase& db, std::vector<Statemen
             // Left on the server: its transaction may refuse every statement until it ends.
             if (code && isPreparedAnew(QString::fromLatin1(code)))
                 m_names.remove(statement.sql);
-        } else if (done && !refused && !expected.preparation && expected.statement + 1 == statements.size()) {
-            answer = result;
-            answered = statements.size();
+        } else if (done && !refused && !expected.preparation) {
+            answered = expected.statement + 1;
+            if (expected.statement >= firstLast)
+                rows.push_back(result);
+            else
+                m_pq.clear(result);
         } else {
-            if (done && !refused && !expected.preparation)
-                answered = expected.statement + 1;
             m_pq.clear(result);
         }
         if (lost)
@@ -230,25 +244,28 @@ QSqlQuery ServerStatements::sendAll(const QSqlDatabase& db, std::vector<Statemen
             m_pq.clear(left);
         m_pq.exitPipelineMode(connection);
     }
-    // A transaction that had not reached the server before this round trip lost nothing with the
-    // connection, unless it was committing: it waits whole to be sent on a new one.
-    const bool committing = lastCount > 0 && !statements.back().kept;
-    if (beginning && !committing && answered < statements.size() && m_client.connectionBad(connection)) {
-        const QString unanswered = statements[answered].sql;
-        statements.resize(statements.size() - lastCount);
-        if (refused)
-            m_pq.clear(refused);
-        putBack(std::move(statements));
-        return QSqlQuery(new ServerResult(m_pq, db.driver(), unanswered, nullptr, connection));
+    if (refused || answered < statements.size()) {
+        for (PGresult* result : rows)
+            m_pq.clear(result);
+        // A transaction that had not reached the server before this round trip lost nothing with
+        // the connection, unless it was committing: it waits whole to be sent on a new one.
+        const bool committing = lastCount > 0 && !statements.back().kept;
+        if (beginning && !committing && m_client.connectionBad(connection)) {
+            const QString unanswered = statements[answered].sql;
+            statements.resize(firstLast);
+            if (refused)
+                m_pq.clear(refused);
+            putBack(std::move(statements));
+            return {QSqlQuery(new ServerResult(m_pq, db.driver(), unanswered, nullptr, connection))};
+        }
+        // The first statement refused, or (the connection gone) the first one unanswered, says so.
+        const std::size_t failed = refused ? refusedAt : answered;
+        return {QSqlQuery(new ServerResult(m_pq, db.driver(), statements[failed].sql, refused, connection))};
     }
-    if (refused)
-        return QSqlQuery(new ServerResult(m_pq, db.driver(), statements[refusedAt].sql, refused, connection));
-    // The connection went before every statement was answered: the first unanswered one says so.
-    if (answered < statements.size())
-        return QSqlQuery(new ServerResult(m_pq, db.driver(), statements[answered].sql, nullptr, connection));
-    if (!answer)
-        return QSqlQuery(db);
-    return QSqlQuery(new ServerResult(m_pq, db.driver(), statements.back().sql, answer, connection));
+    std::vector<QSqlQuery> read;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        read.push_back(QSqlQuery(new ServerResult(m_pq, db.driver(), statements[firstLast + i].sql, rows[i], connection)));
+    return read;
 }
 
 QByteArray ServerStatements::send(PGconn* connection, const Statement& statement, bool& sent)

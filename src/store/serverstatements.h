@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
+#include <QVector>
 #include <vector>
 
 namespace zelvor {
@@ -42,6 +43,13 @@ public:
     // schema changed under (another counter upgraded it) is prepared again: at once outside a
     // transaction; inside one the action is run again.
     QSqlQuery run(const QSqlDatabase& db, const QString& sql, const QVariantList& values, bool inTransaction);
+    // Several statements run as run runs one, in the same round trip: each one's rows in turn, or
+    // the one refusal.
+    struct Together {
+        QString sql;
+        QVariantList values;
+    };
+    std::vector<QSqlQuery> runAll(const QSqlDatabase& db, const QVector<Together>& statements, bool inTransaction);
     // Sends the statements waiting, for a statement run on the connection another way: a query
     // without an error, or the refusal as run gives it.
     QSqlQuery sendQueued(const QSqlDatabase& db);
@@ -72,8 +80,9 @@ public:
 
 private:
     static Statement statement(const QString& sql, const QVariantList& values);
-    // The statements waiting and then last, sent and answered; the answer as run gives it.
-    QSqlQuery sendAll(const QSqlDatabase& db, std::vector<Statement> last);
+    // The statements waiting and then last, sent and answered: the rows of each of last, or the
+    // one refusal.
+    std::vector<QSqlQuery> sendAll(const QSqlDatabase& db, std::vector<Statement> last);
     PGconn* connectionOf(const QSqlDatabase& db);
     void letGoOfStale(PGconn* connection);
     // Sends statement (with its preparation when it is new); the preparation's name, or an empty one.

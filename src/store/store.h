@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <type_traits>
+#include <vector>
 
 namespace zelvor {
 
@@ -146,6 +147,17 @@ public:
     void sendQueued() const;
     // Runs a query; walk it with next() and read columns by name with value("name").
     QSqlQuery query(const QString& sql, const QVariantList& values = {}) const;
+    // Statements that return rows (reads, or changes with `returning`), run in turn as query runs
+    // each: on a server in one round trip, after what is queued. Each one's rows; a refusal throws
+    // as query's does, naming the statement refused, and none after it has run.
+    struct Statement {
+        QString sql;
+        QVariantList values;
+    };
+    std::vector<QSqlQuery> queries(const QVector<Statement>& statements) const;
+    // lockInOrder, then queries(reads) with the locks held: when no other counter holds any of
+    // them, the reads go with the locks' own statement.
+    std::vector<QSqlQuery> lockInOrderAndRead(const QVector<LockName>& names, const QVector<Statement>& reads) const;
     // First column of the first row, or a null value when there is no row.
     QVariant scalar(const QString& sql, const QVariantList& values = {}) const;
     // The first row, its columns read by name; an empty record when there is no row. Kept
@@ -180,6 +192,13 @@ private:
     void ensureConnected(bool reading) const;
     bool tell(const QString& text) const;
     QSqlQuery run(const QString& sql, const QVariantList& values) const;
+    // On a server: statements that serve takes, run together after what is queued.
+    std::vector<QSqlQuery> runTogether(const QVector<Statement>& statements) const;
+    // The names not held yet, each once, in the order given.
+    QVector<LockName> locksToTake(const QVector<LockName>& names) const;
+    // Notes the first taken of names as held; the first of the rest, held by another counter, is
+    // waited for and the others taken as lockInOrder takes them.
+    void takeTheRest(const QVector<LockName>& names, qsizetype taken) const;
     // Waits for a lock held by another counter (lock's wait, told and bounded).
     void waitForLock(const QString& name, const QString& what, std::optional<int> boundMs) const;
     // Waits for another counter, telling the clerk after untoldMs; a Cancel or the lock bound ends it.

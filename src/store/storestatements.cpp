@@ -9,6 +9,7 @@
 
 #include <QSqlError>
 #include <QSqlRecord>
+#include <algorithm>
 
 namespace zelvor {
 
@@ -94,19 +95,8 @@ QSqlQuery Store::run(const QString& sql, const QVariantList& values) const
 {
     if (m_kept)
         return runKept(sql, values);
-    if (m_statements && ServerStatements::serves(sql, values)) {
-        QVariantList bound;
-        bound.reserve(values.size());
-        for (const QVariant& value : values)
-            bound << boundValue(value);
-        QSqlQuery q = m_statements->run(database(), sql, bound, transactionOpen());
-        if (q.lastError().isValid() && begunAgain())
-            q = m_statements->run(database(), sql, bound, true);
-        // The refused statement may be one that was queued before this one.
-        if (q.lastError().isValid())
-            refuse(q, q.lastQuery());
-        return q;
-    }
+    if (m_statements && ServerStatements::serves(sql, values))
+        return std::move(runTogether({{sql, values}}).front());
     sendQueued();
     QSqlQuery q(database());
     q.setForwardOnly(m_dialect->readsRowsAsTheyCome());
@@ -125,6 +115,55 @@ QSqlQuery Store::run(const QString& sql, const QVariantList& values) const
     if (!q.exec())
         refuse(q, sql);
     return q;
+}
+
+std::vector<QSqlQuery> Store::runTogether(const QVector<Statement>& statements) const
+{
+    QVector<ServerStatements::Together> bound;
+    for (const Statement& statement : statements) {
+        QVariantList values;
+        values.reserve(statement.values.size());
+        for (const QVariant& value : statement.values)
+            values << boundValue(value);
+        bound.push_back({statement.sql, values});
+    }
+    std::vector<QSqlQuery> answers = m_statements->runAll(database(), bound, transactionOpen());
+    if (answers.front().lastError().isValid() && begunAgain())
+        answers = m_statements->runAll(database(), bound, true);
+    // The refused statement may be one that was queued before these.
+    if (answers.front().lastError().isValid())
+        refuse(answers.front(), answers.front().lastQuery());
+    return answers;
+}
+
+std::vector<QSqlQuery> Store::queries(const QVector<Statement>& statements) const
+{
+    const bool together = m_statements && std::all_of(statements.begin(), statements.end(), [](const Statement& s) {
+        return ServerStatements::serves(s.sql, s.values);
+    });
+    if (!together || statements.isEmpty()) {
+        std::vector<QSqlQuery> each;
+        for (const Statement& statement : statements)
+            each.push_back(query(statement.sql, statement.values));
+        return each;
+    }
+    bool reading = true;
+    for (const Statement& statement : statements) {
+        if (m_observer)
+            m_observer(statement.sql, statement.values);
+        reading = reading && isRead(statement.sql);
+    }
+    ensureConnected(reading);
+    try {
+        return runTogether(statements);
+    } catch (const ConnectionLost&) {
+        if (transactionOpen())
+            throw;
+        if (!reading)
+            reportLostAction(*this, true);
+    }
+    reconnect();
+    return runTogether(statements);
 }
 
 void Store::refuse(const QSqlQuery& q, const QString& sql) const
