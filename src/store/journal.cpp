@@ -131,28 +131,12 @@ const QStringList kColumnList = kColumns.split(QStringLiteral(", "));
 
 } // namespace
 
-JournalAppender::JournalAppender(const Store& store)
-    : m_store(store), m_host(QSysInfo::machineHostName()), m_user(store.user()),
-      m_rows(store, QStringLiteral("journal"), kColumnList)
+JournalChain::JournalChain(qint64 seq, const QString& previous, const QString& host, const QString& user)
+    : m_seq(seq), m_previous(previous), m_host(host), m_user(user)
 {
-    if (!store.transactionOpen())
-        throw UserError(QStringLiteral("A journal row is written only with the change it records."));
-    // The chain has one end: counters on a server add to it in turn, each holding it to its commit.
-    if (!store.heldJournalEnd()) {
-        holdJournalEnd(store, store.holdRow(QStringLiteral("select seq, hash from %1 e").arg(journalEndRow(store))));
-    }
-    m_seq = store.heldJournalEnd()->seq;
-    m_previous = store.heldJournalEnd()->hash;
-    if (m_seq == 0)
-        append(JournalEntry{kJournalOpening, QString(), {}, openingFigures(store)});
 }
 
-void JournalAppender::append(const JournalEntry& entry)
-{
-    append(entry.action, entry.key, figuresText(entry.before), figuresText(entry.after));
-}
-
-void JournalAppender::append(const QString& action, const QString& key, const QString& before, const QString& after)
+QVariantList JournalChain::next(const QString& action, const QString& key, const QString& before, const QString& after)
 {
     JournalRow row;
     row.seq = ++m_seq;
@@ -162,11 +146,17 @@ void JournalAppender::append(const QString& action, const QString& key, const QS
     row.entry.action = action;
     row.entry.key = key;
     row.hash = hashOf(m_sha, m_previous, row, before, after);
-    m_rows.add({row.seq, row.at, row.host, row.user, action, key, before, after, row.hash});
     m_previous = row.hash;
+    return {row.seq, row.at, row.host, row.user, action, key, before, after, row.hash};
 }
 
-const QString& JournalAppender::now()
+void JournalChain::goOnAfter(const QVariantList& row)
+{
+    m_seq = row.at(0).toLongLong();
+    m_previous = row.at(8).toString();
+}
+
+const QString& JournalChain::now()
 {
     // Many rows are written within one millisecond: its text is made once for them.
     const qint64 ms = QDateTime::currentMSecsSinceEpoch();
@@ -177,10 +167,46 @@ const QString& JournalAppender::now()
     return m_now;
 }
 
+JournalAppender::JournalAppender(const Store& store)
+    : m_store(store), m_rows(store, QStringLiteral("journal"), kColumnList)
+{
+    if (!store.transactionOpen())
+        throw UserError(QStringLiteral("A journal row is written only with the change it records."));
+    // The chain has one end: counters on a server add to it in turn, each holding it to its commit.
+    if (!store.heldJournalEnd()) {
+        holdJournalEnd(store, store.holdRow(QStringLiteral("select seq, hash from %1 e").arg(journalEndRow(store))));
+    }
+    m_chain = std::make_unique<JournalChain>(store.heldJournalEnd()->seq, store.heldJournalEnd()->hash,
+                                             QSysInfo::machineHostName(), store.user());
+    if (m_chain->seq() == 0)
+        append(JournalEntry{kJournalOpening, QString(), {}, openingFigures(store)});
+}
+
+void JournalAppender::append(const JournalEntry& entry)
+{
+    append(entry.action, entry.key, figuresText(entry.before), figuresText(entry.after));
+}
+
+void JournalAppender::append(const QString& action, const QString& key, const QString& before, const QString& after)
+{
+    m_rows.add(m_chain->next(action, key, before, after));
+}
+
+std::unique_ptr<JournalChain> JournalAppender::chainFromHere() const
+{
+    return std::make_unique<JournalChain>(m_chain->seq(), m_chain->hash(), QSysInfo::machineHostName(), m_store.user());
+}
+
+void JournalAppender::appendMade(const QVariantList& row)
+{
+    m_rows.add(row);
+    m_chain->goOnAfter(row);
+}
+
 void JournalAppender::finish()
 {
     m_rows.flush();
-    m_store.holdJournalEnd({m_seq, m_previous});
+    m_store.holdJournalEnd({m_chain->seq(), m_chain->hash()});
 }
 
 void appendJournal(const Store& store, const JournalEntry& entry)

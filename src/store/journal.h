@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariantList>
 #include <QVector>
+#include <memory>
 #include <optional>
 
 namespace zelvor {
@@ -45,6 +46,35 @@ extern const QString kJournalOpening;
 // breaks the chain. Counters on a server append one at a time.
 void appendJournal(const Store& store, const JournalEntry& entry);
 
+// The journal's next rows made one after another from a chain's end, without the store: each
+// row's values in the journal's column order, hashed on from the row before. A chain can be
+// handed to another thread, so that a long import's rows are made beside their storing.
+class JournalChain {
+public:
+    JournalChain(qint64 seq, const QString& previous, const QString& host, const QString& user);
+    JournalChain(const JournalChain&) = delete;
+    JournalChain& operator=(const JournalChain&) = delete;
+
+    // The next row of a write whose figures are already written as figuresText writes them
+    // (JsonObjectWriter writes them so).
+    QVariantList next(const QString& action, const QString& key, const QString& before, const QString& after);
+    // Goes on after a row another chain made (next's values).
+    void goOnAfter(const QVariantList& row);
+    qint64 seq() const { return m_seq; }
+    const QString& hash() const { return m_previous; }
+
+private:
+    const QString& now();
+
+    qint64 m_seq;
+    QString m_previous;
+    QString m_host;
+    QString m_user;
+    qint64 m_nowMs = -1;
+    QString m_now;
+    Sha256 m_sha;
+};
+
 // Appends many rows as appendJournal appends one, the chain's end read once and the rows sent
 // in batches: for the rows of an import.
 class JournalAppender {
@@ -54,20 +84,16 @@ public:
     // A row whose figures are already written as figuresText writes them (JsonObjectWriter writes
     // them so): for rows by the thousand.
     void append(const QString& action, const QString& key, const QString& before, const QString& after);
+    // A chain that goes on from the rows appended so far, and the storing of the rows it makes,
+    // in its order, in place of append.
+    std::unique_ptr<JournalChain> chainFromHere() const;
+    void appendMade(const QVariantList& row);
     // Sends the rows still waiting; the transaction's commit keeps them.
     void finish();
 
 private:
-    const QString& now();
-
     const Store& m_store;
-    QString m_previous;
-    qint64 m_seq = 0;
-    QString m_host;
-    QString m_user;
-    qint64 m_nowMs = -1;
-    QString m_now;
-    Sha256 m_sha;
+    std::unique_ptr<JournalChain> m_chain;
     BatchInsert m_rows;
 };
 

@@ -37,6 +37,8 @@ private Q_SLOTS:
     void tamperingIsCaught();
     void vouchersFromBeforeTheJournalVerify();
     void importedRowsVerifyBesideRowsWrittenBefore();
+    void aLongImportJournalsItsRowsInTheFilesOrder_data();
+    void aLongImportJournalsItsRowsInTheFilesOrder();
     void anUpgradedShopGoesOnWithItsChain();
     void rowsOfASavepointRolledBackLeaveTheChainWhole();
 };
@@ -272,6 +274,45 @@ void JournalTest::importedRowsVerifyBesideRowsWrittenBefore()
     const QString seq = shop.db.rows(QStringLiteral("select seq from journal where ref = 'product TAT/7' order by seq")).value(0);
     QCOMPARE(journalFault(shop.db.store()).value_or(QStringLiteral("(no fault found)")),
              QStringLiteral("journal row %1 (product add product TAT/7) is not as it was written").arg(seq));
+}
+
+void JournalTest::aLongImportJournalsItsRowsInTheFilesOrder_data()
+{
+    QTest::addColumn<bool>("atWork");
+    QTest::newRow("a shop at work") << true;
+    QTest::newRow("a shop whose journal is empty") << false;
+}
+
+// A file long enough that its rows are made on a thread of their own beside their storing: each
+// row's journal row follows the one before it in the file, with the figures the master holds.
+void JournalTest::aLongImportJournalsItsRowsInTheFilesOrder()
+{
+    QFETCH(bool, atWork);
+    VoucherShop shop;
+    if (atWork)
+        tradeADay(shop, shop.db.store());
+    QByteArray csv = "cmpid,mfgname,psrno,prodname,shortname,model,mrp,wr,rate,boxno\r\n";
+    QStringList fileOrder;
+    const int rows = 600;
+    for (int n = 0; n < rows; ++n) {
+        const int psrno = 1 + (n * 7919) % rows; // the serials out of order, as a supplier's list may be
+        csv += QStringLiteral("NEW,NEWCO,%1,ITEM %2,,M%2,12.5,,%3,B%1\r\n").arg(psrno).arg(n).arg(n % 7 + 1).toUtf8();
+        fileOrder << QStringLiteral("product NEW/%1").arg(psrno);
+    }
+    const ImportReport report = importMaster(shop.db.store(), Master::Products, csv, true);
+    QVERIFY2(report.written, qPrintable(report.refused.value(0).reason));
+    QCOMPARE(shop.db.rows(QStringLiteral("select ref from journal where action = 'product add' order by seq")), fileOrder);
+    QCOMPARE(shop.db.rows(QStringLiteral("select action, ref, figuresafter from journal order by seq desc limit 1")),
+             QStringList{"import|products|{\"rows\":\"600\"}"});
+    const QStringList journalled =
+        shop.db.rows(QStringLiteral("select figuresafter from journal where action = 'product add' order by seq"));
+    for (int n = 0; n < rows; ++n) {
+        const QString psrno = fileOrder.at(n).section(QLatin1Char('/'), 1);
+        QCOMPARE(journalled.at(n), figuresText(rowFigures(shop.db.store(), QStringLiteral("productmaster"),
+                                                          QStringLiteral("cmpid = ? and psrno = ?"),
+                                                          {QStringLiteral("NEW"), psrno.toLongLong()})));
+    }
+    QCOMPARE(journalFault(shop.db.store()), std::nullopt);
 }
 
 void JournalTest::anUpgradedShopGoesOnWithItsChain()

@@ -40,35 +40,19 @@ RowSaving oneByOne(const Store& store, const std::function<void(const Store&, co
     return {[&store, save](const QStringList& values) { inTransaction(store, [&] { save(store, values); }); }};
 }
 
-// How a refusal names a figure column of the file.
-const QString kMrpColumn = QStringLiteral("Column \"mrp\"");
-const QString kWrColumn = QStringLiteral("Column \"wr\"");
-const QString kRateColumn = QStringLiteral("Column \"rate\"");
-
-ProductFields productOf(const QStringList& v)
-{
-    return {.cmpid = v[0], .mfgName = v[1], .psrno = v[2], .prodname = v[3], .shortName = v[4], .model = v[5],
-            .mrp = productFigure(v[6], kMrpColumn), .wr = productFigure(v[7], kWrColumn),
-            .rate = productFigure(v[8], kRateColumn), .boxno = v[9]};
-}
-
-// Products are checked against the master's names and item codes looked up once for the file.
+// Products are checked against the master's names and item codes looked up once for the file, and
+// made ready for storing beside it; each save takes the next row so made.
 RowSaving productSaving(const Store& store, const QVector<QStringList>& rows, bool write)
 {
-    QVector<ProductKeys> keys;
-    for (const QStringList& row : rows)
-        keys << ProductKeys{.prodname = row.at(3), .model = row.at(5), .cmpid = row.at(0), .psrno = row.at(2)};
-    const auto products = std::make_shared<ProductImport>(store, keys);
-    return {[products, write](const QStringList& values) { products->add(productOf(values), write); },
-            [products] { products->finish(); }};
+    const auto products = std::make_shared<ProductImport>(store, rows, write);
+    return {[products](const QStringList&) { products->addNext(); }, [products] { products->finish(); }};
 }
 
 const std::vector<MasterForm>& masterForms()
 {
     static const std::vector<MasterForm> forms{
         {Master::Products, QStringLiteral("products"),
-         {"cmpid", "mfgname", "psrno", "prodname", "shortname", "model", "mrp", "wr", "rate", "boxno"},
-         productSaving},
+         kProductColumns, productSaving},
         {Master::Parties, QStringLiteral("parties"),
          {"ID", "suppname", "shortname", "address", "city", "phone", "mobile", "pin", "cbso", "acctype"},
          [](const Store& store, const QVector<QStringList>&, bool) {

@@ -8,14 +8,24 @@
 #include "store/store.h"
 
 #include <QSqlQuery>
+#include <QThread>
+#include <algorithm>
 #include <functional>
 
 namespace zelvor {
 
-namespace {
-
 const QStringList kProductColumns = {"cmpid", "mfgname", "psrno", "prodname", "shortname",
                                      "model", "mrp",     "wr",    "rate",     "boxno"};
+
+namespace {
+
+// What no two products may share: the name, the item code, and the company's serial number.
+struct ProductKeys {
+    QString prodname;
+    QString model;
+    QString cmpid;
+    QString psrno;
+};
 
 // How a kind of thing is found in the master: the kinds of its values ("text", "integer"), the
 // condition that finds a product p for the values asked.v1, asked.v2, ..., the product's columns
@@ -39,11 +49,27 @@ QSqlQuery storedProducts(const Store& store, const Lookup& lookup, const QVector
                        {jsonRowsText(asked)});
 }
 
+// The things asked in the order of their keys: the master's index is then walked from one end to
+// the other instead of being read here and there, so each of its pages is read once and stays at hand.
+QVector<QVariantList> inKeyOrder(const Lookup& lookup, const QVector<QVariantList>& asked)
+{
+    std::vector<std::pair<QString, qsizetype>> keys;
+    keys.reserve(size_t(asked.size()));
+    for (qsizetype i = 0; i < asked.size(); ++i)
+        keys.emplace_back(lookup.key(asked.at(i)), i);
+    std::sort(keys.begin(), keys.end());
+    QVector<QVariantList> sorted;
+    sorted.reserve(asked.size());
+    for (const auto& [key, at] : keys)
+        sorted << asked.at(at);
+    return sorted;
+}
+
 // The keys of those things asked that the master holds.
 QSet<QString> storedKeys(const Store& store, const Lookup& lookup, const QVector<QVariantList>& asked)
 {
     QSet<QString> keys;
-    QSqlQuery found = storedProducts(store, lookup, asked);
+    QSqlQuery found = storedProducts(store, lookup, inKeyOrder(lookup, asked));
     while (found.next()) {
         QVariantList values;
         for (const QString& column : lookup.columns)
@@ -104,6 +130,18 @@ QSet<QString> storedSerials(const Store& store, const QVector<ProductKeys>& prod
     return storedKeys(store, lookup, asked);
 }
 
+// How a refusal names a figure column of the file.
+const QString kMrpColumn = QStringLiteral("Column \"mrp\"");
+const QString kWrColumn = QStringLiteral("Column \"wr\"");
+const QString kRateColumn = QStringLiteral("Column \"rate\"");
+
+ProductFields productOf(const QStringList& v)
+{
+    return {.cmpid = v[0], .mfgName = v[1], .psrno = v[2], .prodname = v[3], .shortName = v[4], .model = v[5],
+            .mrp = productFigure(v[6], kMrpColumn), .wr = productFigure(v[7], kWrColumn),
+            .rate = productFigure(v[8], kRateColumn), .boxno = v[9]};
+}
+
 // The new product's columns as text, in the order of kProductColumns.
 QStringList productTexts(const ProductFields& fields, qint64 psrno)
 {
@@ -121,57 +159,123 @@ void holdProductNames(const Store& store)
     store.lock(QStringLiteral("productmaster names"), QStringLiteral("a product"));
 }
 
-ProductImport::ProductImport(const Store& store, const QVector<ProductKeys>& products)
-    : m_store(store), m_bulk(store), m_figures(kProductColumns)
+ProductImport::ProductImport(const Store& store, const QVector<QStringList>& rows, bool write)
+    : m_store(store), m_rows(rows), m_write(write), m_bulk(store), m_figures(kProductColumns),
+      m_ready(size_t(rows.size()))
 {
     holdProductNames(store);
     QStringList names;
     QStringList codes;
-    for (const ProductKeys& product : products) {
-        names << product.prodname;
-        codes << product.model;
+    QVector<ProductKeys> keys;
+    keys.reserve(rows.size());
+    for (const QStringList& row : rows) {
+        names << row.at(3);
+        codes << row.at(5);
+        keys << ProductKeys{.prodname = row.at(3), .model = row.at(5), .cmpid = row.at(0), .psrno = row.at(2)};
     }
     m_storedNames = storedTexts(store, QStringLiteral("prodname"), names);
     m_storedCodes = storedTexts(store, QStringLiteral("model"), codes);
-    m_storedSerials = storedSerials(store, products);
-    m_addedNames.reserve(products.size());
-    m_addedCodes.reserve(products.size());
-    m_addedSerials.reserve(products.size());
+    m_storedSerials = storedSerials(store, keys);
+    m_addedNames.reserve(rows.size());
+    m_addedCodes.reserve(rows.size());
+    m_addedSerials.reserve(rows.size());
+    if (write) {
+        m_products = std::make_unique<BatchInsert>(store, QStringLiteral("productmaster"), kProductColumns);
+        m_journal = std::make_unique<JournalAppender>(store);
+        m_chain = m_journal->chainFromHere();
+    }
+    // A few rows are made here at once: a thread of their own would cost more than it saves.
+    constexpr qsizetype kRowsForAThread = 256;
+    if (rows.size() < kRowsForAThread) {
+        makeRows();
+        return;
+    }
+    m_maker.reset(QThread::create([this] { makeRows(); }));
+    m_maker->start();
 }
 
-ProductImport::~ProductImport() = default;
-
-void ProductImport::add(const ProductFields& fields, bool write)
+ProductImport::~ProductImport()
 {
-    try {
-        const qint64 psrno = requireWholeNumber(fields.psrno, kProductSerialField);
-        const QString name = m_store.caseKey(fields.prodname);
-        const QString code = m_store.caseKey(fields.model);
-        if (m_storedNames.contains(name) || m_addedNames.contains(name))
-            throw UserError(kProductNameTaken);
-        if (m_storedCodes.contains(code) || m_addedCodes.contains(code))
-            throw UserError(kProductCodeTaken);
-        const QString serial = serialKey(m_store, fields.cmpid, psrno);
-        if (m_storedSerials.contains(serial) || m_addedSerials.contains(serial))
-            throw UserError(QStringLiteral("Product Sr. No %1 is already used by another product of company %2")
-                                .arg(psrno)
-                                .arg(fields.cmpid));
-        m_addedNames << name;
-        m_addedCodes << code;
-        m_addedSerials << serial;
-        if (!write || m_refused)
+    m_stop = true;
+    if (m_maker)
+        m_maker->wait();
+}
+
+void ProductImport::makeRows()
+{
+    bool refused = false;
+    for (qsizetype i = 0; i < m_rows.size() && !m_stop; ++i) {
+        ReadyProduct& ready = m_ready[size_t(i)];
+        ready = made(m_rows.at(i), refused);
+        refused = refused || ready.refusal.has_value();
+        const bool fault = bool(ready.fault);
+        // From here the row is the storing thread's.
+        m_madeRows.release();
+        if (fault)
             return;
-        if (!m_rows) {
-            m_rows = std::make_unique<BatchInsert>(m_store, QStringLiteral("productmaster"), kProductColumns);
-            m_journal = std::make_unique<JournalAppender>(m_store);
-        }
+    }
+}
+
+ReadyProduct ProductImport::made(const QStringList& values, bool refusedBefore)
+{
+    ReadyProduct ready;
+    try {
+        const ProductFields fields = productOf(values);
+        const qint64 psrno = checked(fields);
+        // An import with a refused row writes none of its rows: none is made after one.
+        if (!m_write || refusedBefore)
+            return ready;
         const QStringList texts = productTexts(fields, psrno);
-        QVariantList row(texts.cbegin(), texts.cend());
-        row[2] = psrno;
-        m_rows->add(row);
+        ready.row = QVariantList(texts.cbegin(), texts.cend());
+        ready.row[2] = psrno;
         // The figures as the journal keeps every row's: each column by its name, as text.
-        m_journal->append(QStringLiteral("product add"), productJournalKey(fields.cmpid, psrno), QString(),
-                          m_figures.text(texts));
+        ready.journalRow = m_chain->next(QStringLiteral("product add"), productJournalKey(fields.cmpid, psrno),
+                                         QString(), m_figures.text(texts));
+    } catch (const UserError& refusal) {
+        ready.refusal = refusal.text();
+    } catch (...) {
+        ready.fault = std::current_exception();
+    }
+    return ready;
+}
+
+qint64 ProductImport::checked(const ProductFields& fields)
+{
+    const qint64 psrno = requireWholeNumber(fields.psrno, kProductSerialField);
+    const QString name = m_store.caseKey(fields.prodname);
+    const QString code = m_store.caseKey(fields.model);
+    if (m_storedNames.contains(name) || m_addedNames.contains(name))
+        throw UserError(kProductNameTaken);
+    if (m_storedCodes.contains(code) || m_addedCodes.contains(code))
+        throw UserError(kProductCodeTaken);
+    const QString serial = serialKey(m_store, fields.cmpid, psrno);
+    if (m_storedSerials.contains(serial) || m_addedSerials.contains(serial))
+        throw UserError(QStringLiteral("Product Sr. No %1 is already used by another product of company %2")
+                            .arg(psrno)
+                            .arg(fields.cmpid));
+    m_addedNames << name;
+    m_addedCodes << code;
+    m_addedSerials << serial;
+    return psrno;
+}
+
+void ProductImport::addNext()
+{
+    if (m_next >= m_rows.size())
+        throw std::logic_error("a products file has no more rows");
+    m_madeRows.acquire();
+    const ReadyProduct ready = std::move(m_ready[size_t(m_next++)]);
+    if (ready.fault)
+        std::rethrow_exception(ready.fault);
+    if (ready.refusal) {
+        m_refused = true;
+        throw UserError(*ready.refusal);
+    }
+    if (m_refused || ready.row.isEmpty())
+        return;
+    try {
+        m_products->add(ready.row);
+        m_journal->appendMade(ready.journalRow);
     } catch (const UserError&) {
         // Nothing more is written: an import with a refused row writes none of its rows.
         m_refused = true;
@@ -181,8 +285,8 @@ void ProductImport::add(const ProductFields& fields, bool write)
 
 void ProductImport::finish()
 {
-    if (m_rows) {
-        m_rows->flush();
+    if (m_products) {
+        m_products->flush();
         m_journal->finish();
     }
 }

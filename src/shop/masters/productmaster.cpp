@@ -153,8 +153,12 @@ Outcome saveProduct(const Store& store, const ProductFields& fields)
 {
     // One product through the import's own checks and writes, so that a Save and a file agree.
     inTransaction(store, [&] {
-        ProductImport adding(store, {{fields.prodname, fields.model, fields.cmpid, fields.psrno}});
-        adding.add(fields, true);
+        ProductImport adding(store,
+                             {{fields.cmpid, fields.mfgName, fields.psrno, fields.prodname, fields.shortName,
+                               fields.model, productFigureText(fields.mrp), productFigureText(fields.wr),
+                               productFigureText(fields.rate), fields.boxno}},
+                             true);
+        adding.addNext();
         adding.finish();
     });
     return Outcome(QStringLiteral("Saved successfully"));
