@@ -4,9 +4,9 @@
 #include "shop/fixture.h"
 #include "shop/vouchers/voucherbook.h"
 #include "core/errors.h"
+#include "support/savingcounter.h"
 
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QTest>
 #include <memory>
 
@@ -18,19 +18,6 @@ namespace {
 const QString kTold = QStringLiteral("Another counter is saving to the shop's file…");
 const QString kStillSaving =
     QStringLiteral("Another counter is still saving to the shop's file: nothing was stored. Try again in a moment.");
-
-// The other counter's process, begun saving by the time it is returned.
-std::unique_ptr<QProcess> otherCounterSaving(const TestDb& db, int holdMs)
-{
-    auto other = std::make_unique<QProcess>();
-    other->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    other->start(QStringLiteral(ZELVOR_OTHER_COUNTER), {db.path(), QString::number(holdMs)});
-    while (!other->canReadLine()) {
-        if (!other->waitForReadyRead(20000))
-            return nullptr;
-    }
-    return other->readLine().trimmed() == "saving" ? std::move(other) : nullptr;
-}
 
 // What the clerk was told while the store waited, each change once, and when it was first told.
 struct Told {
@@ -89,7 +76,7 @@ void FileWaitsTest::addWaitsForAnotherCountersSave()
                                         QStringLiteral("2"), QStringLiteral("12.5"));
     line.newVoucher = true;
 
-    const std::unique_ptr<QProcess> other = otherCounterSaving(shop.db, holdMs);
+    const std::unique_ptr<QProcess> other = otherCounterSaving(shop.db.path(), holdMs);
     QVERIFY(other);
     clock.start();
     QString refused;
