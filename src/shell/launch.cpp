@@ -164,8 +164,9 @@ int launch(int argc, char* argv[])
         return *exitCode;
     if (const auto exitCode = answeredWithoutDisplay(argc, argv))
         return *exitCode;
+    FontsReadAhead fonts;
     const QApplication app(argc, argv);
-    const FontsReadAhead fonts;
+    fonts.applicationMade();
     nameTheProgram();
     QApplication::setApplicationDisplayName(QStringLiteral("ZELVOR"));
     QApplication::setWindowIcon(programIcon());
