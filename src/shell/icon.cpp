@@ -1,6 +1,7 @@
 #include "shell/icon.h"
 
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
 #include <array>
 
@@ -16,6 +17,15 @@ struct IconFile {
 };
 constexpr std::array kIconFiles{IconFile{16, ":/zelvor/zelvor-16.png"}, IconFile{32, ":/zelvor/zelvor-32.png"},
                                 IconFile{256, ":/zelvor/zelvor.png"}};
+
+// Read as the PNG it is: left to find the format itself, the reader first loads every image plugin
+// the system has, to ask each whether it reads the file.
+QPixmap pngFile(const char* path)
+{
+    QImageReader reader(QString::fromLatin1(path), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
 
 // The smallest picture at least as large as asked, else the largest.
 std::size_t fittingFile(const QSize& size)
@@ -61,7 +71,7 @@ private:
         const std::size_t file = fittingFile(size);
         QIcon& icon = m_icons.at(file);
         if (icon.isNull())
-            icon = QIcon(QString::fromLatin1(kIconFiles.at(file).path));
+            icon = QIcon(pngFile(kIconFiles.at(file).path));
         return icon;
     }
 

@@ -10,6 +10,7 @@
 #include "shell/mainwindow.h"
 #include "shell/paths.h"
 #include "shell/process.h"
+#include "shell/programstyle.h"
 #include "shell/program.h"
 #include "shell/settings.h"
 #include "shell/tablecommands.h"
@@ -20,6 +21,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QStyle>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -164,8 +166,10 @@ int launch(int argc, char* argv[])
         return *exitCode;
     if (const auto exitCode = answeredWithoutDisplay(argc, argv))
         return *exitCode;
+    FontsReadAhead fonts;
     const QApplication app(argc, argv);
-    const FontsReadAhead fonts;
+    fonts.applicationMade();
+    QApplication::setStyle(new ProgramStyle(QApplication::style()->name()));
     nameTheProgram();
     QApplication::setApplicationDisplayName(QStringLiteral("ZELVOR"));
     QApplication::setWindowIcon(programIcon());

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -111,6 +112,7 @@ private Q_SLOTS:
     void endSignalEndsAStartWaitingOnAQuestion_data();
     void endSignalEndsAStartWaitingOnAQuestion();
     void startEndedOnceShownLeavesTheShopClosed();
+    void startLoadsNoImagePlugin();
     void secondCopyIsRefusedWhileTheFirstRuns_data();
     void secondCopyIsRefusedWhileTheFirstRuns();
 };
@@ -197,6 +199,29 @@ void RealProgramTest::startEndedOnceShownLeavesTheShopClosed()
     }
     // No start took the last one for an unclean end, so none copied the file first.
     QVERIFY(!QFile::exists(shop.backups()) || backupsIn(shop.backups()).isEmpty());
+}
+
+// The first window needs no picture but the program's own PNG icon: the start loads no image
+// plugin, each a library read from disk and linked, and some pulling in more.
+void RealProgramTest::startLoadsNoImagePlugin()
+{
+    PortableShop shop;
+    QProcess shown;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_DEBUG_PLUGINS"), QStringLiteral("1"));
+    shown.setProcessEnvironment(environment);
+    shown.start(shop.program(), {QStringLiteral("--quit-when-shown")});
+    QVERIFY2(shown.waitForFinished(30000), "the program did not end once shown");
+    QCOMPARE(shown.exitCode(), 0);
+    const QList<QByteArray> said = shown.readAllStandardError().split('\n');
+    QStringList loaded;
+    for (const QByteArray& line : said) {
+        if (line.contains("loaded library"))
+            loaded << QString::fromUtf8(line);
+    }
+    // Plugins are told of: the display's own is among them.
+    QVERIFY2(loaded.filter(QStringLiteral("/platforms/")).size() == 1, qPrintable(loaded.join('\n')));
+    QCOMPARE(loaded.filter(QStringLiteral("/imageformats/")), QStringList());
 }
 
 void RealProgramTest::secondCopyIsRefusedWhileTheFirstRuns_data()

@@ -3,6 +3,7 @@
 #include "screens/common/screen.h"
 #include "screens/vouchers/vouchercontrols.h"
 #include "shell/icon.h"
+#include "shell/programstyle.h"
 #include "shell/mainwindow.h"
 #include "shell/menu.h"
 #include "shell/paths.h"
@@ -26,8 +27,11 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 using namespace zelvor;
 using namespace zelvor::voucherctl;
@@ -76,6 +80,8 @@ private Q_SLOTS:
     void everyWindowShowsTheProgramIcon();
     void iconIsTheSamePictureAtEverySize_data();
     void iconIsTheSamePictureAtEverySize();
+    void standardIconsAreTheDesktopStylesOwn_data();
+    void standardIconsAreTheDesktopStylesOwn();
     void menuTitlesHaveTheirOwnLetters();
     void buttonLettersAreUniqueOnEveryScreen_data();
     void buttonLettersAreUniqueOnEveryScreen();
@@ -312,6 +318,34 @@ void DesktopTest::iconIsTheSamePictureAtEverySize()
     // Scalers differ in how they blend the edges; another picture differs everywhere.
     const double perChannel = double(difference) / (side * side * 4);
     QVERIFY2(perChannel < 6, qPrintable(QStringLiteral("differs by %1 a channel").arg(perChannel)));
+}
+
+void DesktopTest::standardIconsAreTheDesktopStylesOwn_data()
+{
+    QTest::addColumn<QStyle::StandardPixmap>("icon");
+    QTest::addColumn<int>("side");
+    QTest::newRow("menus that do not fit") << QStyle::SP_ToolBarHorizontalExtensionButton << 16;
+    QTest::newRow("child window's menu, close") << QStyle::SP_TitleBarCloseButton << 16;
+    QTest::newRow("warning") << QStyle::SP_MessageBoxWarning << 32;
+    QTest::newRow("question") << QStyle::SP_MessageBoxQuestion << 32;
+}
+
+// Read when first drawn, the icons are still the pictures the desktop's style draws.
+void DesktopTest::standardIconsAreTheDesktopStylesOwn()
+{
+    QFETCH(QStyle::StandardPixmap, icon);
+    QFETCH(int, side);
+    const QString name = QApplication::style()->name();
+    const ProgramStyle program(name);
+    const std::unique_ptr<QStyle> desktop(QStyleFactory::create(name));
+    QWidget window;
+    const QIcon drawn = program.standardIcon(icon, nullptr, &window);
+    const QIcon expected = desktop->standardIcon(icon, nullptr, &window);
+    QVERIFY(!drawn.isNull());
+    QCOMPARE(drawn.availableSizes(), expected.availableSizes());
+    const QImage picture = drawn.pixmap(side, side).toImage();
+    QVERIFY(!picture.isNull());
+    QCOMPARE(picture, expected.pixmap(side, side).toImage());
 }
 
 void DesktopTest::menuTitlesHaveTheirOwnLetters()

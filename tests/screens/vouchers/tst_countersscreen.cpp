@@ -1,6 +1,7 @@
 // The Sales screen at one counter while another counter works on the same server: what the clerk
 // sees when the other counter has the voucher open, or changed it since this screen showed it.
 #include "onscreen.h"
+#include "waitwindow.h"
 #include "shell/serverwaits.h"
 #include "shop/vouchers/recall.h"
 #include "shop/vouchers/voucherbook.h"
@@ -53,36 +54,6 @@ public:
 private:
     bool m_stopped = true;
 };
-
-// What the clerk saw of the wait window, and when, from the Add's click.
-struct WaitWindowSeen {
-    QString text;
-    qint64 shownAfterMs = -1;
-};
-
-// Answers the program's wait window as a clerk would once it shows: Escape, or a click on its
-// Cancel button. It shows while the Add waits, so the answer comes from the window's own events.
-void answerWaitWindow(bool byKey, const QElapsedTimer& clock, WaitWindowSeen& seen)
-{
-    auto* look = new QTimer;
-    look->setInterval(20);
-    QObject::connect(look, &QTimer::timeout, look, [look, byKey, &clock, &seen] {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            auto* wait = qobject_cast<QProgressDialog*>(window);
-            if (!wait || !wait->isVisible())
-                continue;
-            // Answered the moment it shows, whether or not it has come to the front yet.
-            seen = {wait->labelText(), clock.elapsed()};
-            if (byKey)
-                QTest::keyClick(wait, Qt::Key_Escape);
-            else
-                QTest::mouseClick(wait->findChild<QPushButton*>(), Qt::LeftButton);
-            look->deleteLater();
-            return;
-        }
-    });
-    look->start();
-}
 
 } // namespace
 
@@ -180,7 +151,7 @@ void CountersScreenTest::cancelledWaitStoresNothingAndKeepsTheLine()
     QElapsedTimer clock;
     clock.start();
     WaitWindowSeen seen;
-    answerWaitWindow(byKey, clock, seen);
+    answerWaitWindow(byKey ? WaitAnswer::Escape : WaitAnswer::CancelClicked, clock, seen);
     s.button(kAdd)->click();
     const qint64 ended = clock.elapsed();
     QCOMPARE(seen.text, shown);

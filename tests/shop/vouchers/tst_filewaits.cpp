@@ -4,9 +4,9 @@
 #include "shop/fixture.h"
 #include "shop/vouchers/voucherbook.h"
 #include "core/errors.h"
+#include "support/savingcounter.h"
 
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QTest>
 #include <memory>
 
@@ -18,19 +18,6 @@ namespace {
 const QString kTold = QStringLiteral("Another counter is saving to the shop's file…");
 const QString kStillSaving =
     QStringLiteral("Another counter is still saving to the shop's file: nothing was stored. Try again in a moment.");
-
-// The other counter's process, begun saving by the time it is returned.
-std::unique_ptr<QProcess> otherCounterSaving(const TestDb& db, int holdMs)
-{
-    auto other = std::make_unique<QProcess>();
-    other->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    other->start(QStringLiteral(ZELVOR_OTHER_COUNTER), {db.path(), QString::number(holdMs)});
-    while (!other->canReadLine()) {
-        if (!other->waitForReadyRead(20000))
-            return nullptr;
-    }
-    return other->readLine().trimmed() == "saving" ? std::move(other) : nullptr;
-}
 
 // What the clerk was told while the store waited, each change once, and when it was first told.
 struct Told {
@@ -45,6 +32,7 @@ class FileWaitsTest : public QObject {
 private Q_SLOTS:
     void addWaitsForAnotherCountersSave_data();
     void addWaitsForAnotherCountersSave();
+    void aReadLeftOpenIsRefusedAtOnce();
 };
 
 void FileWaitsTest::addWaitsForAnotherCountersSave_data()
@@ -89,7 +77,7 @@ void FileWaitsTest::addWaitsForAnotherCountersSave()
                                         QStringLiteral("2"), QStringLiteral("12.5"));
     line.newVoucher = true;
 
-    const std::unique_ptr<QProcess> other = otherCounterSaving(shop.db, holdMs);
+    const std::unique_ptr<QProcess> other = otherCounterSaving(shop.db.path(), holdMs);
     QVERIFY(other);
     clock.start();
     QString refused;
@@ -121,6 +109,32 @@ void FileWaitsTest::addWaitsForAnotherCountersSave()
     QCOMPARE(shop.db.rows(QStringLiteral("select prodname, stk from stock")), stockBefore);
     postLine(store, salesBook(), line);
     QCOMPARE(shop.db.rows(QStringLiteral("select invoice, prodname, qty from sales")), QStringList{"1|SOAP|2"});
+}
+
+// A read this connection left open since before another counter's write keeps the file as it was
+// then: no wait would let this connection write, so the Add is refused at once, not at the bound.
+void FileWaitsTest::aReadLeftOpenIsRefusedAtOnce()
+{
+    VoucherShop shop;
+    const Store& store = shop.db.store();
+    QSqlQuery leftOpen = store.query(QStringLiteral("select prodname from productmaster"));
+    QVERIFY(leftOpen.next());
+    shop.db.connect()->exec(QStringLiteral("insert into companymaster (companyname, cmpid) values ('LATE', 'LT')"));
+    LineFields line = VoucherShop::line(QStringLiteral("1"), QStringLiteral("C"), QStringLiteral("SOAP"),
+                                        QStringLiteral("2"), QStringLiteral("12.5"));
+    line.newVoucher = true;
+    QElapsedTimer clock;
+    clock.start();
+    QString refused;
+    try {
+        postLine(store, salesBook(), line);
+    } catch (const UserError& error) {
+        refused = error.text();
+    }
+    QCOMPARE(refused, QStringLiteral("Database error 5: database is locked"));
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QStringLiteral("refused after %1 ms").arg(clock.elapsed())));
+    leftOpen = QSqlQuery();
+    QCOMPARE(shop.db.count(QStringLiteral("sales")), 0);
 }
 
 QTEST_GUILESS_MAIN(FileWaitsTest)
