@@ -54,7 +54,8 @@ void BatchInsert::flush()
 {
     if (m_rowsWaiting == 0)
         return;
-    m_store.exec(statement(m_rowsWaiting), m_waiting);
+    // Nothing is read back: on a server the rows go with the transaction's next statement.
+    m_store.queue(statement(m_rowsWaiting), m_waiting);
     m_waiting.clear();
     m_rowsWaiting = 0;
 }

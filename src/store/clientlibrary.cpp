@@ -26,9 +26,14 @@ ClientLibrary::ClientLibrary() : m_library(QStringLiteral("pq"), 5)
     resolve(m_getCancel, "PQgetCancel");
     resolve(m_cancel, "PQcancel");
     resolve(m_freeCancel, "PQfreeCancel");
-    resolve(m_calls.prepare, "PQprepare");
-    resolve(m_calls.execPrepared, "PQexecPrepared");
     resolve(m_calls.exec, "PQexec");
+    resolve(m_calls.enterPipelineMode, "PQenterPipelineMode");
+    resolve(m_calls.exitPipelineMode, "PQexitPipelineMode");
+    resolve(m_calls.pipelineSync, "PQpipelineSync");
+    resolve(m_calls.sendPrepare, "PQsendPrepare");
+    resolve(m_calls.sendQueryPrepared, "PQsendQueryPrepared");
+    resolve(m_calls.sendQueryParams, "PQsendQueryParams");
+    resolve(m_calls.cmdStatus, "PQcmdStatus");
     resolve(m_calls.resultStatus, "PQresultStatus");
     resolve(m_calls.resultErrorField, "PQresultErrorField");
     resolve(m_calls.resultErrorMessage, "PQresultErrorMessage");

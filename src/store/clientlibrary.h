@@ -25,11 +25,17 @@ public:
     WaitEnd runTelling(PGconn* connection, const QByteArray& sql, const QByteArray& value,
                        const std::function<bool()>& keepWaiting) const;
 
-    // The calls the store makes itself: statements kept prepared, their results read, rows copied in.
+    // The calls the store makes itself: statements kept prepared and sent several to a round trip,
+    // their results read, rows copied in.
     struct Calls {
-        decltype(&PQprepare) prepare = nullptr;
-        decltype(&PQexecPrepared) execPrepared = nullptr;
         decltype(&PQexec) exec = nullptr;
+        decltype(&PQenterPipelineMode) enterPipelineMode = nullptr;
+        decltype(&PQexitPipelineMode) exitPipelineMode = nullptr;
+        decltype(&PQpipelineSync) pipelineSync = nullptr;
+        decltype(&PQsendPrepare) sendPrepare = nullptr;
+        decltype(&PQsendQueryPrepared) sendQueryPrepared = nullptr;
+        decltype(&PQsendQueryParams) sendQueryParams = nullptr;
+        decltype(&PQcmdStatus) cmdStatus = nullptr;
         decltype(&PQresultStatus) resultStatus = nullptr;
         decltype(&PQresultErrorField) resultErrorField = nullptr;
         decltype(&PQresultErrorMessage) resultErrorMessage = nullptr;

@@ -29,6 +29,8 @@ CopyIn::CopyIn(const Store& to, const QString& table, const QStringList& columns
                       .arg(table, columns.join(QLatin1Char(',')),
                            rows == Rows::Frozen ? QStringLiteral(" WITH (FREEZE)") : QString()))
 {
+    // The transaction's BEGIN, and what else waits, go before the rows.
+    to.sendQueued();
     PGresult* started = m_pq.exec(m_connection, m_statement.toUtf8().constData());
     const bool copying = started && m_pq.resultStatus(started) == PGRES_COPY_IN;
     const QString number = resultNumber(m_pq, started);

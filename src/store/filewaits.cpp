@@ -54,7 +54,9 @@ bool FileWaits::tryBegin()
     m_trying = false;
     if (code == SQLITE_OK)
         return true;
-    if ((code & 0xff) == SQLITE_BUSY)
+    // A read this connection left open from before another counter's write cannot become a write:
+    // no wait ends that, so it is refused at once.
+    if ((code & 0xff) == SQLITE_BUSY && sqlite3_extended_errcode(m_db) != SQLITE_BUSY_SNAPSHOT)
         return false;
     throw DbError(QString::number(code & 0xff), QString::fromUtf8(sqlite3_errmsg(m_db)), QLatin1String(kBegin));
 }

@@ -56,19 +56,22 @@ qint64 nextLedgerRefno(const Store& store, const QString& type)
     return store.scalar(QStringLiteral("select max(refno) as refno from ledger where type=?"), {type}).toLongLong() + 1;
 }
 
-LedgerRowBooked insertLedgerRow(const Store& store, const LedgerRow& row)
+LedgerRowStatement ledgerRowStatement(const LedgerRow& row)
 {
     QVariantList values;
     const QString number = numberOf(row, values);
     values << row.date << row.dateKey << row.account << row.accountName << row.debit << row.credit << row.type
            << row.balance << row.type;
     // The kind's highest number beside the row's own, as another writer may have left a higher one.
-    const QSqlRecord booked = store.firstRow(
-        QStringLiteral("insert into ledger (refno, dat, datkey, ac, accnm, debit, credit, type, balance)"
-                       " values (%1, ?, ?, ?, ?, ?, ?, ?, ?)"
-                       " returning refno, (select max(refno) from ledger where type = ?) as highest")
-            .arg(number),
-        values);
+    return {QStringLiteral("insert into ledger (refno, dat, datkey, ac, accnm, debit, credit, type, balance)"
+                           " values (%1, ?, ?, ?, ?, ?, ?, ?, ?)"
+                           " returning refno, (select max(refno) from ledger where type = ?) as highest")
+                .arg(number),
+            values};
+}
+
+LedgerRowBooked ledgerRowBooked(const QSqlRecord& booked)
+{
     const qint64 refno = booked.value(QStringLiteral("refno")).toLongLong();
     return {refno, std::max(refno, booked.value(QStringLiteral("highest")).toLongLong()) + 1};
 }

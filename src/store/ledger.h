@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QSqlRecord>
 #include <QVariant>
+#include <QVariantList>
 #include <optional>
 
 namespace zelvor {
@@ -47,8 +49,14 @@ struct LedgerRowBooked {
     qint64 nextRefno = 1;
 };
 
-// Stores the row, numbered, in one statement; after lockLedger, in the same transaction, whose
-// unique number refuses a row that another writer stored without the lock.
-LedgerRowBooked insertLedgerRow(const Store& store, const LedgerRow& row);
+// The statement that stores the row, numbered, and what it gives back: after lockLedger, in the
+// same transaction, whose unique number refuses a row that another writer stored without the
+// lock. Queued, or run with others.
+struct LedgerRowStatement {
+    QString sql;
+    QVariantList values;
+};
+LedgerRowStatement ledgerRowStatement(const LedgerRow& row);
+LedgerRowBooked ledgerRowBooked(const QSqlRecord& booked);
 
 } // namespace zelvor

@@ -43,21 +43,24 @@ QString ServerDialect::lockBound(int ms) const
     return QStringLiteral("SET lock_timeout = %1").arg(ms);
 }
 
-void ServerDialect::begin(QSqlDatabase& db) const
+// BEGIN goes with the transaction's first statement, a round trip saved.
+void ServerDialect::begin(QSqlDatabase&) const
 {
-    if (!db.transaction())
-        throw DbError(db.lastError(), QStringLiteral("BEGIN"));
+    m_statements.queueBegin();
 }
 
+// The changes still waiting go with the COMMIT; the first one refused is the one named.
 void ServerDialect::commit(QSqlDatabase& db) const
 {
-    if (!db.commit())
-        throw DbError(db.lastError(), QStringLiteral("COMMIT"));
+    const QSqlQuery done = m_statements.commit(db);
+    if (done.lastError().isValid())
+        throw DbError(done.lastError(), done.lastQuery());
 }
 
+// What never reached the server needs no undoing there.
 void ServerDialect::rollback(QSqlDatabase& db) const
 {
-    if (!db.rollback())
+    if (m_statements.dropQueued() && !db.rollback())
         throw DbError(db.lastError(), QStringLiteral("ROLLBACK"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "store/clientlibrary.h"
 #include "store/dialect.h"
+#include "store/serverstatements.h"
 
 namespace zelvor {
 
@@ -70,9 +71,12 @@ public:
 
     // The client library the store's own calls to the server go through.
     const ClientLibrary& client() const { return m_client; }
+    // What the connection keeps prepared, and what waits to be sent with the next statement.
+    ServerStatements& statements() const { return m_statements; }
 
 private:
     ClientLibrary m_client;
+    mutable ServerStatements m_statements{m_client};
 };
 
 } // namespace zelvor

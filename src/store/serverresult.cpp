@@ -123,6 +123,13 @@ ServerResult::ServerResult(const ClientLibrary::Calls& pq, const QSqlDriver* dri
         setActive(false);
         return;
     }
+    // The server answers the COMMIT of a transaction that had failed with a rollback: nothing was kept.
+    if (status == PGRES_COMMAND_OK && sql == QLatin1String("COMMIT") && qstrcmp(m_pq.cmdStatus(result), "ROLLBACK") == 0) {
+        setLastError(QSqlError(QStringLiteral("QPSQL: Could not commit transaction"),
+                               QStringLiteral("the server rolled the transaction back"), QSqlError::TransactionError));
+        setActive(false);
+        return;
+    }
     setActive(true);
     setSelect(status == PGRES_TUPLES_OK);
     if (!isSelect())

@@ -4,6 +4,7 @@
 #include "store/servertext.h"
 
 #include <QSqlDriver>
+#include <QSqlError>
 #include <vector>
 
 namespace zelvor {
@@ -48,12 +49,9 @@ QByteArray numberedMarks(const QString& sql)
 
 // Whether a kept statement no longer fits the schema: its result's columns changed, or the
 // server no longer has it.
-bool preparedAnew(const ClientLibrary::Calls& pq, PGresult* result)
+bool isPreparedAnew(const QString& code)
 {
-    if (!result || pq.resultStatus(result) != PGRES_FATAL_ERROR)
-        return false;
-    const char* code = pq.resultErrorField(result, PG_DIAG_SQLSTATE);
-    return code && (qstrcmp(code, "0A000") == 0 || qstrcmp(code, "26000") == 0);
+    return code == QLatin1String("0A000") || code == QLatin1String("26000");
 }
 
 } // namespace
@@ -85,40 +83,221 @@ bool ServerStatements::mayChangeSchema(const QString& sql)
     return !kept.contains(firstWord(sql));
 }
 
+void ServerStatements::queueBegin()
+{
+    m_queued.push_back({QStringLiteral("BEGIN"), {}, {}, false});
+    m_beginWaiting = true;
+}
+
+void ServerStatements::queue(const QString& sql, const QVariantList& values)
+{
+    m_queued.push_back(statement(sql, values));
+}
+
+ServerStatements::Statement ServerStatements::statement(const QString& sql, const QVariantList& values)
+{
+    Statement made{sql, {}, {}, true};
+    made.texts.reserve(std::size_t(values.size()));
+    made.nulls.reserve(std::size_t(values.size()));
+    for (const QVariant& value : values) {
+        made.texts.push_back(value.isNull() ? QByteArray() : serverText(value));
+        made.nulls.push_back(value.isNull());
+    }
+    return made;
+}
+
 QSqlQuery ServerStatements::run(const QSqlDatabase& db, const QString& sql, const QVariantList& values,
                                 bool inTransaction)
 {
+    return std::move(runAll(db, {{sql, values}}, inTransaction).front());
+}
+
+std::vector<QSqlQuery> ServerStatements::runAll(const QSqlDatabase& db, const QVector<Together>& statements,
+                                                bool inTransaction)
+{
+    for (bool again = true;; again = false) {
+        const bool alone = m_queued.empty();
+        std::vector<Statement> last;
+        for (const Together& together : statements)
+            last.push_back(statement(together.sql, together.values));
+        std::vector<QSqlQuery> answers = sendAll(db, std::move(last));
+        if (again && alone && !inTransaction && answers.front().lastError().isValid()
+            && isPreparedAnew(answers.front().lastError().nativeErrorCode()))
+            continue;
+        return answers;
+    }
+}
+
+QSqlQuery ServerStatements::sendQueued(const QSqlDatabase& db)
+{
+    std::vector<QSqlQuery> answers = sendAll(db, {});
+    if (answers.size() == 1 && answers.front().lastError().isValid())
+        return std::move(answers.front());
+    return QSqlQuery(db);
+}
+
+QSqlQuery ServerStatements::commit(const QSqlDatabase& db)
+{
+    // A transaction that sent nothing has nothing to commit.
+    if (m_beginWaiting && m_queued.size() == 1) {
+        dropQueued();
+        return QSqlQuery(db);
+    }
+    return std::move(sendAll(db, {{QStringLiteral("COMMIT"), {}, {}, false}}).front());
+}
+
+bool ServerStatements::dropQueued()
+{
+    const bool reached = !m_beginWaiting;
+    m_queued.clear();
+    m_beginWaiting = false;
+    return reached;
+}
+
+std::vector<ServerStatements::Statement> ServerStatements::takeQueued()
+{
+    std::vector<Statement> waiting = std::move(m_queued);
+    m_queued.clear();
+    m_beginWaiting = false;
+    return waiting;
+}
+
+void ServerStatements::putBack(std::vector<Statement> waiting)
+{
+    m_beginWaiting = !waiting.empty() && !waiting.front().kept && waiting.front().sql == QLatin1String("BEGIN");
+    m_queued = std::move(waiting);
+}
+
+std::vector<QSqlQuery> ServerStatements::sendAll(const QSqlDatabase& db, std::vector<Statement> last)
+{
     PGconn* connection = connectionOf(db);
     letGoOfStale(connection);
-    std::vector<QByteArray> texts;
-    std::vector<const char*> pointers;
-    texts.reserve(std::size_t(values.size()));
-    for (const QVariant& value : values) {
-        texts.push_back(value.isNull() ? QByteArray() : serverText(value));
-        pointers.push_back(value.isNull() ? nullptr : texts.back().constData());
+    const bool beginning = m_beginWaiting;
+    const std::size_t lastCount = last.size();
+    std::vector<Statement> statements = takeQueued();
+    for (Statement& statement : last)
+        statements.push_back(std::move(statement));
+    const std::size_t firstLast = statements.size() - lastCount;
+    if (statements.empty())
+        return {};
+    // What the server answers, in the order sent: a new statement's preparation before its run.
+    struct Answer {
+        std::size_t statement;
+        bool preparation;
+    };
+    std::vector<Answer> answers;
+    bool sending = connection && m_pq.enterPipelineMode(connection);
+    const bool piped = sending;
+    for (std::size_t i = 0; sending && i < statements.size(); ++i) {
+        const QByteArray name = send(connection, statements[i], sending);
+        if (!name.isEmpty())
+            answers.push_back({i, true});
+        if (sending)
+            answers.push_back({i, false});
     }
-    for (bool again = true;; again = false) {
-        PGresult* refused = nullptr;
-        const QByteArray name = prepared(connection, sql, refused);
-        if (name.isEmpty())
-            return QSqlQuery(new ServerResult(m_pq, db.driver(), sql, refused, connection));
-        PGresult* result = m_pq.execPrepared(connection, name.constData(), int(pointers.size()), pointers.data(),
-                                           nullptr, nullptr, 0);
-        if (again && preparedAnew(m_pq, result)) {
+    const bool synced = piped && m_pq.pipelineSync(connection);
+    std::vector<PGresult*> rows;
+    std::size_t answered = 0;
+    PGresult* refused = nullptr;
+    std::size_t refusedAt = 0;
+    PGresult* more = nullptr;
+    for (const Answer& expected : answers) {
+        PGresult* result = synced ? m_pq.getResult(connection) : nullptr;
+        if (!result)
+            break;
+        const bool lost = m_client.connectionBad(connection);
+        // Each statement's answer ends with a null.
+        while (!lost && (more = m_pq.getResult(connection)))
+            m_pq.clear(more);
+        const Statement& statement = statements[expected.statement];
+        const ExecStatusType status = m_pq.resultStatus(result);
+        const bool done = status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
+        // A preparation refused or not run at all (after a refusal) left no statement by that name.
+        if (expected.preparation && !done)
+            m_names.remove(statement.sql);
+        if (status == PGRES_FATAL_ERROR && !refused) {
+            refused = result;
+            refusedAt = expected.statement;
+            const char* code = m_pq.resultErrorField(result, PG_DIAG_SQLSTATE);
             // Left on the server: its transaction may refuse every statement until it ends.
-            m_names.remove(sql);
-            if (!inTransaction) {
+            if (code && isPreparedAnew(QString::fromLatin1(code)))
+                m_names.remove(statement.sql);
+        } else if (done && !refused && !expected.preparation) {
+            answered = expected.statement + 1;
+            if (expected.statement >= firstLast)
+                rows.push_back(result);
+            else
                 m_pq.clear(result);
-                continue;
-            }
+        } else {
+            m_pq.clear(result);
         }
-        return QSqlQuery(new ServerResult(m_pq, db.driver(), sql, result, connection));
+        if (lost)
+            break;
     }
+    if (synced && !m_client.connectionBad(connection)) {
+        // The answer to the sync closes the round trip.
+        if (PGresult* sync = m_pq.getResult(connection))
+            m_pq.clear(sync);
+    }
+    if (piped && !m_pq.exitPipelineMode(connection)) {
+        while (PGresult* left = m_pq.getResult(connection))
+            m_pq.clear(left);
+        m_pq.exitPipelineMode(connection);
+    }
+    if (refused || answered < statements.size()) {
+        for (PGresult* result : rows)
+            m_pq.clear(result);
+        // A transaction that had not reached the server before this round trip lost nothing with
+        // the connection, unless it was committing: it waits whole to be sent on a new one.
+        const bool committing = lastCount > 0 && !statements.back().kept;
+        if (beginning && !committing && m_client.connectionBad(connection)) {
+            const QString unanswered = statements[answered].sql;
+            statements.resize(firstLast);
+            if (refused)
+                m_pq.clear(refused);
+            putBack(std::move(statements));
+            return {QSqlQuery(new ServerResult(m_pq, db.driver(), unanswered, nullptr, connection))};
+        }
+        // The first statement refused, or (the connection gone) the first one unanswered, says so.
+        const std::size_t failed = refused ? refusedAt : answered;
+        return {QSqlQuery(new ServerResult(m_pq, db.driver(), statements[failed].sql, refused, connection))};
+    }
+    std::vector<QSqlQuery> read;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        read.push_back(QSqlQuery(new ServerResult(m_pq, db.driver(), statements[firstLast + i].sql, rows[i], connection)));
+    return read;
+}
+
+QByteArray ServerStatements::send(PGconn* connection, const Statement& statement, bool& sent)
+{
+    std::vector<const char*> values;
+    values.reserve(statement.texts.size());
+    for (std::size_t v = 0; v < statement.texts.size(); ++v)
+        values.push_back(statement.nulls[v] ? nullptr : statement.texts[v].constData());
+    if (!statement.kept) {
+        sent = m_pq.sendQueryParams(connection, statement.sql.toUtf8().constData(), 0, nullptr, nullptr, nullptr,
+                                    nullptr, 0);
+        return {};
+    }
+    QByteArray name = m_names.value(statement.sql);
+    QByteArray preparation;
+    if (name.isEmpty()) {
+        name = "zelvor_" + QByteArray::number(++m_made);
+        sent = m_pq.sendPrepare(connection, name.constData(), numberedMarks(statement.sql).constData(), 0, nullptr);
+        if (!sent)
+            return {};
+        m_names.insert(statement.sql, name);
+        preparation = name;
+    }
+    sent = m_pq.sendQueryPrepared(connection, name.constData(), int(values.size()), values.data(), nullptr, nullptr, 0);
+    return preparation;
 }
 
 void ServerStatements::forget()
 {
     m_names.clear();
+    m_queued.clear();
+    m_beginWaiting = false;
     m_connection = nullptr;
     m_stale = false;
 }
@@ -126,8 +305,10 @@ void ServerStatements::forget()
 PGconn* ServerStatements::connectionOf(const QSqlDatabase& db)
 {
     PGconn* connection = connectionHandle(db);
+    // Names are the connection's own; what waits to be sent is the open transaction's.
     if (connection != m_connection) {
-        forget();
+        m_names.clear();
+        m_stale = false;
         m_connection = connection;
     }
     return connection;
@@ -148,22 +329,6 @@ void ServerStatements::letGoOfStale(PGconn* connection)
     m_names.clear();
     // Refused in a transaction that failed: the names are then left to the connection's end.
     m_pq.clear(m_pq.exec(connection, letGo.constData()));
-}
-
-QByteArray ServerStatements::prepared(PGconn* connection, const QString& sql, PGresult*& refused)
-{
-    const auto found = m_names.constFind(sql);
-    if (found != m_names.constEnd())
-        return *found;
-    const QByteArray name = "zelvor_" + QByteArray::number(++m_made);
-    PGresult* made = m_pq.prepare(connection, name.constData(), numberedMarks(sql).constData(), 0, nullptr);
-    if (!made || m_pq.resultStatus(made) != PGRES_COMMAND_OK) {
-        refused = made;
-        return {};
-    }
-    m_pq.clear(made);
-    m_names.insert(sql, name);
-    return name;
 }
 
 } // namespace zelvor

@@ -68,7 +68,7 @@ Store::Store(const QString& path, Access access)
 
 Store::Store(const ServerAddress& server)
     : m_dialect(std::make_unique<ServerDialect>()), m_connectionName(newConnectionName()), m_path(server.described()), m_server(server),
-      m_statements(std::make_unique<ServerStatements>(serverClient()))
+      m_statements(&static_cast<const ServerDialect&>(*m_dialect).statements())
 {
     const QString where = QStringLiteral("The database server %1 cannot be reached").arg(m_path);
     if (!QSqlDatabase::isDriverAvailable(m_dialect->driverName()))

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <type_traits>
+#include <vector>
 
 namespace zelvor {
 
@@ -137,8 +138,26 @@ public:
 
     // Runs an insert, update, delete or other statement that returns no rows.
     void exec(const QString& sql, const QVariantList& values = {}) const;
+    // A change inside the open transaction whose outcome the action does not read: on a server it
+    // is sent with the next statement, or with the commit, instead of waiting for its own answer.
+    // Its refusal fails that statement or the commit (naming this one), and the action with it:
+    // nothing of the transaction is kept. Outside a transaction, and on the file, it runs at once.
+    void queue(const QString& sql, const QVariantList& values) const;
+    // Sends what is queued: before the connection is used other than through the store's statements.
+    void sendQueued() const;
     // Runs a query; walk it with next() and read columns by name with value("name").
     QSqlQuery query(const QString& sql, const QVariantList& values = {}) const;
+    // Statements that return rows (reads, or changes with `returning`), run in turn as query runs
+    // each: on a server in one round trip, after what is queued. Each one's rows; a refusal throws
+    // as query's does, naming the statement refused, and none after it has run.
+    struct Statement {
+        QString sql;
+        QVariantList values;
+    };
+    std::vector<QSqlQuery> queries(const QVector<Statement>& statements) const;
+    // lockInOrder, then queries(reads) with the locks held: when no other counter holds any of
+    // them, the reads go with the locks' own statement.
+    std::vector<QSqlQuery> lockInOrderAndRead(const QVector<LockName>& names, const QVector<Statement>& reads) const;
     // First column of the first row, or a null value when there is no row.
     QVariant scalar(const QString& sql, const QVariantList& values = {}) const;
     // The first row, its columns read by name; an empty record when there is no row. Kept
@@ -173,6 +192,13 @@ private:
     void ensureConnected(bool reading) const;
     bool tell(const QString& text) const;
     QSqlQuery run(const QString& sql, const QVariantList& values) const;
+    // On a server: statements that serve takes, run together after what is queued.
+    std::vector<QSqlQuery> runTogether(const QVector<Statement>& statements) const;
+    // The names not held yet, each once, in the order given.
+    QVector<LockName> locksToTake(const QVector<LockName>& names) const;
+    // Notes the first taken of names as held; the first of the rest, held by another counter, is
+    // waited for and the others taken as lockInOrder takes them.
+    void takeTheRest(const QVector<LockName>& names, qsizetype taken) const;
     // Waits for a lock held by another counter (lock's wait, told and bounded).
     void waitForLock(const QString& name, const QString& what, std::optional<int> boundMs) const;
     // Waits for another counter, telling the clerk after untoldMs; a Cancel or the lock bound ends it.
@@ -190,7 +216,11 @@ private:
     friend class RepeatedStatement;
     // The statement's refusal as the clerk is told it: a lost connection, a wait past its bound.
     [[noreturn]] void refuse(const QSqlQuery& q, const QString& sql) const;
+    [[noreturn]] void refuse(const DbError& error) const;
     WaitTooLong waitedTooLong() const;
+    // After a refusal on a server: whether the connection was found lost before the open
+    // transaction reached the server, and was made again for it to be sent once more.
+    bool begunAgain() const;
 
     // On the file: how its connection waits for another counter's write (before the dialect, which uses it).
     std::unique_ptr<FileWaits> m_fileWaits;
@@ -218,8 +248,8 @@ private:
     mutable QHash<QString, int> m_locksHeld;
     // On the file: every statement run, compiled once.
     std::unique_ptr<KeptStatements> m_kept;
-    // On a server: what this connection has prepared.
-    std::unique_ptr<ServerStatements> m_statements;
+    // On a server: what this connection has prepared, and what waits to be sent (the dialect's).
+    ServerStatements* m_statements = nullptr;
 };
 
 class FileStatement;
@@ -239,6 +269,7 @@ public:
     QVector<QVariantList> rows(const QVariantList& values);
 
 private:
+    const Store& m_store;
     std::shared_ptr<FileStatement> m_file;
     QSqlQuery m_query;
     QString m_sql;

@@ -162,12 +162,10 @@ void Store::lock(const QString& name, const QString& what, std::optional<int> bo
     noteLockHeld(key);
 }
 
-void Store::lockInOrder(const QVector<LockName>& names) const
+QVector<Store::LockName> Store::locksToTake(const QVector<LockName>& names) const
 {
-    if (m_dialect->lockAttempt().isEmpty())
-        return;
     QVector<LockName> wanted;
-    QVariantList keys;
+    QStringList keys;
     for (const LockName& lock : names) {
         const QString key = lock.name.toLower();
         if (!holdsLock(key) && !keys.contains(key)) {
@@ -175,21 +173,61 @@ void Store::lockInOrder(const QVector<LockName>& names) const
             keys << key;
         }
     }
-    qsizetype next = 0;
-    while (keys.size() - next > 1) {
-        const QVariantList rest = keys.mid(next);
-        const qsizetype taken = scalar(m_dialect->lockAttempts(int(rest.size())), rest).toLongLong();
-        for (qsizetype i = 0; i < taken; ++i)
-            noteLockHeld(rest.at(i).toString());
-        next += taken;
-        if (next == keys.size())
-            return;
-        // Another counter holds this one: it is waited for before any after it is taken.
-        lock(wanted.at(next).name, wanted.at(next).what);
-        ++next;
+    return wanted;
+}
+
+namespace {
+
+QVariantList keysOf(const QVector<Store::LockName>& names)
+{
+    QVariantList keys;
+    for (const Store::LockName& lock : names)
+        keys << lock.name.toLower();
+    return keys;
+}
+
+} // namespace
+
+void Store::lockInOrder(const QVector<LockName>& names) const
+{
+    if (m_dialect->lockAttempt().isEmpty())
+        return;
+    const QVector<LockName> wanted = locksToTake(names);
+    if (wanted.size() == 1)
+        return lock(wanted.first().name, wanted.first().what);
+    if (wanted.isEmpty())
+        return;
+    const QVariantList keys = keysOf(wanted);
+    takeTheRest(wanted, scalar(m_dialect->lockAttempts(int(keys.size())), keys).toLongLong());
+}
+
+void Store::takeTheRest(const QVector<LockName>& names, qsizetype taken) const
+{
+    for (qsizetype i = 0; i < taken; ++i)
+        noteLockHeld(names.at(i).name.toLower());
+    if (taken == names.size())
+        return;
+    // Another counter holds this one: it is waited for before any after it is taken.
+    lock(names.at(taken).name, names.at(taken).what);
+    lockInOrder(names.mid(taken + 1));
+}
+
+std::vector<QSqlQuery> Store::lockInOrderAndRead(const QVector<LockName>& names, const QVector<Statement>& reads) const
+{
+    const QVector<LockName> wanted = m_dialect->lockAttempt().isEmpty() ? QVector<LockName>() : locksToTake(names);
+    if (wanted.isEmpty())
+        return queries(reads);
+    const QVariantList keys = keysOf(wanted);
+    std::vector<QSqlQuery> answers = queries(QVector<Statement>{{m_dialect->lockAttempts(int(keys.size())), keys}} + reads);
+    const qsizetype taken = answers.front().next() ? answers.front().value(0).toLongLong() : 0;
+    if (taken == wanted.size()) {
+        takeTheRest(wanted, taken);
+        answers.erase(answers.begin());
+        return answers;
     }
-    if (next < keys.size())
-        lock(wanted.at(next).name, wanted.at(next).what);
+    // Read before another counter let go: read again once everything is held.
+    takeTheRest(wanted, taken);
+    return queries(reads);
 }
 
 void Store::noteLockHeld(const QString& key) const
@@ -252,6 +290,8 @@ void Store::waitTelling(const QString& what, const QString& waitingFor, qint64 u
     const QString toldText = QStringLiteral("Another counter is saving %1…").arg(saving);
     const UserError stillSaving(
         QStringLiteral("Another counter is still saving %1: nothing was stored. Try again in a moment.").arg(saving));
+    // The wait runs on the connection itself, after what this transaction queued.
+    sendQueued();
     QElapsedTimer waited;
     waited.start();
     bool told = false;

@@ -9,6 +9,7 @@
 
 #include <QSqlError>
 #include <QSqlRecord>
+#include <algorithm>
 
 namespace zelvor {
 
@@ -94,16 +95,9 @@ QSqlQuery Store::run(const QString& sql, const QVariantList& values) const
 {
     if (m_kept)
         return runKept(sql, values);
-    if (m_statements && ServerStatements::serves(sql, values)) {
-        QVariantList bound;
-        bound.reserve(values.size());
-        for (const QVariant& value : values)
-            bound << boundValue(value);
-        QSqlQuery q = m_statements->run(database(), sql, bound, transactionOpen());
-        if (q.lastError().isValid())
-            refuse(q, sql);
-        return q;
-    }
+    if (m_statements && ServerStatements::serves(sql, values))
+        return std::move(runTogether({{sql, values}}).front());
+    sendQueued();
     QSqlQuery q(database());
     q.setForwardOnly(m_dialect->readsRowsAsTheyCome());
     // A statement without values runs as it is: the server cannot prepare one that changes the schema.
@@ -123,9 +117,62 @@ QSqlQuery Store::run(const QString& sql, const QVariantList& values) const
     return q;
 }
 
+std::vector<QSqlQuery> Store::runTogether(const QVector<Statement>& statements) const
+{
+    QVector<ServerStatements::Together> bound;
+    for (const Statement& statement : statements) {
+        QVariantList values;
+        values.reserve(statement.values.size());
+        for (const QVariant& value : statement.values)
+            values << boundValue(value);
+        bound.push_back({statement.sql, values});
+    }
+    std::vector<QSqlQuery> answers = m_statements->runAll(database(), bound, transactionOpen());
+    if (answers.front().lastError().isValid() && begunAgain())
+        answers = m_statements->runAll(database(), bound, true);
+    // The refused statement may be one that was queued before these.
+    if (answers.front().lastError().isValid())
+        refuse(answers.front(), answers.front().lastQuery());
+    return answers;
+}
+
+std::vector<QSqlQuery> Store::queries(const QVector<Statement>& statements) const
+{
+    const bool together = m_statements && std::all_of(statements.begin(), statements.end(), [](const Statement& s) {
+        return ServerStatements::serves(s.sql, s.values);
+    });
+    if (!together || statements.isEmpty()) {
+        std::vector<QSqlQuery> each;
+        for (const Statement& statement : statements)
+            each.push_back(query(statement.sql, statement.values));
+        return each;
+    }
+    bool reading = true;
+    for (const Statement& statement : statements) {
+        if (m_observer)
+            m_observer(statement.sql, statement.values);
+        reading = reading && isRead(statement.sql);
+    }
+    ensureConnected(reading);
+    try {
+        return runTogether(statements);
+    } catch (const ConnectionLost&) {
+        if (transactionOpen())
+            throw;
+        if (!reading)
+            reportLostAction(*this, true);
+    }
+    reconnect();
+    return runTogether(statements);
+}
+
 void Store::refuse(const QSqlQuery& q, const QString& sql) const
 {
-    const DbError error(q.lastError(), sql);
+    refuse(DbError(q.lastError(), sql));
+}
+
+void Store::refuse(const DbError& error) const
+{
     if (connectionLost()) {
         m_lost = true;
         throw ConnectionLost(error, false);
@@ -147,6 +194,54 @@ void Store::exec(const QString& sql, const QVariantList& values) const
     query(sql, values);
 }
 
+namespace {
+
+// More than this many waiting are sent anyway: the server's answers to them must not fill the
+// connection while the program is still sending.
+constexpr qsizetype kMostQueued = 64;
+
+} // namespace
+
+void Store::queue(const QString& sql, const QVariantList& values) const
+{
+    if (!m_statements || !transactionOpen() || !ServerStatements::serves(sql, values))
+        return exec(sql, values);
+    if (m_observer)
+        m_observer(sql, values);
+    ensureConnected(false);
+    QVariantList bound;
+    bound.reserve(values.size());
+    for (const QVariant& value : values)
+        bound << boundValue(value);
+    m_statements->queue(sql, bound);
+    if (m_statements->queued() >= kMostQueued)
+        sendQueued();
+}
+
+void Store::sendQueued() const
+{
+    if (!m_statements)
+        return;
+    QSqlQuery sent = m_statements->sendQueued(database());
+    if (sent.lastError().isValid() && begunAgain())
+        sent = m_statements->sendQueued(database());
+    if (sent.lastError().isValid())
+        refuse(sent, sent.lastQuery());
+}
+
+bool Store::begunAgain() const
+{
+    if (!transactionOpen() || !m_statements->beginWaiting() || !connectionLost())
+        return false;
+    // A connection found lost at a transaction's start has done nothing of it: it is made again,
+    // and what waited is sent on the new one.
+    std::vector<ServerStatements::Statement> waiting = m_statements->takeQueued();
+    m_lost = true;
+    reconnect();
+    m_statements->putBack(std::move(waiting));
+    return true;
+}
+
 QSqlQuery Store::runKept(const QString& sql, const QVariantList& values) const
 {
     std::shared_ptr<FileStatement> statement = m_kept->statement(database(), sql);
@@ -165,11 +260,15 @@ QSqlQuery Store::runKept(const QString& sql, const QVariantList& values) const
     }
 }
 
-RepeatedStatement::RepeatedStatement(const Store& store, const QString& sql) : m_query(store.database()), m_sql(sql)
+RepeatedStatement::RepeatedStatement(const Store& store, const QString& sql)
+    : m_store(store), m_query(store.database()), m_sql(sql)
 {
-    if (store.m_kept)
+    if (store.m_kept) {
         m_file = store.m_kept->statement(store.database(), sql);
-    else if (!m_query.prepare(sql))
+        return;
+    }
+    store.sendQueued();
+    if (!m_query.prepare(sql))
         throw DbError(m_query.lastError(), sql);
 }
 
@@ -184,6 +283,7 @@ QVector<QVariantList> RepeatedStatement::rows(const QVariantList& values)
 {
     if (m_file)
         return m_file->run(values);
+    m_store.sendQueued();
     for (int i = 0; i < values.size(); ++i)
         m_query.bindValue(i, boundValue(values.at(i)));
     if (!m_query.exec())

@@ -36,17 +36,9 @@ Transaction::Transaction(const Store& store) : m_store(store), m_depth(store.m_t
         m_store.m_journalEnd.reset();
         m_store.ensureConnected(false);
         QSqlDatabase db = m_store.database();
-        try {
-            m_store.dialect().begin(db);
-        } catch (const DbError&) {
-            // A connection found lost at the start has done nothing of this transaction yet.
-            if (!m_store.connectionLost())
-                throw;
-            m_store.m_lost = true;
-            m_store.reconnect();
-            db = m_store.database();
-            m_store.dialect().begin(db);
-        }
+        // On a server BEGIN goes with the first statement: a connection found lost there has done
+        // nothing of this transaction, and inTransaction runs it again on a new one.
+        m_store.dialect().begin(db);
     } else {
         m_store.exec(QStringLiteral("SAVEPOINT inner%1").arg(m_depth));
     }
@@ -82,8 +74,9 @@ void Transaction::commit()
         try {
             m_store.dialect().commit(db);
         } catch (const DbError& error) {
+            // A change queued for the commit may have waited past its bound: told as such.
             if (!m_store.connectionLost())
-                throw;
+                m_store.refuse(error);
             m_store.m_lost = true;
             m_open = false;
             m_store.locksEnded(m_depth, false);

@@ -46,6 +46,11 @@ private Q_SLOTS:
     void keptStatementsAnswerAfterARestart();
     void keptStatementsFollowASchemaChange_data();
     void keptStatementsFollowASchemaChange();
+    void aRefusedQueuedChangeFailsTheWholeAction_data();
+    void aRefusedQueuedChangeFailsTheWholeAction();
+    void aCommitOfAFailedTransactionIsRefused();
+    void aTransactionBegunOnALostConnectionGoesToANewOne_data();
+    void aTransactionBegunOnALostConnectionGoesToANewOne();
 };
 
 void ServerStatementsTest::valuesArriveAsBound_data()
@@ -209,6 +214,120 @@ void ServerStatementsTest::keptStatementsFollowASchemaChange()
     QCOMPARE(seen, 201);
     // It is kept again as the schema now has it.
     QCOMPARE(columns(), 201);
+}
+
+namespace {
+
+const QString kFirst = QStringLiteral("insert into once (id) values (?)");
+const QString kRefused = QStringLiteral("insert into once (id, note) values (?, ?)");
+const QString kNeverRun = QStringLiteral("insert into once (note, id) values (?, ?)");
+
+void makeOnce(const Store& store)
+{
+    store.exec(QStringLiteral("create table once (id bigint primary key check (id > 0), note text)"));
+}
+
+// Cuts the store's connection as a server restart would, and waits until the server has let it go.
+void cutConnection(const TestDb& db, const Store& store)
+{
+    const qint64 pid = store.scalar(QStringLiteral("select pg_backend_pid()")).toLongLong();
+    db.exec(QStringLiteral("select pg_terminate_backend(?::int)"), {pid});
+    QTRY_COMPARE(db.store().scalar(QStringLiteral("select count(*) from pg_stat_activity where pid = ?"), {pid}).toInt(), 0);
+}
+
+} // namespace
+
+void ServerStatementsTest::aRefusedQueuedChangeFailsTheWholeAction_data()
+{
+    QTest::addColumn<QString>("sentWith");
+    QTest::newRow("the next read") << "read";
+    QTest::newRow("the commit") << "commit";
+    QTest::newRow("a statement without values") << "plain";
+    QTest::newRow("a repeated statement") << "repeated";
+}
+
+// Three changes queued, the second refused: the action fails naming it, nothing of it is kept,
+// and the statements queued with it work in the next action (the one after the refusal was never
+// prepared on the server).
+void ServerStatementsTest::aRefusedQueuedChangeFailsTheWholeAction()
+{
+    QFETCH(QString, sentWith);
+    TestDb db;
+    const Store& store = db.store();
+    makeOnce(store);
+    try {
+        inTransaction(store, [&] {
+            store.queue(kFirst, {1});
+            store.queue(kRefused, {-1, QStringLiteral("refused")});
+            store.queue(kNeverRun, {QStringLiteral("after"), 3});
+            if (sentWith == QLatin1String("read"))
+                store.scalar(QStringLiteral("select count(*) from once"));
+            else if (sentWith == QLatin1String("plain"))
+                store.exec(QStringLiteral("set local work_mem = '8MB'"));
+            else if (sentWith == QLatin1String("repeated"))
+                RepeatedStatement(store, QStringLiteral("select count(*) from once where id > ?")).rows({0});
+        });
+        QFAIL("an action with a refused change was kept");
+    } catch (const DbError& error) {
+        QCOMPARE(error.number(), QStringLiteral("23514"));
+        QCOMPARE(error.statement(), kRefused);
+    }
+    QCOMPARE(db.count(QStringLiteral("once")), 0);
+    // Not run again on a refusal, as an action would be: each statement must work the first time.
+    Transaction next(store);
+    store.queue(kNeverRun, {QStringLiteral("after"), 3});
+    store.queue(kFirst, {1});
+    next.commit();
+    QCOMPARE(db.rows(QStringLiteral("select id, note from once order by id")), (QStringList{"1|NULL", "3|after"}));
+}
+
+// A refusal the action let pass leaves the server's transaction failed: its commit keeps nothing
+// and must not say it did.
+void ServerStatementsTest::aCommitOfAFailedTransactionIsRefused()
+{
+    TestDb db;
+    const Store& store = db.store();
+    makeOnce(store);
+    Transaction transaction(store);
+    try {
+        store.exec(kRefused, {-1, QStringLiteral("refused")});
+    } catch (const DbError&) {
+    }
+    QVERIFY_THROWS_EXCEPTION(DbError, transaction.commit());
+    QCOMPARE(db.count(QStringLiteral("once")), 0);
+}
+
+void ServerStatementsTest::aTransactionBegunOnALostConnectionGoesToANewOne_data()
+{
+    QTest::addColumn<bool>("asAnAction");
+    QTest::newRow("an action") << true;
+    QTest::newRow("a transaction of its own") << false;
+}
+
+// The connection died before the transaction sent anything (the server was restarted while the
+// counter stood idle): its statements go on a new connection, once, without the action being run
+// again.
+void ServerStatementsTest::aTransactionBegunOnALostConnectionGoesToANewOne()
+{
+    QFETCH(bool, asAnAction);
+    TestDb db;
+    const auto counter = db.connect();
+    makeOnce(*counter);
+    cutConnection(db, *counter);
+    const auto work = [&] {
+        counter->queue(kFirst, {1});
+        return counter->scalar(QStringLiteral("select count(*) from once")).toInt();
+    };
+    if (asAnAction) {
+        QCOMPARE(inTransaction(*counter, work), 1);
+    } else {
+        Transaction transaction(*counter);
+        QCOMPARE(work(), 1);
+        transaction.commit();
+    }
+    QCOMPARE(counter->reconnections(), 1);
+    QCOMPARE(counter->actionsRunAgain(), 0);
+    QCOMPARE(db.rows(QStringLiteral("select id from once")), QStringList{"1"});
 }
 
 QTEST_GUILESS_MAIN(ServerStatementsTest)

@@ -9,15 +9,17 @@ namespace zelvor {
 void bookPayment(const Store& store, const Payment& payment, const QString& field)
 {
     const double balance = balanceWithRow(store, Decimal(), payment.debit, field);
-    insertLedgerRow(store, {.type = QStringLiteral("payment"),
-                            .wanted = std::nullopt,
-                            .date = payment.date,
-                            .dateKey = payment.dateKey,
-                            .account = payment.party,
-                            .accountName = QVariant(),
-                            .debit = storedValue(payment.debit, field),
-                            .credit = QVariant(),
-                            .balance = balance});
+    // Its number is not read back: the row goes with the action's next statement.
+    const LedgerRowStatement insert = ledgerRowStatement({.type = QStringLiteral("payment"),
+                                                          .wanted = std::nullopt,
+                                                          .date = payment.date,
+                                                          .dateKey = payment.dateKey,
+                                                          .account = payment.party,
+                                                          .accountName = QVariant(),
+                                                          .debit = storedValue(payment.debit, field),
+                                                          .credit = QVariant(),
+                                                          .balance = balance});
+    store.queue(insert.sql, insert.values);
 }
 
 } // namespace zelvor

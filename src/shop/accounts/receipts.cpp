@@ -38,9 +38,10 @@ ReceiptSource ledgerReceiptsOf(const Store& store, const QString& account)
             {account}};
 }
 
-ReceiptList readReceiptList(const Store& store, const ReceiptSource& source)
+namespace {
+
+ReceiptList receiptListFrom(QSqlQuery& query)
 {
-    QSqlQuery query = store.query(source.statement, source.values);
     ReceiptList list;
     list.rows.headers = columnNames(query);
     const bool hasAmount = list.rows.headers.contains(QStringLiteral("Amount"));
@@ -51,6 +52,14 @@ ReceiptList readReceiptList(const Store& store, const ReceiptSource& source)
                              QStringLiteral("Amount"));
     }
     return list;
+}
+
+} // namespace
+
+ReceiptList readReceiptList(const Store& store, const ReceiptSource& source)
+{
+    QSqlQuery query = store.query(source.statement, source.values);
+    return receiptListFrom(query);
 }
 
 qint64 nextReceiptNumber(const Store& store)
@@ -65,29 +74,33 @@ ReceiptAdded addReceipt(const Store& store, const DateFormat& dates, const Recei
     const Decimal amount = requireDecimal(entry.amount, amountField);
 
     const QString today = dates.today();
+    const ReceiptSource listed = ledgerReceiptsOf(store, entry.account);
+    ReceiptAdded added;
     // A number another entry (another counter, say) already has moves to the next free one.
     const LedgerRowBooked booked = inTransaction(store, [&] {
         const double balance = balanceWithRow(store, amount, Decimal(), amountField);
-        const LedgerRowBooked row = insertLedgerRow(store, {.type = kReceiptType,
-                                                            .wanted = refno,
-                                                            .date = today,
-                                                            .dateKey = dates.key(today),
-                                                            .account = entry.nameOfAccount,
-                                                            .accountName = entry.account,
-                                                            .debit = QVariant(),
-                                                            .credit = storedValue(amount, amountField),
-                                                            .balance = balance});
+        const LedgerRowStatement insert = ledgerRowStatement({.type = kReceiptType,
+                                                              .wanted = refno,
+                                                              .date = today,
+                                                              .dateKey = dates.key(today),
+                                                              .account = entry.nameOfAccount,
+                                                              .accountName = entry.account,
+                                                              .debit = QVariant(),
+                                                              .credit = storedValue(amount, amountField),
+                                                              .balance = balance});
+        // The account's receipts, this one among them, are read with the row's own statement.
+        std::vector<QSqlQuery> written = store.queries({{insert.sql, insert.values}, {listed.statement, listed.values}});
+        const LedgerRowBooked row = ledgerRowBooked(written[0].next() ? written[0].record() : QSqlRecord());
+        added.accountReceipts = receiptListFrom(written[1]);
         appendJournal(store, {QStringLiteral("receipt"), QStringLiteral("receipt %1").arg(row.refno), {},
                               {{"account", entry.account}, {"amount", amount.text()}}});
         return row;
     });
 
-    ReceiptAdded added;
     if (booked.refno != refno)
         added.outcome << QStringLiteral("Receipt No %1 was already taken; the receipt was booked as No %2").arg(refno).arg(booked.refno);
     added.outcome << QStringLiteral("balance counted");
     added.outcome.inform(QStringLiteral("Item Added successfully"));
-    added.accountReceipts = readReceiptList(store, ledgerReceiptsOf(store, entry.account));
     added.nextReceiptNo = booked.nextRefno;
     return added;
 }

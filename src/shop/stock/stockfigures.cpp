@@ -60,11 +60,13 @@ StockFigures figuresOf(const QSqlQuery& query, const QString& prodname)
 
 } // namespace
 
-std::optional<StockFigures> stockOf(const Store& store, const QString& prodname)
+Store::Statement stockStatement(const Store& store, const QString& prodname)
 {
-    // The figures are written back changed: another counter's move of the same product waits.
-    store.lock(stockLock(prodname));
-    QSqlQuery query = store.query(firstStockRow(store), {prodname});
+    return {firstStockRow(store), {prodname}};
+}
+
+std::optional<StockFigures> stockFrom(QSqlQuery& query, const QString& prodname)
+{
     if (!query.next())
         return std::nullopt;
     return figuresOf(query, prodname);
@@ -86,15 +88,15 @@ QHash<QString, ProductStock> stockOfEach(const Store& store, const QStringList& 
             continue;
         keys << key;
         locks.push_back({stockLock(name), {}});
-        // Each product's row as stockOf finds it, all in one statement.
+        // Each product's row as stockStatement finds it, all in one statement.
         const QString place = QString::number(rows.size());
         rows << QStringLiteral("select * from (%1) s%2").arg(firstStockRow(store, place + QStringLiteral(" as k, ")), place);
         values << name;
     }
     if (keys.isEmpty())
         return found;
-    store.lockInOrder(locks);
-    QSqlQuery query = store.query(rows.join(QStringLiteral(" union all ")), values);
+    // The rows are read with the locks' own statement when no other counter holds any of them.
+    QSqlQuery query = std::move(store.lockInOrderAndRead(locks, {{rows.join(QStringLiteral(" union all ")), values}}).front());
     while (query.next()) {
         const int place = query.value(QStringLiteral("k")).toInt();
         const QString name = values.at(place).toString();
@@ -149,7 +151,7 @@ void writeStock(const Store& store, const QVector<ProductStock>& products, Stock
     }
     const QString which = products.size() == 1 ? QStringLiteral("prodname=?")
                                                : QStringLiteral("prodname in (%1)").arg(places.join(QLatin1Char(',')));
-    store.exec(QStringLiteral("update stock set %1 where %2").arg(assignments.join(QStringLiteral(", ")), which), values);
+    store.queue(QStringLiteral("update stock set %1 where %2").arg(assignments.join(QStringLiteral(", ")), which), values);
 }
 
 } // namespace zelvor

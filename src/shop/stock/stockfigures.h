@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shop/values/decimal.h"
+#include "store/store.h"
 
 #include <QHash>
 #include <QString>
@@ -9,8 +10,6 @@
 #include <optional>
 
 namespace zelvor {
-
-class Store;
 
 // The stock figures of a product name, read from the first of its stock rows.
 struct StockFigures {
@@ -26,9 +25,12 @@ bool stockOrder(const QString& a, const QString& b);
 // What the product's stock is locked by while an action changes it (Store::lock).
 QString stockLock(const QString& prodname);
 
-// The figures of the product's stock row, when it has one. A bought or in-hand quantity that is
-// not a number refuses the action (InputError) before it writes anything more.
-std::optional<StockFigures> stockOf(const Store& store, const QString& prodname);
+// The statement that reads the figures of the product's stock row, run once its stock is locked
+// (stockLock) and the figures written back changed, and the figures from its rows, when it has
+// one. A bought or in-hand quantity that is not a number refuses the action (InputError) before
+// it writes anything more.
+Store::Statement stockStatement(const Store& store, const QString& prodname);
+std::optional<StockFigures> stockFrom(QSqlQuery& query, const QString& prodname);
 struct ProductStock {
     QString prodname; // as the action named it
     StockFigures figures;

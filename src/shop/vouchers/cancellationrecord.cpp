@@ -18,7 +18,7 @@ void recordCancellation(const Store& store, const VoucherKey& key, const DateFor
 {
     const VoucherBook& book = key.book();
     const QString today = dates.today();
-    store.exec(QStringLiteral("insert into cancelled (dat, datkey, book, trans, number, voucherdat, amount) "
+    store.queue(QStringLiteral("insert into cancelled (dat, datkey, book, trans, number, voucherdat, amount) "
                               "values (?, ?, ?, ?, ?, ?, ?)"),
                {today, dates.key(today), book.headerTable, key.trans().toUpper(), key.lineNumber(),
                 state.headerStored ? state.date.toString() : QString(), state.headerStored ? state.worth.toDouble() : 0.0});

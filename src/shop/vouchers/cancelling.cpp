@@ -40,16 +40,20 @@ struct LineToReturn {
 };
 
 // The voucher's lines, each under its product's name today, so that a product renamed since the
-// sale or purchase still gets its stock back; their amounts added up into amounts.
-std::vector<LineToReturn> linesToReturn(const Store& store, const VoucherKey& key, Decimal& amounts)
+// sale or purchase still gets its stock back.
+Store::Statement linesToReturn(const Store& store, const VoucherKey& key)
 {
     const VoucherBook& book = key.book();
-    QSqlQuery lines = store.query(
-        QStringLiteral("select coalesce((select p.prodname from productmaster p where p.cmpid=l.cmpid and "
-                       "p.psrno=l.psrno), l.prodname) as prodname, qty, amount from %1 l where %2=? and trans=? "
-                       "order by %3")
-            .arg(book.lineTable, book.numberColumn, store.rowKey(book.lineTable, QStringLiteral("l"))),
-        {key.lineNumber(), key.trans()});
+    return {QStringLiteral("select coalesce((select p.prodname from productmaster p where p.cmpid=l.cmpid and "
+                           "p.psrno=l.psrno), l.prodname) as prodname, qty, amount from %1 l where %2=? and trans=? "
+                           "order by %3")
+                .arg(book.lineTable, book.numberColumn, store.rowKey(book.lineTable, QStringLiteral("l"))),
+            {key.lineNumber(), key.trans()}};
+}
+
+// Those lines read, their amounts added up into amounts.
+std::vector<LineToReturn> linesFrom(QSqlQuery& lines, Decimal& amounts)
+{
     std::vector<LineToReturn> found;
     while (lines.next()) {
         amounts = sum(amounts, storedDecimal(lines.value(QStringLiteral("amount"))).value_or(Decimal()),
@@ -81,11 +85,14 @@ void returnStock(const Store& store, const VoucherBook& book, const std::vector<
 
 CancelView voucherToCancel(const Store& store, const VoucherKey& key)
 {
-    const VoucherState state = readVoucherState(store, key);
+    std::vector<QSqlQuery> read = store.queries({voucherStateStatement(store, key),
+                                             voucherLinesStatement(store, key, detailedLineColumns())});
+    const VoucherState state = voucherStateFrom(read[0], key.book());
     if (!state.stored())
         key.refuseMissing();
     CancelView view;
-    view.lines = detailedLines(store, key);
+    if (TextRows lines = readRows(read[1]); !lines.rows.isEmpty())
+        view.lines = std::move(lines);
     if (state.headerStored)
         view.total = state.figures.value(QStringLiteral("total")).toString();
     return view;
@@ -99,15 +106,18 @@ Outcome cancelVoucher(const Store& store, const VoucherKey& key, const DateForma
     const auto cancelled = [&] { return !voucherIsStored(store, key); };
     Outcome cancelledNow = inTransaction(store, [&] {
         Outcome outcome;
-        // Another counter adding to the voucher meanwhile adds before or after, not between.
-        store.lock(QStringLiteral("%1 %2 %3").arg(book.headerTable, key.trans(), number),
-                   QStringLiteral("%1 %2").arg(book.voucherName, number));
-        const VoucherState state = readVoucherState(store, key);
+        // Another counter adding to the voucher meanwhile adds before or after, not between; what
+        // the cancellation needs of it is read with the lock's own statement.
+        std::vector<QSqlQuery> held = store.lockInOrderAndRead(
+            {{QStringLiteral("%1 %2 %3").arg(book.headerTable, key.trans(), number),
+              QStringLiteral("%1 %2").arg(book.voucherName, number)}},
+            {voucherStateStatement(store, key), linesToReturn(store, key)});
+        const VoucherState state = voucherStateFrom(held[0], book);
         if (!state.stored())
             key.refuseMissing();
         requireAsShown(store, key, state);
         Decimal amounts;
-        const std::vector<LineToReturn> lines = linesToReturn(store, key, amounts);
+        const std::vector<LineToReturn> lines = linesFrom(held[1], amounts);
         returnStock(store, book, lines, outcome);
         // The party no longer owes for a "D" sale that no longer exists: its payments are reversed
         // by one row of their own, and the rows already booked stay as they were.
@@ -116,9 +126,9 @@ Outcome cancelVoucher(const Store& store, const VoucherKey& key, const DateForma
                         QStringLiteral("Amount"));
         recordCancellation(store, key, dates, state);
         forgetPrints(store, key);
-        store.exec(QStringLiteral("delete from %1 where %2=? and trans=?").arg(book.lineTable, book.numberColumn),
+        store.queue(QStringLiteral("delete from %1 where %2=? and trans=?").arg(book.lineTable, book.numberColumn),
                    {number, key.trans()});
-        store.exec(QStringLiteral("delete from %1 where %2=? and trans=?").arg(book.headerTable, book.numberColumn),
+        store.queue(QStringLiteral("delete from %1 where %2=? and trans=?").arg(book.headerTable, book.numberColumn),
                    {key.headerNumber(), key.trans()});
         journalVoucher(store, QStringLiteral("cancel"), key, state.figures, {{"party", state.party}},
                        AfterAction::Removed);

@@ -37,7 +37,7 @@ DiscountResult shown(const DiscountFigures& figures)
 void storeDiscount(const Store& store, const VoucherKey& key, const QString& percent, const DiscountFigures& figures,
                    const QString& field)
 {
-    store.exec(QStringLiteral("update %1 set dis=?, disamt=?, gd=? where %2=? and trans=?")
+    store.queue(QStringLiteral("update %1 set dis=?, disamt=?, gd=? where %2=? and trans=?")
                    .arg(key.book().headerTable, key.book().numberColumn),
                {percent, storedValue(figures.discountAmount, field), storedValue(figures.grandTotal, field),
                 key.headerNumber(), key.trans()});

@@ -26,7 +26,13 @@ void journalVoucher(const Store& store, const QString& action, const VoucherKey&
                     const QJsonObject& extra, AfterAction stored)
 {
     // A voucher removed in this transaction has no figures left to read.
-    QJsonObject after = stored == AfterAction::Removed ? QJsonObject() : voucherFigures(store, key);
+    journalVoucherAfter(store, action, key, before,
+                        stored == AfterAction::Removed ? QJsonObject() : voucherFigures(store, key), extra);
+}
+
+void journalVoucherAfter(const Store& store, const QString& action, const VoucherKey& key, const QJsonObject& before,
+                         QJsonObject after, const QJsonObject& extra)
+{
     for (auto it = extra.begin(); it != extra.end(); ++it)
         after.insert(it.key(), it.value());
     appendJournal(store, {action, voucherJournalKey(key), before, after});

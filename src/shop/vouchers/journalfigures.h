@@ -23,5 +23,8 @@ enum class AfterAction { Stored, Removed };
 // before it wrote) and after (none once the action removed it), with what else the action names.
 void journalVoucher(const Store& store, const QString& action, const VoucherKey& key, const QJsonObject& before,
                     const QJsonObject& extra = {}, AfterAction stored = AfterAction::Stored);
+// The same with the figures after, read by the action with its last statement.
+void journalVoucherAfter(const Store& store, const QString& action, const VoucherKey& key, const QJsonObject& before,
+                         QJsonObject after, const QJsonObject& extra);
 
 } // namespace zelvor

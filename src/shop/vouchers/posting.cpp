@@ -8,6 +8,8 @@
 #include "shop/stock/stockfigures.h"
 #include "shop/vouchers/voucherbook.h"
 #include "shop/vouchers/voucherclaims.h"
+#include "shop/vouchers/voucherrows.h"
+#include "shop/vouchers/voucherstate.h"
 #include "core/errors.h"
 #include "store/store.h"
 
@@ -50,7 +52,7 @@ CheckedLine checkLine(const VoucherKey& key, const LineFields& fields)
 
 void insertLine(const Store& store, const VoucherBook& book, const LineFields& fields, const CheckedLine& line)
 {
-    store.exec(QStringLiteral("insert into %1 (cmpid, psrno, %2, prodname, party, model, qty, rate, amount, trans, "
+    store.queue(QStringLiteral("insert into %1 (cmpid, psrno, %2, prodname, party, model, qty, rate, amount, trans, "
                               "status) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'u')")
                    .arg(book.lineTable, book.numberColumn),
                {fields.cmpid, line.psrno, line.number, fields.product, fields.party, fields.code,
@@ -64,13 +66,13 @@ void postPayment(const Store& store, const LineFields& fields, const CheckedLine
     outcome << QStringLiteral("balance counted");
 }
 
-void takeStockOut(const Store& store, const LineFields& fields, const CheckedLine& line)
+void takeStockOut(const Store& store, const LineFields& fields, const CheckedLine& line,
+                  std::optional<StockFigures> figures)
 {
-    std::optional<StockFigures> figures = stockOf(store, fields.product);
     if (!figures) {
         // A product sold before it was ever bought: its stock row starts here with the sold
         // quantity out, so that its first purchase leaves the true figure in hand.
-        store.exec(QStringLiteral("insert into stock (cmpid, psrno, prodname, model, totqty, usedqty, stk) "
+        store.queue(QStringLiteral("insert into stock (cmpid, psrno, prodname, model, totqty, usedqty, stk) "
                                   "values (?, ?, ?, ?, 0, ?, ?)"),
                    {fields.cmpid, line.psrno, fields.product, fields.code, storedValue(line.qty, kQtyField),
                     storedValue(negated(line.qty), kQtyField)});
@@ -82,11 +84,11 @@ void takeStockOut(const Store& store, const LineFields& fields, const CheckedLin
 }
 
 // Returns whether this was the product's first stock row.
-bool bringStockIn(const Store& store, const LineFields& fields, const CheckedLine& line, Outcome& outcome)
+bool bringStockIn(const Store& store, const LineFields& fields, const CheckedLine& line,
+                  std::optional<StockFigures> figures, Outcome& outcome)
 {
-    std::optional<StockFigures> figures = stockOf(store, fields.product);
     if (!figures) {
-        store.exec(QStringLiteral("insert into stock (cmpid, pono, psrno, prodname, model, party, totqty, rate, amt, "
+        store.queue(QStringLiteral("insert into stock (cmpid, pono, psrno, prodname, model, party, totqty, rate, amt, "
                                   "stk) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                    {fields.cmpid, line.number, line.psrno, fields.product, fields.code, fields.party,
                     storedValue(line.qty, kQtyField), storedValue(line.rate, kRateField),
@@ -98,7 +100,7 @@ bool bringStockIn(const Store& store, const LineFields& fields, const CheckedLin
     figures->stk = difference(figures->totqty, figures->usedqty, kQtyField);
     writeStock(store, {{fields.product, *figures}}, StockColumns::All);
     // A row that a sale started has no purchase details yet: this first purchase gives them.
-    store.exec(QStringLiteral("update stock set pono=coalesce(pono, ?), party=coalesce(party, ?), "
+    store.queue(QStringLiteral("update stock set pono=coalesce(pono, ?), party=coalesce(party, ?), "
                               "rate=coalesce(rate, ?), amt=coalesce(amt, ?) where prodname=?"),
                {line.number, fields.party, storedValue(line.rate, kRateField), storedValue(line.amount, line.amountField),
                 fields.product});
@@ -115,27 +117,36 @@ Decimal linesTotal(const TextRows& lines, const QString& field)
     return total;
 }
 
+struct HeaderWritten {
+    qint64 changes = 0;
+    // The voucher's figures after, as the journal keeps them.
+    QJsonObject figures;
+};
+
 // The header rewritten with the new total and this change counted, or made with the first line
-// when none is stored yet: one statement either way. Returns the header's change count.
-qint64 writeHeader(const Store& store, const VoucherKey& key, const LineFields& fields, const CheckedLine& line,
-                   Decimal total, const VoucherState& before, PostResult& result)
+// when none is stored yet: one statement either way, the voucher's figures after read with it.
+HeaderWritten writeHeader(const Store& store, const VoucherKey& key, const LineFields& fields,
+                          const CheckedLine& line, Decimal total, const VoucherState& before, PostResult& result)
 {
     const VoucherBook& book = key.book();
     const double stored = storedValue(total, line.amountField);
-    if (before.headerStored) {
-        const QVariant changes = store.scalar(QStringLiteral("update %1 set netamt=?, %2 where %3=? and trans=? "
-                                                             "returning changes")
-                                                  .arg(book.headerTable, countedChange(), book.numberColumn),
-                                              {stored, line.headerNumber, fields.trans});
-        result.discount = refreshStoredDiscount(store, key, total, before.discountPercent, line.amountField);
-        return changes.toLongLong();
+    if (!before.headerStored) {
+        store.queue(QStringLiteral("insert into %1 (%2, dat, datkey, party, trans, netamt, changes) "
+                                   "values (?, ?, ?, ?, ?, ?, 1)")
+                        .arg(book.headerTable, book.numberColumn),
+                    {line.headerNumber, fields.date, fields.dateKey, fields.party, fields.trans, stored});
+        result.outcome << QStringLiteral("Party transcation completed");
+        return {1, readVoucherState(store, key).figures};
     }
-    store.exec(QStringLiteral("insert into %1 (%2, dat, datkey, party, trans, netamt, changes) "
-                              "values (?, ?, ?, ?, ?, ?, 1)")
-                   .arg(book.headerTable, book.numberColumn),
-               {line.headerNumber, fields.date, fields.dateKey, fields.party, fields.trans, stored});
-    result.outcome << QStringLiteral("Party transcation completed");
-    return 1;
+    // The discount's grand total follows the new total; written first, it goes with the header's change.
+    result.discount = refreshStoredDiscount(store, key, total, before.discountPercent, line.amountField);
+    std::vector<QSqlQuery> written = store.queries(
+        {{QStringLiteral("update %1 set netamt=?, %2 where %3=? and trans=? returning changes")
+              .arg(book.headerTable, countedChange(), book.numberColumn),
+          {stored, line.headerNumber, fields.trans}},
+         voucherStateStatement(store, key)});
+    const qint64 changes = written[0].next() ? written[0].value(0).toLongLong() : 0;
+    return {changes, voucherStateFrom(written[1], book).figures};
 }
 
 } // namespace
@@ -192,31 +203,37 @@ PostResult postLine(const Store& store, const VoucherBook& book, const LineField
             claimNumber(store, book, fields.trans, line, result);
         // Two counters adding to one recalled voucher add in turn, so that its total holds both;
         // the product's stock is taken with it, in the order every action takes them.
-        store.lockInOrder({{QStringLiteral("%1 %2 %3").arg(book.headerTable, fields.trans, line.number),
-                            QStringLiteral("%1 %2").arg(book.voucherName, line.number)},
-                           {stockLock(fields.product), {}}});
-        const VoucherState before = requireAsShown(store, VoucherKey(book, line.number, fields.trans));
+        const VoucherKey posted(book, line.number, fields.trans);
+        // The voucher's state and the product's stock are read with the locks' own statement.
+        std::vector<QSqlQuery> held = store.lockInOrderAndRead(
+            {{QStringLiteral("%1 %2 %3").arg(book.headerTable, fields.trans, line.number),
+              QStringLiteral("%1 %2").arg(book.voucherName, line.number)},
+             {stockLock(fields.product), {}}},
+            {voucherStateStatement(store, posted), stockStatement(store, fields.product)});
+        const VoucherState before = voucherStateFrom(held[0], book);
+        requireAsShown(store, posted, before);
+        const std::optional<StockFigures> stock = stockFrom(held[1], fields.product);
         insertLine(store, book, fields, line);
         bool firstStock = false;
         if (book.stock == StockMove::Out) {
             // Stock before the ledger, as every action takes them, so that two counters never
             // each hold what the other waits for.
-            takeStockOut(store, fields, line);
+            takeStockOut(store, fields, line, stock);
             if (book.ledgerForD && fields.trans.compare(QLatin1String("D"), Qt::CaseInsensitive) == 0)
                 postPayment(store, fields, line, result.outcome);
         } else {
-            firstStock = bringStockIn(store, fields, line, result.outcome);
+            firstStock = bringStockIn(store, fields, line, stock, result.outcome);
         }
-        const VoucherKey posted(book, line.number, fields.trans);
         const QString heading = firstStock ? QStringLiteral("prodname") : QStringLiteral("prodname as Item");
         result.lines = voucherLines(store, posted,
                                     {heading, QStringLiteral("qty"), QStringLiteral("rate"), QStringLiteral("amount")});
         const Decimal total = linesTotal(result.lines, line.amountField);
         result.total = total.text();
-        changes = writeHeader(store, posted, fields, line, total, before, result);
+        const HeaderWritten header = writeHeader(store, posted, fields, line, total, before, result);
+        changes = header.changes;
         number = line.number;
-        journalVoucher(store, QStringLiteral("post"), posted, before.figures,
-                       {{"product", fields.product}, {"qty", line.qty.text()}, {"amount", line.amount.text()}});
+        journalVoucherAfter(store, QStringLiteral("post"), posted, before.figures, header.figures,
+                            {{"product", fields.product}, {"qty", line.qty.text()}, {"amount", line.amount.text()}});
         result.refillProducts = book.refillAfterEveryAdd || firstStock;
         result.number = line.number;
         return result;

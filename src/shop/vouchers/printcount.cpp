@@ -33,7 +33,7 @@ int countPrint(const Store& store, const VoucherKey& key)
 
 void forgetPrints(const Store& store, const VoucherKey& key)
 {
-    store.exec(QStringLiteral("delete from printcount where book=? and trans=? and number=?"),
+    store.queue(QStringLiteral("delete from printcount where book=? and trans=? and number=?"),
                {key.book().headerTable, key.trans().toUpper(), key.lineNumber()});
 }
 

@@ -7,7 +7,8 @@
 
 namespace zelvor {
 
-TextRows voucherLines(const Store& store, const VoucherKey& key, const QStringList& columns, LineFilter filter)
+Store::Statement voucherLinesStatement(const Store& store, const VoucherKey& key, const QStringList& columns,
+                                       LineFilter filter)
 {
     const VoucherBook& book = key.book();
     QString sql = QStringLiteral("select %1 from %2 where %3=? and trans=?")
@@ -15,7 +16,13 @@ TextRows voucherLines(const Store& store, const VoucherKey& key, const QStringLi
     if (filter == LineFilter::Unsettled)
         sql += QStringLiteral(" and status='u'");
     sql += QStringLiteral(" order by ") + store.rowKey(book.lineTable);
-    QSqlQuery query = store.query(sql, {key.lineNumber(), key.trans()});
+    return {sql, {key.lineNumber(), key.trans()}};
+}
+
+TextRows voucherLines(const Store& store, const VoucherKey& key, const QStringList& columns, LineFilter filter)
+{
+    const Store::Statement lines = voucherLinesStatement(store, key, columns, filter);
+    QSqlQuery query = store.query(lines.sql, lines.values);
     return readRows(query);
 }
 

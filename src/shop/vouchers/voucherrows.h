@@ -2,6 +2,7 @@
 
 #include "shop/values/textrows.h"
 #include "shop/vouchers/voucherkey.h"
+#include "store/store.h"
 
 #include <QHash>
 #include <QString>
@@ -12,13 +13,14 @@
 
 namespace zelvor {
 
-class Store;
-
 enum class LineFilter { All, Unsettled };
 
 // The voucher's line rows with the given columns (column expressions such as "model as code").
 TextRows voucherLines(const Store& store, const VoucherKey& key, const QStringList& columns,
                       LineFilter filter = LineFilter::All);
+// The statement that reads them (readRows reads its rows), to be run with others.
+Store::Statement voucherLinesStatement(const Store& store, const VoucherKey& key, const QStringList& columns,
+                                       LineFilter filter = LineFilter::All);
 
 // Whether a header or a line of the voucher is stored.
 bool voucherIsStored(const Store& store, const VoucherKey& key);

@@ -48,11 +48,21 @@ QJsonObject figuresOf(const QSqlQuery& row, const VoucherBook& book)
 
 } // namespace
 
+Store::Statement voucherStateStatement(const Store& store, const VoucherKey& key)
+{
+    return {stateStatement(store, key.book()), {key.lineNumber(), key.trans(), key.lineNumber(), key.trans(),
+                                                key.headerNumber(), key.trans()}};
+}
+
 VoucherState readVoucherState(const Store& store, const VoucherKey& key)
 {
-    const VoucherBook& book = key.book();
-    QSqlQuery row = store.query(stateStatement(store, book), {key.lineNumber(), key.trans(), key.lineNumber(),
-                                                              key.trans(), key.headerNumber(), key.trans()});
+    const Store::Statement read = voucherStateStatement(store, key);
+    QSqlQuery row = store.query(read.sql, read.values);
+    return voucherStateFrom(row, key.book());
+}
+
+VoucherState voucherStateFrom(QSqlQuery& row, const VoucherBook& book)
+{
     VoucherState state;
     if (!row.next())
         return state;

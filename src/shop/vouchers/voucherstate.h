@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/store.h"
+
 #include <QJsonObject>
 #include <QString>
 #include <QVariant>
@@ -7,8 +9,8 @@
 
 namespace zelvor {
 
-class Store;
 class VoucherKey;
+struct VoucherBook;
 
 // What a change to a voucher needs to know of it before it writes, read in one statement: each
 // statement is a round trip to a server, and an Add or a cancellation asked for these one by one.
@@ -31,5 +33,8 @@ struct VoucherState {
 };
 
 VoucherState readVoucherState(const Store& store, const VoucherKey& key);
+// The statement that reads it, and the state from its rows: for reading it with others in one go.
+Store::Statement voucherStateStatement(const Store& store, const VoucherKey& key);
+VoucherState voucherStateFrom(QSqlQuery& row, const VoucherBook& book);
 
 } // namespace zelvor

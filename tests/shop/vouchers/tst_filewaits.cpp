@@ -32,6 +32,7 @@ class FileWaitsTest : public QObject {
 private Q_SLOTS:
     void addWaitsForAnotherCountersSave_data();
     void addWaitsForAnotherCountersSave();
+    void aReadLeftOpenIsRefusedAtOnce();
 };
 
 void FileWaitsTest::addWaitsForAnotherCountersSave_data()
@@ -108,6 +109,32 @@ void FileWaitsTest::addWaitsForAnotherCountersSave()
     QCOMPARE(shop.db.rows(QStringLiteral("select prodname, stk from stock")), stockBefore);
     postLine(store, salesBook(), line);
     QCOMPARE(shop.db.rows(QStringLiteral("select invoice, prodname, qty from sales")), QStringList{"1|SOAP|2"});
+}
+
+// A read this connection left open since before another counter's write keeps the file as it was
+// then: no wait would let this connection write, so the Add is refused at once, not at the bound.
+void FileWaitsTest::aReadLeftOpenIsRefusedAtOnce()
+{
+    VoucherShop shop;
+    const Store& store = shop.db.store();
+    QSqlQuery leftOpen = store.query(QStringLiteral("select prodname from productmaster"));
+    QVERIFY(leftOpen.next());
+    shop.db.connect()->exec(QStringLiteral("insert into companymaster (companyname, cmpid) values ('LATE', 'LT')"));
+    LineFields line = VoucherShop::line(QStringLiteral("1"), QStringLiteral("C"), QStringLiteral("SOAP"),
+                                        QStringLiteral("2"), QStringLiteral("12.5"));
+    line.newVoucher = true;
+    QElapsedTimer clock;
+    clock.start();
+    QString refused;
+    try {
+        postLine(store, salesBook(), line);
+    } catch (const UserError& error) {
+        refused = error.text();
+    }
+    QCOMPARE(refused, QStringLiteral("Database error 5: database is locked"));
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QStringLiteral("refused after %1 ms").arg(clock.elapsed())));
+    leftOpen = QSqlQuery();
+    QCOMPARE(shop.db.count(QStringLiteral("sales")), 0);
 }
 
 QTEST_GUILESS_MAIN(FileWaitsTest)

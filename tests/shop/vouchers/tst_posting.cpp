@@ -270,11 +270,14 @@ void PostingTest::failureMidwayLeavesNothing_data()
     QTest::addColumn<bool>("purchase");
     QTest::addColumn<QString>("table");
     QTest::addColumn<bool>("updates");
-    QTest::newRow("sale: header insert") << false << "salesmain" << false;
-    QTest::newRow("sale: stock update") << false << "stock" << true;
-    QTest::newRow("sale: payment row") << false << "ledger" << false;
-    QTest::newRow("purchase: header insert") << true << "purchasemain" << false;
-    QTest::newRow("purchase: stock update") << true << "stock" << true;
+    QTest::addColumn<QString>("statement");
+    QTest::newRow("sale: line insert") << false << "sales" << false << "insert into sales";
+    QTest::newRow("sale: header insert") << false << "salesmain" << false << "insert into salesmain";
+    QTest::newRow("sale: stock update") << false << "stock" << true << "update stock set";
+    QTest::newRow("sale: payment row") << false << "ledger" << false << "insert into ledger";
+    QTest::newRow("sale: journal row, sent with the commit") << false << "journal" << false << "insert into journal";
+    QTest::newRow("purchase: header insert") << true << "purchasemain" << false << "insert into purchasemain";
+    QTest::newRow("purchase: stock update") << true << "stock" << true << "update stock set";
 }
 
 void PostingTest::failureMidwayLeavesNothing()
@@ -282,19 +285,24 @@ void PostingTest::failureMidwayLeavesNothing()
     QFETCH(bool, purchase);
     QFETCH(QString, table);
     QFETCH(bool, updates);
+    QFETCH(QString, statement);
     VoucherShop shop;
     if (updates)
         shop.db.failUpdates(table);
     else
         shop.db.failInserts(table);
     const QStringList before = everything(shop);
+    const int journalled = shop.db.count(QStringLiteral("journal"));
     try {
         post(shop, purchase ? purchaseBook() : salesBook(), VoucherShop::line("1", "D", "SOAP", "2", "12.5"));
         QFAIL("the line was posted");
     } catch (const DbError& error) {
         QVERIFY2(error.text().contains(QLatin1String("injected failure")), qPrintable(error.text()));
+        // The clerk's message names the write refused, not the statement it was sent with.
+        QVERIFY2(error.statement().startsWith(statement), qPrintable(error.statement()));
     }
     QCOMPARE(everything(shop), before);
+    QCOMPARE(shop.db.count(QStringLiteral("journal")), journalled);
 }
 
 QTEST_GUILESS_MAIN(PostingTest)

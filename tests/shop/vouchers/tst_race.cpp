@@ -1,18 +1,14 @@
-// Four counters on one shop at once, each on a connection of its own, posting, cancelling and
-// booking receipts as fast as they can. Afterwards the shop must hold what they did, whole.
-#include "shop/vouchers/cancelling.h"
-#include "shop/values/dates.h"
+// Four counters on one shop at once, each on a connection of its own (in a thread of the test, or
+// on the file also in a process of its own), posting, cancelling and booking receipts as fast as
+// they can. Afterwards the shop must hold what they did, whole.
 #include "shop/upkeep/journalcheck.h"
-#include "shop/vouchers/posting.h"
-#include "shop/accounts/receipts.h"
-#include "shop/vouchers/voucherbook.h"
-#include "core/errors.h"
 #include "shop/accounts/ledgerbalance.h"
-#include "shop/vouchers/lineproduct.h"
 #include "store/units.h"
 #include "support/counterlines.h"
+#include "support/racingcounter.h"
 #include "support/testdb.h"
 
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTest>
 #include <QThread>
@@ -28,112 +24,89 @@ namespace {
 constexpr int kCounters = 4;
 constexpr int kActionsPerCounter = 200;
 
-struct Tally {
-    int actions = 0;
-    int renumbered = 0;
-    QStringList failures;
-};
-
-// What one counter keys: each counter's parties are its own, so that a line written into another
-// counter's voucher shows.
-class Counter {
-public:
-    Counter(const Store& store, int number, quint32 seed) : m_store(store), m_party(QStringLiteral("COUNTER%1").arg(number)), m_random(seed) {}
-
-    void run(Tally& tally)
-    {
-        for (int i = 0; i < kActionsPerCounter; ++i) {
-            try {
-                act(tally);
-            } catch (const UserError& error) {
-                tally.failures << error.text();
-            }
-            ++tally.actions;
-        }
-    }
-
-private:
-    void act(Tally& tally)
-    {
-        const int choice = int(m_random.bounded(10));
-        if (choice < 4)
-            keyVoucher(salesBook(), tally);
-        else if (choice < 7)
-            keyVoucher(purchaseBook(), tally);
-        else if (choice < 8)
-            cancelOne();
-        else
-            bookReceipt(tally);
-    }
-
-    // A voucher of one to three lines, numbered as the screen numbers it: proposed at "C/D",
-    // claimed at the first Add.
-    void keyVoucher(const VoucherBook& book, Tally& tally)
-    {
-        const QString trans = m_random.bounded(2) ? QStringLiteral("C") : QStringLiteral("D");
-        QString number = nextVoucherNumber(m_store, book, trans);
-        const int lines = 1 + int(m_random.bounded(3));
-        for (int l = 0; l < lines; ++l) {
-            const LineFields fields = randomCounterLine(m_random, m_dates, number, trans, m_party, l == 0);
-            const PostResult posted = postLine(m_store, book, fields);
-            if (posted.number != number)
-                ++tally.renumbered;
-            number = posted.number;
-        }
-        m_mine.push_back({book, number, trans});
-    }
-
-    void cancelOne()
-    {
-        if (m_mine.empty())
-            return;
-        const std::size_t index = m_random.bounded(quint32(m_mine.size()));
-        const VoucherKey key = m_mine.at(index);
-        m_mine.erase(m_mine.begin() + qsizetype(index));
-        cancelVoucher(m_store, key, m_dates);
-    }
-
-    void bookReceipt(Tally& tally)
-    {
-        const QString shown = QString::number(nextReceiptNumber(m_store));
-        const ReceiptAdded added = addReceipt(m_store, m_dates, {shown, QStringLiteral("Cash"), QStringLiteral("7.25"), m_party});
-        if (added.outcome.notices().size() > 2)
-            ++tally.renumbered;
-    }
-
-    const Store& m_store;
-    const QString m_party;
-    const DateFormat m_dates{QStringLiteral("MM/dd/yyyy")};
-    QRandomGenerator m_random;
-    std::vector<VoucherKey> m_mine;
-};
-
-} // namespace
-
-class RaceTest : public QObject {
-    Q_OBJECT
-private Q_SLOTS:
-    void fourCountersAtOnceKeepTheShopWhole();
-};
-
-void RaceTest::fourCountersAtOnceKeepTheShopWhole()
+// Each counter on a connection of its own, in a thread of this test.
+std::vector<Tally> countersInThreads(const TestDb& db, quint32 seed)
 {
-    TestDb db;
-    addCounterProducts(db);
-    const quint32 seed = QRandomGenerator::global()->generate();
-    qInfo("seed %u", seed);
     std::vector<Tally> tallies(kCounters);
     std::vector<std::unique_ptr<QThread>> threads;
     for (int c = 0; c < kCounters; ++c) {
         threads.emplace_back(QThread::create([&db, &tallies, c, seed] {
             // A connection belongs to the thread that opened it.
             const auto store = db.connect();
-            Counter(*store, c + 1, seed + quint32(c)).run(tallies.at(std::size_t(c)));
+            tallies.at(std::size_t(c)) = runCounter(*store, c + 1, seed + quint32(c), kActionsPerCounter);
         }));
         threads.back()->start();
     }
-    for (const auto& thread : threads)
-        QVERIFY(thread->wait(QDeadlineTimer(240000)));
+    for (const auto& thread : threads) {
+        if (!thread->wait(QDeadlineTimer(240000)))
+            qFatal("a counter did not finish in four minutes");
+    }
+    return tallies;
+}
+
+// What a counter's process printed, line by line.
+Tally tallyOf(QProcess& counter)
+{
+    Tally tally;
+    if (!counter.waitForFinished(240000) || counter.exitCode() != 0)
+        tally.failures << QStringLiteral("the counter's process ended with %1: %2")
+                              .arg(counter.exitCode())
+                              .arg(QString::fromUtf8(counter.readAllStandardError()));
+    for (const QByteArray& line : counter.readAllStandardOutput().split('\n')) {
+        const QString text = QString::fromUtf8(line);
+        if (text.startsWith(QLatin1String("actions ")))
+            tally.actions = text.mid(8).toInt();
+        else if (text.startsWith(QLatin1String("renumbered ")))
+            tally.renumbered = text.mid(11).toInt();
+        else if (text.startsWith(QLatin1String("failure ")))
+            tally.failures << text.mid(8);
+    }
+    return tally;
+}
+
+// Each counter a process of its own, as a shop's counters are: the file's locks between processes
+// are the system's, not those the engine keeps between the connections of one process.
+std::vector<Tally> countersInProcesses(const TestDb& db, quint32 seed)
+{
+    std::vector<std::unique_ptr<QProcess>> counters;
+    for (int c = 0; c < kCounters; ++c) {
+        counters.push_back(std::make_unique<QProcess>());
+        counters.back()->start(QStringLiteral(ZELVOR_RACING_COUNTER),
+                               {db.path(), QString::number(c + 1), QString::number(seed + quint32(c)),
+                                QString::number(kActionsPerCounter)});
+    }
+    std::vector<Tally> tallies;
+    for (const auto& counter : counters)
+        tallies.push_back(tallyOf(*counter));
+    return tallies;
+}
+
+} // namespace
+
+class RaceTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void fourCountersAtOnceKeepTheShopWhole_data();
+    void fourCountersAtOnceKeepTheShopWhole();
+};
+
+void RaceTest::fourCountersAtOnceKeepTheShopWhole_data()
+{
+    QTest::addColumn<bool>("processes");
+    QTest::newRow("threads, a connection each") << false;
+    // A server's counters are its connections, whichever process holds them.
+    if (testEngine() == Engine::SQLite)
+        QTest::newRow("processes of their own") << true;
+}
+
+void RaceTest::fourCountersAtOnceKeepTheShopWhole()
+{
+    QFETCH(bool, processes);
+    TestDb db;
+    addCounterProducts(db);
+    const quint32 seed = QRandomGenerator::global()->generate();
+    qInfo("seed %u", seed);
+    const std::vector<Tally> tallies = processes ? countersInProcesses(db, seed) : countersInThreads(db, seed);
 
     int renumbered = 0;
     for (const Tally& tally : tallies) {

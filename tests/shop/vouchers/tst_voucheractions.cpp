@@ -64,6 +64,8 @@ private Q_SLOTS:
     void cancellingReturnsExactly();
     void cancellingKeepsTheOtherType();
     void cancellingIsAllOrNothing();
+    void aRefusedWriteOfACancellationKeepsTheVoucher_data();
+    void aRefusedWriteOfACancellationKeepsTheVoucher();
     void recall_data();
     void recall();
     void storedBillIsReadByItsKey_data();
@@ -343,6 +345,48 @@ void VoucherActionsTest::cancellingIsAllOrNothing()
     const QStringList failed = tableRows(shop, "stock") + tableRows(shop, "sales") + tableRows(shop, "salesmain");
     QVERIFY_THROWS_EXCEPTION(DbError, cancelVoucher(shop.db.store(), {salesBook(), "1", "C"}, shop.dates));
     QCOMPARE(tableRows(shop, "stock") + tableRows(shop, "sales") + tableRows(shop, "salesmain"), failed);
+}
+
+void VoucherActionsTest::aRefusedWriteOfACancellationKeepsTheVoucher_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<bool>("updates");
+    QTest::addColumn<QString>("statement");
+    QTest::newRow("the stock given back") << "stock" << true << "update stock set";
+    QTest::newRow("the payment reversed") << "ledger" << false << "insert into ledger";
+    QTest::newRow("the cancellation's record") << "cancelled" << false << "insert into cancelled";
+    QTest::newRow("the journal row, sent with the commit") << "journal" << false << "insert into journal";
+}
+
+// Each write of a "D" sale's cancellation refused in turn (on a server most go without waiting
+// for their answer): the clerk is told which, and the voucher, its stock, payments and journal
+// stay as they were.
+void VoucherActionsTest::aRefusedWriteOfACancellationKeepsTheVoucher()
+{
+    QFETCH(QString, table);
+    QFETCH(bool, updates);
+    QFETCH(QString, statement);
+    VoucherShop shop;
+    shop.post(salesBook(), VoucherShop::line("1", "D", "SOAP", "3", "12.5"));
+    shop.post(salesBook(), VoucherShop::line("1", "D", "TEA", "1", "45"));
+    const auto everything = [&] {
+        return tableRows(shop, "stock") + tableRows(shop, "sales") + tableRows(shop, "salesmain")
+            + tableRows(shop, "ledger") + tableRows(shop, "cancelled")
+            + QStringList{QString::number(shop.db.count(QStringLiteral("journal")))};
+    };
+    const QStringList before = everything();
+    if (updates)
+        shop.db.failUpdates(table);
+    else
+        shop.db.failInserts(table);
+    try {
+        cancelVoucher(shop.db.store(), {salesBook(), "1", "D"}, shop.dates);
+        QFAIL("the invoice was cancelled");
+    } catch (const DbError& error) {
+        QVERIFY2(error.text().contains(QLatin1String("injected failure")), qPrintable(error.text()));
+        QVERIFY2(error.statement().startsWith(statement), qPrintable(error.statement()));
+    }
+    QCOMPARE(everything(), before);
 }
 
 void VoucherActionsTest::recall_data()
