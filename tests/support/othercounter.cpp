@@ -18,6 +18,8 @@ int main(int argc, char** argv)
     }
     try {
         const Store store(args.at(1));
+        // Its commit waits for no disk, so that how long it holds the file is the time given, also under load.
+        store.exec(QStringLiteral("PRAGMA synchronous=OFF"));
         Transaction saving(store);
         store.exec(QStringLiteral("insert into companymaster (companyname, cmpid) values (?, ?)"),
                    {QStringLiteral("OTHER COUNTER"), QStringLiteral("OTH")});

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <QThread>
+#include <atomic>
 #include <functional>
 
 using namespace zelvor;
@@ -104,14 +105,15 @@ Save importsParties(const QByteArray& csv)
     };
 }
 
-// Whether a statement on this shop's database waits for a lock another connection holds.
-bool someoneWaits(const TestDb& db)
+// Whether a statement on this server database waits for a lock another connection holds.
+bool someoneWaitsOnTheServer(const TestDb& db)
 {
-    return db.store()
-               .scalar(QStringLiteral("select count(*) from pg_stat_activity "
-                                      "where datname = current_database() and wait_event_type = 'Lock'"))
-               .toInt()
-        > 0;
+    return db.engine() == Engine::Server
+        && db.store()
+                   .scalar(QStringLiteral("select count(*) from pg_stat_activity "
+                                          "where datname = current_database() and wait_event_type = 'Lock'"))
+                   .toInt()
+            > 0;
 }
 
 struct SecondSave {
@@ -120,16 +122,23 @@ struct SecondSave {
 };
 
 // Counter A saves and keeps its transaction open; counter B, on a thread of its own as a second
-// counter is, saves the same entry meanwhile and so waits for A; then A commits.
+// counter is, saves the same entry meanwhile and so waits for A; then A commits. The server shows
+// B's wait; on the file, where A holds the whole file, B's clerk is told of it after a moment.
 SecondSave secondSaveAfterFirst(const TestDb& db, const Save& first, const Save& second)
 {
     SecondSave result;
     const auto a = db.connect();
     Transaction holding(*a);
     first(*a);
+    std::atomic<bool> bWasTold = false;
     std::unique_ptr<QThread> b(QThread::create([&] {
         // A connection belongs to the thread that opened it.
         const auto counter = db.connect();
+        counter->setWaitWatcher([&bWasTold](const QString& text) {
+            if (!text.isEmpty())
+                bWasTold = true;
+            return true;
+        });
         try {
             result.told = second(*counter);
         } catch (const UserError& error) {
@@ -139,7 +148,7 @@ SecondSave secondSaveAfterFirst(const TestDb& db, const Save& first, const Save&
     b->start();
     QElapsedTimer waiting;
     waiting.start();
-    while (!(result.waited = someoneWaits(db)) && waiting.elapsed() < 10000)
+    while (!(result.waited = bWasTold || someoneWaitsOnTheServer(db)) && waiting.elapsed() < 10000)
         QThread::msleep(20);
     holding.commit();
     b->wait();

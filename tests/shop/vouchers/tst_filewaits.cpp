@@ -42,7 +42,7 @@ void FileWaitsTest::addWaitsForAnotherCountersSave_data()
     QTest::addColumn<bool>("cancel");
     QTest::addColumn<QStringList>("told");
     QTest::addColumn<QString>("refusal");
-    QTest::newRow("saved within a moment: waited for, untold") << 300 << 10000 << false << QStringList() << QString();
+    QTest::newRow("saved within a moment: waited for, untold") << 200 << 10000 << false << QStringList() << QString();
     QTest::newRow("saved after a moment: waited for, told") << 1500 << 10000 << false << QStringList{kTold, QString()}
                                                             << QString();
     // The engine's own wait gave up after five seconds with "database is locked".
