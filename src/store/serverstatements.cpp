@@ -177,55 +177,83 @@ std::vector<QSqlQuery> ServerStatements::sendAll(const QSqlDatabase& db, std::ve
     std::vector<Statement> statements = takeQueued();
     for (Statement& statement : last)
         statements.push_back(std::move(statement));
-    const std::size_t firstLast = statements.size() - lastCount;
     if (statements.empty())
         return {};
-    // What the server answers, in the order sent: a new statement's preparation before its run.
-    struct Answer {
-        std::size_t statement;
-        bool preparation;
-    };
+    const std::size_t firstLast = statements.size() - lastCount;
+    const bool piped = connection && m_pq.enterPipelineMode(connection);
+    const std::vector<Answer> answers = piped ? sendEach(connection, statements) : std::vector<Answer>();
+    const bool synced = piped && m_pq.pipelineSync(connection);
+    Answered answered = synced ? readAnswers(connection, statements, answers, firstLast) : Answered();
+    if (piped)
+        endPipeline(connection, synced);
+    if (!answered.refused && answered.count == statements.size()) {
+        std::vector<QSqlQuery> read;
+        for (std::size_t i = 0; i < answered.rows.size(); ++i)
+            read.push_back(QSqlQuery(
+                new ServerResult(m_pq, db.driver(), statements[firstLast + i].sql, answered.rows[i], connection)));
+        return read;
+    }
+    for (PGresult* result : answered.rows)
+        m_pq.clear(result);
+    // A transaction that had not reached the server before this round trip lost nothing with the
+    // connection, unless it was committing: it waits whole to be sent on a new one.
+    const bool committing = lastCount > 0 && !statements.back().kept;
+    if (beginning && !committing && m_client.connectionBad(connection)) {
+        const QString unanswered = statements[answered.count].sql;
+        statements.resize(firstLast);
+        m_pq.clear(answered.refused);
+        putBack(std::move(statements));
+        return {QSqlQuery(new ServerResult(m_pq, db.driver(), unanswered, nullptr, connection))};
+    }
+    // The first statement refused, or (the connection gone) the first one unanswered, says so.
+    const std::size_t failed = answered.refused ? answered.refusedAt : answered.count;
+    return {QSqlQuery(new ServerResult(m_pq, db.driver(), statements[failed].sql, answered.refused, connection))};
+}
+
+std::vector<ServerStatements::Answer> ServerStatements::sendEach(PGconn* connection,
+                                                                 const std::vector<Statement>& statements)
+{
     std::vector<Answer> answers;
-    bool sending = connection && m_pq.enterPipelineMode(connection);
-    const bool piped = sending;
-    for (std::size_t i = 0; sending && i < statements.size(); ++i) {
-        const QByteArray name = send(connection, statements[i], sending);
+    bool sent = true;
+    for (std::size_t i = 0; sent && i < statements.size(); ++i) {
+        const QByteArray name = send(connection, statements[i], sent);
         if (!name.isEmpty())
             answers.push_back({i, true});
-        if (sending)
+        if (sent)
             answers.push_back({i, false});
     }
-    const bool synced = piped && m_pq.pipelineSync(connection);
-    std::vector<PGresult*> rows;
-    std::size_t answered = 0;
-    PGresult* refused = nullptr;
-    std::size_t refusedAt = 0;
-    PGresult* more = nullptr;
+    return answers;
+}
+
+ServerStatements::Answered ServerStatements::readAnswers(PGconn* connection, const std::vector<Statement>& statements,
+                                                         const std::vector<Answer>& answers, std::size_t firstLast)
+{
+    Answered answered;
     for (const Answer& expected : answers) {
-        PGresult* result = synced ? m_pq.getResult(connection) : nullptr;
+        PGresult* result = m_pq.getResult(connection);
         if (!result)
             break;
         const bool lost = m_client.connectionBad(connection);
         // Each statement's answer ends with a null.
-        while (!lost && (more = m_pq.getResult(connection)))
+        for (PGresult* more = lost ? nullptr : m_pq.getResult(connection); more; more = m_pq.getResult(connection))
             m_pq.clear(more);
-        const Statement& statement = statements[expected.statement];
+        const QString& sql = statements[expected.statement].sql;
         const ExecStatusType status = m_pq.resultStatus(result);
         const bool done = status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
         // A preparation refused or not run at all (after a refusal) left no statement by that name.
         if (expected.preparation && !done)
-            m_names.remove(statement.sql);
-        if (status == PGRES_FATAL_ERROR && !refused) {
-            refused = result;
-            refusedAt = expected.statement;
+            m_names.remove(sql);
+        if (status == PGRES_FATAL_ERROR && !answered.refused) {
+            answered.refused = result;
+            answered.refusedAt = expected.statement;
             const char* code = m_pq.resultErrorField(result, PG_DIAG_SQLSTATE);
             // Left on the server: its transaction may refuse every statement until it ends.
             if (code && isPreparedAnew(QString::fromLatin1(code)))
-                m_names.remove(statement.sql);
-        } else if (done && !refused && !expected.preparation) {
-            answered = expected.statement + 1;
+                m_names.remove(sql);
+        } else if (done && !answered.refused && !expected.preparation) {
+            answered.count = expected.statement + 1;
             if (expected.statement >= firstLast)
-                rows.push_back(result);
+                answered.rows.push_back(result);
             else
                 m_pq.clear(result);
         } else {
@@ -234,38 +262,21 @@ std::vector<QSqlQuery> ServerStatements::sendAll(const QSqlDatabase& db, std::ve
         if (lost)
             break;
     }
+    return answered;
+}
+
+void ServerStatements::endPipeline(PGconn* connection, bool synced)
+{
+    // The answer to the sync closes the round trip.
     if (synced && !m_client.connectionBad(connection)) {
-        // The answer to the sync closes the round trip.
         if (PGresult* sync = m_pq.getResult(connection))
             m_pq.clear(sync);
     }
-    if (piped && !m_pq.exitPipelineMode(connection)) {
-        while (PGresult* left = m_pq.getResult(connection))
-            m_pq.clear(left);
-        m_pq.exitPipelineMode(connection);
-    }
-    if (refused || answered < statements.size()) {
-        for (PGresult* result : rows)
-            m_pq.clear(result);
-        // A transaction that had not reached the server before this round trip lost nothing with
-        // the connection, unless it was committing: it waits whole to be sent on a new one.
-        const bool committing = lastCount > 0 && !statements.back().kept;
-        if (beginning && !committing && m_client.connectionBad(connection)) {
-            const QString unanswered = statements[answered].sql;
-            statements.resize(firstLast);
-            if (refused)
-                m_pq.clear(refused);
-            putBack(std::move(statements));
-            return {QSqlQuery(new ServerResult(m_pq, db.driver(), unanswered, nullptr, connection))};
-        }
-        // The first statement refused, or (the connection gone) the first one unanswered, says so.
-        const std::size_t failed = refused ? refusedAt : answered;
-        return {QSqlQuery(new ServerResult(m_pq, db.driver(), statements[failed].sql, refused, connection))};
-    }
-    std::vector<QSqlQuery> read;
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        read.push_back(QSqlQuery(new ServerResult(m_pq, db.driver(), statements[firstLast + i].sql, rows[i], connection)));
-    return read;
+    if (m_pq.exitPipelineMode(connection))
+        return;
+    while (PGresult* left = m_pq.getResult(connection))
+        m_pq.clear(left);
+    m_pq.exitPipelineMode(connection);
 }
 
 QByteArray ServerStatements::send(PGconn* connection, const Statement& statement, bool& sent)

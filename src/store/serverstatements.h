@@ -83,6 +83,24 @@ private:
     // The statements waiting and then last, sent and answered: the rows of each of last, or the
     // one refusal.
     std::vector<QSqlQuery> sendAll(const QSqlDatabase& db, std::vector<Statement> last);
+    // What the server answers, in the order sent: a new statement's preparation before its run.
+    struct Answer {
+        std::size_t statement;
+        bool preparation;
+    };
+    std::vector<Answer> sendEach(PGconn* connection, const std::vector<Statement>& statements);
+    // The rows of the statements from firstLast on, the statements answered (those before count),
+    // and the first refusal.
+    struct Answered {
+        std::vector<PGresult*> rows;
+        std::size_t count = 0;
+        PGresult* refused = nullptr;
+        std::size_t refusedAt = 0;
+    };
+    Answered readAnswers(PGconn* connection, const std::vector<Statement>& statements,
+                         const std::vector<Answer>& answers, std::size_t firstLast);
+    // The sync's answer read, and the connection back to one statement at a time, as the driver uses it.
+    void endPipeline(PGconn* connection, bool synced);
     PGconn* connectionOf(const QSqlDatabase& db);
     void letGoOfStale(PGconn* connection);
     // Sends statement (with its preparation when it is new); the preparation's name, or an empty one.

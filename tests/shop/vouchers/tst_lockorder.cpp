@@ -62,6 +62,7 @@ private Q_SLOTS:
     void countersTouchingTheSameProductsBothFinish();
     void aLockLetGoOfIsTakenAgain_data();
     void aLockLetGoOfIsTakenAgain();
+    void anAddThatWaitedForTheStockReadsItAgain();
 };
 
 void LockOrderTest::countersTouchingTheSameProductsBothFinish_data()
@@ -167,6 +168,36 @@ void LockOrderTest::aLockLetGoOfIsTakenAgain()
     }
     a->lockInOrder({{name, {}}, {QStringLiteral("stock tea"), {}}});
     QVERIFY(heldElsewhere());
+}
+
+// The Add reads the stock with the statement that tries its locks; another counter held the
+// product's stock and changed it meanwhile: the figures written are the ones read once it let go.
+void LockOrderTest::anAddThatWaitedForTheStockReadsItAgain()
+{
+    VoucherShop shop;
+    const QString before = shop.stockOf(QStringLiteral("SOAP"));
+    const auto other = shop.db.connect();
+    std::optional<Transaction> holding(std::in_place, *other);
+    other->lock(QStringLiteral("stock SOAP"));
+    other->exec(QStringLiteral("update stock set usedqty = coalesce(usedqty, 0) + 5, stk = stk - 5 where prodname = 'SOAP'"));
+    QString refused;
+    std::unique_ptr<QThread> counter(QThread::create([&] {
+        const auto store = shop.db.connect();
+        try {
+            postLine(*store, salesBook(), VoucherShop::line("1", "C", "SOAP", "2", "12.5"));
+        } catch (const UserError& error) {
+            refused = error.text();
+        }
+    }));
+    counter->start();
+    // The Add has tried the locks and read the stock by now, and waits.
+    QVERIFY(!counter->wait(QDeadlineTimer(1000)));
+    holding->commit();
+    holding.reset();
+    QVERIFY(counter->wait(QDeadlineTimer(30000)));
+    QCOMPARE(refused, QString());
+    QCOMPARE(before, QStringLiteral("10|NULL|10"));
+    QCOMPARE(shop.stockOf(QStringLiteral("SOAP")), QStringLiteral("10|7|3"));
 }
 
 QTEST_GUILESS_MAIN(LockOrderTest)
