@@ -4,22 +4,23 @@ namespace zelvor {
 
 BulkWork::BulkWork(const Store& store) : m_store(store)
 {
-    const QString read = store.dialect().cacheSetting();
-    if (read.isEmpty())
-        return;
-    m_setting = store.scalar(read).toString();
-    store.exec(store.dialect().bulkCache({}));
+    for (const BulkSetting& setting : store.dialect().bulkSettings()) {
+        const qint64 was = store.scalar(setting.read).toLongLong();
+        store.exec(setting.bulk);
+        m_restores << setting.restore.arg(was);
+    }
 }
 
 BulkWork::~BulkWork()
 {
-    if (m_setting.isEmpty())
-        return;
     try {
-        m_store.exec(m_store.dialect().bulkCache(m_setting));
+        for (const QString& restore : m_restores)
+            m_store.exec(restore);
     } catch (const UserError&) {
-        // Only memory is at stake: the connection keeps the larger cache.
+        // Only memory is at stake, and when the log is folded: the connection keeps the larger
+        // cache, and a fold not done at its commits is done when it closes.
     }
+    m_store.foldLogAside();
 }
 
 BatchInsert::BatchInsert(const Store& store, const QString& table, const QStringList& columns)

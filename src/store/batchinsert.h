@@ -8,7 +8,9 @@
 
 namespace zelvor {
 
-// While it lives, the engine keeps more of the database in memory: for work on many rows at once.
+// While it lives, the engine keeps more of the database in memory, and a commit on the file leaves
+// its pages for a fold beside the work that follows: for work on many rows at once, made outside
+// its transaction so that its end follows the commit.
 class BulkWork {
 public:
     explicit BulkWork(const Store& store);
@@ -18,7 +20,7 @@ public:
 
 private:
     const Store& m_store;
-    QString m_setting;
+    QStringList m_restores; // the statements that set the settings back
 };
 
 // Rows stored in bulk into one table inside the transaction open on the store: many rows to a

@@ -5,6 +5,7 @@
 #include "store/waitend.h"
 
 #include <QString>
+#include <QVector>
 #include <QStringList>
 #include <functional>
 
@@ -14,6 +15,14 @@ namespace zelvor {
 
 class Store;
 struct Table;
+
+// A setting of the connection changed for work on many rows at once: the statement that reads
+// it, the one that sets it for the work, and the one that sets it back (%1 for the value read).
+struct BulkSetting {
+    QString read;
+    QString bulk;
+    QString restore;
+};
 
 // Everything the two engines spell differently, behind one face: a store picks its engine's
 // dialect once, when it opens, and the rest of the program writes statements both engines read
@@ -97,11 +106,9 @@ public:
     virtual QString caseKey(const QString& text) const = 0;
     // How many rows one statement of work in bulk carries: rows stored, or things looked up.
     virtual int rowsPerStatement() const = 0;
-    // For work on many rows at once: the statement that has the engine keep more of the
-    // database in memory meanwhile (empty where it needs none), given its setting as it was;
-    // and the statement that reads that setting.
-    virtual QString bulkCache(const QString& setting) const = 0;
-    virtual QString cacheSetting() const = 0;
+    // The settings of a connection that work on many rows at once changes while it lasts (none
+    // where it needs none).
+    virtual QVector<BulkSetting> bulkSettings() const = 0;
     // For the pages after the first of a list of the names that begin with one of the patterns:
     // its rows once past the first name, which all lie below bound, written so that the engine
     // reads each page off the name's index from the last name read on; none where the first page's

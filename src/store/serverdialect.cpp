@@ -83,13 +83,8 @@ int ServerDialect::rowsPerStatement() const
     return 256;
 }
 
-// The server keeps its own cache.
-QString ServerDialect::bulkCache(const QString&) const
-{
-    return {};
-}
-
-QString ServerDialect::cacheSetting() const
+// The server keeps its own cache and writes its own pages.
+QVector<BulkSetting> ServerDialect::bulkSettings() const
 {
     return {};
 }

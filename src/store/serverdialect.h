@@ -44,8 +44,7 @@ public:
     QString nameKey(const QString& column) const override;
     QString caseKey(const QString& text) const override;
     int rowsPerStatement() const override;
-    QString bulkCache(const QString& setting) const override;
-    QString cacheSetting() const override;
+    QVector<BulkSetting> bulkSettings() const override;
     std::optional<Condition> namesBelow(const QString& column, const QVariantList& patterns,
                                         const QString& bound) const override;
     QString startsWith(const QString& column) const override;

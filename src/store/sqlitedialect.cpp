@@ -77,16 +77,15 @@ int SqliteDialect::rowsPerStatement() const
 }
 
 // The file's pages read once stay in memory while the rows go in, instead of being read again
-// for each row's indexes: up to 256 MB, taken only as the pages are read.
-QString SqliteDialect::bulkCache(const QString& setting) const
+// for each row's indexes: up to 256 MB, taken only as the pages are read. And the commit leaves
+// its pages in the write-ahead log, to be folded into the file beside the work that follows
+// (Store::foldLogAside), instead of copying them there before the clerk is told.
+QVector<BulkSetting> SqliteDialect::bulkSettings() const
 {
-    return setting.isEmpty() ? QStringLiteral("PRAGMA cache_size = -262144")
-                             : QStringLiteral("PRAGMA cache_size = %1").arg(setting.toLongLong());
-}
-
-QString SqliteDialect::cacheSetting() const
-{
-    return QStringLiteral("PRAGMA cache_size");
+    return {{QStringLiteral("PRAGMA cache_size"), QStringLiteral("PRAGMA cache_size = -262144"),
+             QStringLiteral("PRAGMA cache_size = %1")},
+            {QStringLiteral("PRAGMA wal_autocheckpoint"), QStringLiteral("PRAGMA wal_autocheckpoint = 0"),
+             QStringLiteral("PRAGMA wal_autocheckpoint = %1")}};
 }
 
 // The file walks an index from one lower bound only: given the first page's condition, it would

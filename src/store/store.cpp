@@ -2,6 +2,7 @@
 
 #include "store/filewaits.h"
 #include "store/keptstatements.h"
+#include "store/logfold.h"
 #include "store/serverdialect.h"
 #include "store/serverstatements.h"
 #include "store/sqlitedialect.h"
@@ -84,12 +85,32 @@ Store::Store(const ServerAddress& server)
 
 Store::~Store()
 {
+    m_folding.reset();
     m_kept.reset();
     {
         QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
         db.close();
     }
     QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+bool Store::readsBeside() const
+{
+    return engine() == Engine::SQLite;
+}
+
+std::unique_ptr<Store> Store::readerBeside() const
+{
+    if (!readsBeside())
+        throw std::logic_error("a reader beside a server's connection");
+    return std::make_unique<Store>(m_path, Access::ReadOnly);
+}
+
+void Store::foldLogAside() const
+{
+    if (engine() != Engine::SQLite || (m_folding && m_folding->running()))
+        return;
+    m_folding = std::make_unique<LogFolding>(m_path);
 }
 
 const ClientLibrary& Store::serverClient() const

@@ -23,6 +23,7 @@ namespace zelvor {
 class ClientLibrary;
 class FileWaits;
 class KeptStatements;
+class LogFolding;
 class ServerStatements;
 
 // What a connection holds on a server for as long as it lives: one claim in each slot (a screen's
@@ -61,6 +62,15 @@ public:
     const Dialect& dialect() const { return *m_dialect; }
     // The SQLite file, or where the server is (never its password).
     QString path() const { return m_path; }
+    // Whether readerBeside gives a connection: on the file, whose writer holds it alone; not on
+    // a server, where another connection sees what other counters commit meanwhile.
+    bool readsBeside() const;
+    // A connection of its own that reads the database as this one's open write transaction found
+    // it, for reading beside that transaction; made on the thread that uses it.
+    std::unique_ptr<Store> readerBeside() const;
+    // After a commit that left its pages in the file's write-ahead log (BulkWork): folds them into
+    // the file on a thread of its own, unless a fold is running still; nothing on a server.
+    void foldLogAside() const;
     // Whether a transaction is open on the connection.
     bool transactionOpen() const { return m_transactionDepth > 0; }
     QSqlDatabase database() const;
@@ -250,6 +260,8 @@ private:
     std::unique_ptr<KeptStatements> m_kept;
     // On a server: what this connection has prepared, and what waits to be sent (the dialect's).
     ServerStatements* m_statements = nullptr;
+    // On the file: the fold of its write-ahead log that a commit of many pages left.
+    mutable std::unique_ptr<LogFolding> m_folding;
 };
 
 class FileStatement;

@@ -104,7 +104,6 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
 
 Grid::Grid(QWidget* parent) : QTableView(parent)
 {
-    setModel(&m_model);
     connect(&m_model, &GridModel::readFailed, this, &Grid::readFailed);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -141,8 +140,23 @@ void Grid::clear()
     replaceRows({}, {});
 }
 
+// The view takes up its rows when it is first shown or given rows, not when it is made: a screen's
+// lists that drop down only as a name is typed cost nothing until then.
+void Grid::attachRows()
+{
+    if (model() != &m_model)
+        setModel(&m_model);
+}
+
+void Grid::showEvent(QShowEvent* event)
+{
+    attachRows();
+    QTableView::showEvent(event);
+}
+
 void Grid::replaceRows(QStringList headers, QVector<QStringList> rows, RowPage nextPage)
 {
+    attachRows();
     m_model.setRows(std::move(headers), std::move(rows), m_fixedColumn, std::move(nextPage));
     // Widths set by the screen belong to the grid's columns, not to one set of rows.
     for (auto width = m_widths.cbegin(); width != m_widths.cend(); ++width)
@@ -192,6 +206,7 @@ int Grid::col() const
 
 void Grid::setCurrent(int row, int column)
 {
+    attachRows();
     setCurrentIndex(m_model.index(row - 1, column));
 }
 

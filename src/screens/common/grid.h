@@ -98,8 +98,10 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void attachRows();
     void replaceRows(QStringList headers, QVector<QStringList> rows, RowPage nextPage = {});
 
     mutable GridModel m_model; // a paged list fetches rows when they are read

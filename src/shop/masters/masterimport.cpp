@@ -7,10 +7,13 @@
 #include "shop/masters/partymaster.h"
 #include "shop/masters/productimport.h"
 #include "core/errors.h"
+#include "store/batchinsert.h"
 #include "store/dberror.h"
 #include "store/journal.h"
 #include "store/store.h"
 
+#include <QHash>
+#include <algorithm>
 #include <functional>
 
 namespace zelvor {
@@ -18,10 +21,11 @@ namespace zelvor {
 namespace {
 
 // How an import saves its rows in turn: save throws UserError for a refused row, having written
-// nothing of it; finish sends what is still waiting.
+// nothing of it; finish, after the last row, gives the refusals found only then and, when told to
+// send, sends what is still waiting.
 struct RowSaving {
     std::function<void(const QStringList&)> save;
-    std::function<void()> finish = [] {};
+    std::function<QVector<RowRefusal>(bool send)> finish = [](bool) { return QVector<RowRefusal>{}; };
 };
 
 // How one master's rows are saved: its columns, and the saving of a file's rows, which are all
@@ -45,7 +49,8 @@ RowSaving oneByOne(const Store& store, const std::function<void(const Store&, co
 RowSaving productSaving(const Store& store, const QVector<QStringList>& rows, bool write)
 {
     const auto products = std::make_shared<ProductImport>(store, rows, write);
-    return {[products](const QStringList&) { products->addNext(); }, [products] { products->finish(); }};
+    return {[products](const QStringList&) { products->addNext(); },
+            [products](bool send) { return products->finish(send); }};
 }
 
 const std::vector<MasterForm>& masterForms()
@@ -115,13 +120,14 @@ std::optional<QStringList> rowValues(const CsvRecord& row, const CsvRecord& head
     return values;
 }
 
-// Saves one row as its screen does, or notes why it is refused.
-void saveRow(const Store& store, const RowSaving& saving, const CsvRecord& row, const QStringList& values,
+// Saves one row as its screen does, or notes why it is refused; whether it was saved.
+bool saveRow(const Store& store, const RowSaving& saving, const CsvRecord& row, const QStringList& values,
              ImportReport& report)
 {
     try {
         saving.save(values);
         report.added << values;
+        return true;
     } catch (const ConnectionLost&) {
         throw;
     } catch (const DbError& error) {
@@ -132,6 +138,30 @@ void saveRow(const Store& store, const RowSaving& saving, const CsvRecord& row, 
     } catch (const UserError& refusal) {
         report.refused << RefusedRow{row.line, refusal.text()};
     }
+    return false;
+}
+
+// Rows saved whose refusal came only after the last row: taken from the rows added (addedLines
+// holds the line of each), and told in the order of the file's lines. A refusal names a row by
+// its place among the rows saved, whose lines are savedLines.
+void refuseLate(const QVector<RowRefusal>& late, const QVector<int>& savedLines, const QVector<int>& addedLines,
+                ImportReport& report)
+{
+    if (late.isEmpty())
+        return;
+    QHash<int, QString> reasons;
+    for (const RowRefusal& refusal : late)
+        reasons.insert(savedLines.at(refusal.row), refusal.reason);
+    QVector<QStringList> added;
+    for (qsizetype i = 0; i < report.added.size(); ++i) {
+        if (!reasons.contains(addedLines.at(i)))
+            added << report.added.at(i);
+    }
+    report.added = added;
+    for (auto r = reasons.cbegin(); r != reasons.cend(); ++r)
+        report.refused << RefusedRow{r.key(), r.value()};
+    std::sort(report.refused.begin(), report.refused.end(),
+              [](const RefusedRow& a, const RefusedRow& b) { return a.line < b.line; });
 }
 
 // Thrown to undo an import that is only tried, or that refused a row.
@@ -154,19 +184,23 @@ ImportReport saveRows(const Store& store, const MasterForm& form, const CsvFile&
     }
     const RowSaving saving = form.saving(store, fitting, write);
     ImportReport report;
+    QVector<int> savedLines;
+    QVector<int> addedLines;
     for (qsizetype r = 0; r < rows.size(); ++r) {
         const CsvRecord& row = file.records.at(r + 1);
-        if (rows.at(r))
-            saveRow(store, saving, row, *rows.at(r), report);
-        else
+        if (rows.at(r)) {
+            savedLines << row.line;
+            if (saveRow(store, saving, row, *rows.at(r), report))
+                addedLines << row.line;
+        } else {
             report.refused << RefusedRow{row.line, QStringLiteral("%1 fields, where the first line names %2 columns")
                                                       .arg(row.fields.size())
                                                       .arg(heading.fields.size())};
+        }
         if (progress)
             progress(r + 1, rows.size());
     }
-    if (write && report.refused.isEmpty())
-        saving.finish();
+    refuseLate(saving.finish(write && report.refused.isEmpty()), savedLines, addedLines, report);
     return report;
 }
 
@@ -215,6 +249,7 @@ ImportReport importMaster(const Store& store, Master master, const QByteArray& c
     // Each row is checked as its screen checks a Save, inside the one transaction of the whole
     // file, so a row is checked against the rows above it too. A trial, or a file with a row
     // refused, leaves nothing written.
+    const BulkWork bulk(store);
     try {
         return inTransaction(store, [&] {
             ImportReport saved = saveRows(store, form, file, places, write, progress);

@@ -10,6 +10,8 @@
 #include <QSqlQuery>
 #include <QThread>
 #include <algorithm>
+#include <limits>
+#include <numeric>
 #include <functional>
 
 namespace zelvor {
@@ -160,22 +162,10 @@ void holdProductNames(const Store& store)
 }
 
 ProductImport::ProductImport(const Store& store, const QVector<QStringList>& rows, bool write)
-    : m_store(store), m_rows(rows), m_write(write), m_bulk(store), m_figures(kProductColumns),
-      m_ready(size_t(rows.size()))
+    : m_store(store), m_rows(rows), m_write(write), m_figures(kProductColumns), m_ready(write ? size_t(rows.size()) : 0),
+      m_checks(size_t(rows.size()))
 {
     holdProductNames(store);
-    QStringList names;
-    QStringList codes;
-    QVector<ProductKeys> keys;
-    keys.reserve(rows.size());
-    for (const QStringList& row : rows) {
-        names << row.at(3);
-        codes << row.at(5);
-        keys << ProductKeys{.prodname = row.at(3), .model = row.at(5), .cmpid = row.at(0), .psrno = row.at(2)};
-    }
-    m_storedNames = storedTexts(store, QStringLiteral("prodname"), names);
-    m_storedCodes = storedTexts(store, QStringLiteral("model"), codes);
-    m_storedSerials = storedSerials(store, keys);
     m_addedNames.reserve(rows.size());
     m_addedCodes.reserve(rows.size());
     m_addedSerials.reserve(rows.size());
@@ -184,55 +174,131 @@ ProductImport::ProductImport(const Store& store, const QVector<QStringList>& row
         m_journal = std::make_unique<JournalAppender>(store);
         m_chain = m_journal->chainFromHere();
     }
-    // A few rows are made here at once: a thread of their own would cost more than it saves.
-    constexpr qsizetype kRowsForAThread = 256;
-    if (rows.size() < kRowsForAThread) {
-        makeRows();
+    // A few rows are done here at once: threads of their own would cost more than they save.
+    constexpr qsizetype kRowsForThreads = 256;
+    if (rows.size() >= kRowsForThreads) {
+        startThreads();
         return;
     }
-    m_maker.reset(QThread::create([this] { makeRows(); }));
-    m_maker->start();
+    lookUp(store);
+    checkRows();
+    if (write)
+        makeRows();
 }
 
 ProductImport::~ProductImport()
 {
     m_stop = true;
+    if (m_checker)
+        m_checker->wait();
     if (m_maker)
         m_maker->wait();
 }
 
-void ProductImport::makeRows()
+void ProductImport::startThreads()
 {
-    bool refused = false;
-    for (qsizetype i = 0; i < m_rows.size() && !m_stop; ++i) {
-        ReadyProduct& ready = m_ready[size_t(i)];
-        ready = made(m_rows.at(i), refused);
-        refused = refused || ready.refusal.has_value();
-        const bool fault = bool(ready.fault);
-        // From here the row is the storing thread's.
-        m_madeRows.release();
-        if (fault)
-            return;
+    m_checksBeside = m_store.readsBeside();
+    if (!m_checksBeside)
+        lookUp(m_store);
+    m_checker.reset(QThread::create([this] {
+        if (m_checksBeside) {
+            try {
+                lookUp(*m_store.readerBeside());
+            } catch (...) {
+                m_lookupFault = std::current_exception();
+                m_checkedRows.release(int(m_rows.size()));
+                return;
+            }
+        }
+        checkRows();
+    }));
+    m_checker->start();
+    if (m_write) {
+        m_maker.reset(QThread::create([this] { makeRows(); }));
+        m_maker->start();
     }
 }
 
-ReadyProduct ProductImport::made(const QStringList& values, bool refusedBefore)
+void ProductImport::lookUp(const Store& store)
+{
+    QStringList names;
+    QStringList codes;
+    QVector<ProductKeys> keys;
+    names.reserve(m_rows.size());
+    codes.reserve(m_rows.size());
+    keys.reserve(m_rows.size());
+    for (const QStringList& row : m_rows) {
+        names << row.at(3);
+        codes << row.at(5);
+        keys << ProductKeys{.prodname = row.at(3), .model = row.at(5), .cmpid = row.at(0), .psrno = row.at(2)};
+    }
+    m_storedNames = storedTexts(store, QStringLiteral("prodname"), names);
+    m_storedCodes = storedTexts(store, QStringLiteral("model"), codes);
+    m_storedSerials = storedSerials(store, keys);
+}
+
+void ProductImport::checkRows()
+{
+    for (qsizetype i = 0; i < m_rows.size() && !m_stop; ++i) {
+        ProductCheck& check = m_checks[size_t(i)];
+        try {
+            checked(productOf(m_rows.at(i)));
+        } catch (const UserError& refusal) {
+            check.refusal = refusal.text();
+        } catch (...) {
+            check.fault = std::current_exception();
+        }
+        // From here the check is the storing thread's.
+        m_checkedRows.release();
+    }
+}
+
+void ProductImport::makeRows()
+{
+    const std::vector<qsizetype> order = storingOrder();
+    for (size_t i = 0; i < order.size() && !m_stop; ++i) {
+        m_ready[i] = made(m_rows.at(order[i]));
+        m_madeRows.release();
+    }
+}
+
+std::vector<qsizetype> ProductImport::storingOrder() const
+{
+    std::vector<qsizetype> order(size_t(m_rows.size()));
+    std::iota(order.begin(), order.end(), 0);
+    // Where each row is checked before it is stored, they are stored as they are checked.
+    if (!m_checksBeside)
+        return order;
+    // By company and serial number: the master's key and the journal's are then written one after
+    // another instead of all over their indexes. A serial number that is none comes last (its
+    // check refuses the file).
+    std::vector<std::pair<QString, qint64>> keys;
+    keys.reserve(order.size());
+    for (const QStringList& row : m_rows) {
+        bool whole = false;
+        const qint64 psrno = row.at(2).trimmed().toLongLong(&whole);
+        keys.emplace_back(m_store.caseKey(row.at(0)), whole ? psrno : std::numeric_limits<qint64>::max());
+    }
+    std::stable_sort(order.begin(), order.end(), [&keys](qsizetype a, qsizetype b) {
+        return keys[size_t(a)] < keys[size_t(b)];
+    });
+    return order;
+}
+
+ReadyProduct ProductImport::made(const QStringList& values)
 {
     ReadyProduct ready;
     try {
         const ProductFields fields = productOf(values);
-        const qint64 psrno = checked(fields);
-        // An import with a refused row writes none of its rows: none is made after one.
-        if (!m_write || refusedBefore)
-            return ready;
+        const qint64 psrno = requireWholeNumber(fields.psrno, kProductSerialField);
         const QStringList texts = productTexts(fields, psrno);
         ready.row = QVariantList(texts.cbegin(), texts.cend());
         ready.row[2] = psrno;
         // The figures as the journal keeps every row's: each column by its name, as text.
         ready.journalRow = m_chain->next(QStringLiteral("product add"), productJournalKey(fields.cmpid, psrno),
                                          QString(), m_figures.text(texts));
-    } catch (const UserError& refusal) {
-        ready.refusal = refusal.text();
+    } catch (const UserError&) {
+        // Its check refuses it, in the words the check uses.
     } catch (...) {
         ready.fault = std::current_exception();
     }
@@ -263,32 +329,84 @@ void ProductImport::addNext()
 {
     if (m_next >= m_rows.size())
         throw std::logic_error("a products file has no more rows");
+    const qsizetype row = m_next++;
+    if (!m_write) {
+        tellCheck(row);
+        return;
+    }
+    // The rows are made, and stored, in their storing order.
     m_madeRows.acquire();
-    const ReadyProduct ready = std::move(m_ready[size_t(m_next++)]);
+    const ReadyProduct ready = std::move(m_ready[size_t(m_madeTaken++)]);
+    // A row is stored before its check ends only where the checks run beside the storing: on a
+    // server a refused row's statement would undo the whole transaction.
+    if (!m_checksBeside) {
+        try {
+            tellCheck(row);
+        } catch (const UserError&) {
+            m_storing = false;
+            throw;
+        }
+    }
     if (ready.fault)
         std::rethrow_exception(ready.fault);
-    if (ready.refusal) {
-        m_refused = true;
-        throw UserError(*ready.refusal);
-    }
-    if (m_refused || ready.row.isEmpty())
+    // Once a row cannot be stored the file is refused: nothing more is written.
+    if (!m_storing)
         return;
+    if (ready.row.isEmpty()) {
+        m_storing = false;
+        return;
+    }
     try {
         m_products->add(ready.row);
         m_journal->appendMade(ready.journalRow);
-    } catch (const UserError&) {
-        // Nothing more is written: an import with a refused row writes none of its rows.
-        m_refused = true;
+    } catch (const ConnectionLost&) {
         throw;
+    } catch (const DbError& error) {
+        // A race lost with another counter is the whole file's; any other refusal is told by the
+        // row's check (a serial number the master holds), or else at the end.
+        if (isRaceLost(m_store, error))
+            throw;
+        m_storing = false;
+        m_storeFault = std::current_exception();
     }
 }
 
-void ProductImport::finish()
+void ProductImport::tellCheck(qsizetype row)
 {
-    if (m_products) {
+    m_checkedRows.acquire(int(row + 1 - m_checksTold));
+    m_checksTold = row + 1;
+    if (m_lookupFault)
+        std::rethrow_exception(m_lookupFault);
+    const ProductCheck& check = m_checks[size_t(row)];
+    if (check.fault)
+        std::rethrow_exception(check.fault);
+    if (check.refusal)
+        throw UserError(*check.refusal);
+}
+
+QVector<RowRefusal> ProductImport::finish(bool send)
+{
+    m_checkedRows.acquire(int(m_rows.size() - m_checksTold));
+    if (m_lookupFault)
+        std::rethrow_exception(m_lookupFault);
+    QVector<RowRefusal> refusals;
+    // The checks told row by row are not told again.
+    for (qsizetype i = m_checksTold; i < m_rows.size(); ++i) {
+        const ProductCheck& check = m_checks[size_t(i)];
+        if (check.fault)
+            std::rethrow_exception(check.fault);
+        if (check.refusal)
+            refusals << RowRefusal{i, *check.refusal};
+    }
+    if (!refusals.isEmpty())
+        return refusals;
+    if (m_storeFault)
+        std::rethrow_exception(m_storeFault);
+    if (send && m_products) {
         m_products->flush();
         m_journal->finish();
     }
+    return refusals;
 }
 
 } // namespace zelvor

@@ -29,20 +29,34 @@ extern const QStringList kProductColumns;
 // transaction ends: two counters cannot both find a name free and then both take it.
 void holdProductNames(const Store& store);
 
-// A product row made ready for storing: its columns and the journal row that records it (none in
-// a trial or after a refusal), or why it is refused, or what else its making threw.
+// A product row made ready for storing: its columns and the journal row that records it, or
+// nothing when it cannot be made (its check then refuses it), or what else its making threw.
 struct ReadyProduct {
     QVariantList row;
     QVariantList journalRow;
+    std::exception_ptr fault;
+};
+
+// A row's check: why it is refused, if it is, or what else the check threw.
+struct ProductCheck {
     std::optional<QString> refusal;
     std::exception_ptr fault;
 };
 
+// A row refused, by its place among the rows given.
+struct RowRefusal {
+    qsizetype row = 0;
+    QString reason;
+};
+
 // Adds the rows of a products file (each kProductColumns' texts) inside the transaction open on
-// store, each checked as saveProduct checks one, against the master and the rows before it. What
-// the rows bring is looked up in the master at the start, all of a kind by one statement. The
-// checks, the rows' columns and their journal rows are then made on a thread of their own while
-// this one stores the rows made so far: the engine's work and the rest go on side by side.
+// store, each checked as saveProduct checks one, against the master and the rows before it.
+// What the rows bring is looked up in the master all of a kind by one statement. A long file's
+// rows are checked on a thread of their own, and with write made (their columns and journal
+// rows) on another, while this one stores them: on the file its look-ups too run beside the
+// storing, on a connection of their own that reads the master as the transaction found it, so
+// the rows are stored before their checks end, and a refusal undoes them with the transaction;
+// and they are stored, and journalled, in the order of company and serial number.
 class ProductImport {
 public:
     ProductImport(const Store& store, const QVector<QStringList>& rows, bool write);
@@ -50,22 +64,28 @@ public:
     ProductImport(const ProductImport&) = delete;
     ProductImport& operator=(const ProductImport&) = delete;
 
-    // The next row in the file's order: UserError when it is refused, with nothing written for
-    // it; otherwise stored, with write and no row refused so far.
+    // The next row in the file's order, stored with write unless a row before could not be. It
+    // waits for the row's check, and a refusal throws UserError, unless the checks run beside the
+    // storing (on the file): the row is then stored at once, and a refusal is told by finish.
     void addNext();
-    // Sends the rows still waiting to the database.
-    void finish();
+    // Waits for every row's check; with send and no row refused, sends the rows still waiting.
+    // The refusals addNext did not throw.
+    QVector<RowRefusal> finish(bool send);
 
 private:
-    // The thread's work: each row checked and made, in order, until all are or stop is set.
+    void startThreads();
+    // Waits for the row's check; UserError when it refuses the row.
+    void tellCheck(qsizetype row);
+    void lookUp(const Store& store);
+    void checkRows();
     void makeRows();
-    ReadyProduct made(const QStringList& values, bool refusedBefore);
+    std::vector<qsizetype> storingOrder() const;
+    ReadyProduct made(const QStringList& values);
     qint64 checked(const ProductFields& fields);
 
     const Store& m_store;
     const QVector<QStringList> m_rows;
     const bool m_write;
-    BulkWork m_bulk;
     JsonObjectWriter m_figures;
     QSet<QString> m_storedNames;
     QSet<QString> m_storedCodes;
@@ -77,11 +97,19 @@ private:
     std::unique_ptr<JournalAppender> m_journal;
     std::unique_ptr<JournalChain> m_chain;
     std::vector<ReadyProduct> m_ready;
+    std::vector<ProductCheck> m_checks;
     QSemaphore m_madeRows;
+    QSemaphore m_checkedRows;
     std::atomic<bool> m_stop{false};
     std::unique_ptr<QThread> m_maker;
+    std::unique_ptr<QThread> m_checker;
     qsizetype m_next = 0;
-    bool m_refused = false;
+    bool m_checksBeside = false; // rows are stored before their checks end
+    qsizetype m_checksTold = 0;
+    qsizetype m_madeTaken = 0;
+    bool m_storing = true;
+    std::exception_ptr m_lookupFault;
+    std::exception_ptr m_storeFault; // a refusal of the engine's that no check explains yet
 };
 
 } // namespace zelvor

@@ -159,7 +159,9 @@ Outcome saveProduct(const Store& store, const ProductFields& fields)
                                productFigureText(fields.rate), fields.boxno}},
                              true);
         adding.addNext();
-        adding.finish();
+        const QVector<RowRefusal> refused = adding.finish(true);
+        if (!refused.isEmpty())
+            throw UserError(refused.first().reason);
     });
     return Outcome(QStringLiteral("Saved successfully"));
 }

@@ -57,6 +57,8 @@ private Q_SLOTS:
     void upperCasingIsOptIn();
     void gridCopiesHeaderAndRows();
     void gridKeepsWidthsAcrossBinds();
+    void gridShowsItsRowsWhenGivenThem_data();
+    void gridShowsItsRowsWhenGivenThem();
     void pagedGridReadsAsTheWholeList_data();
     void pagedGridReadsAsTheWholeList();
     void pagedGridFetchesAsItIsScrolled();
@@ -308,6 +310,38 @@ void ControlsTest::gridKeepsWidthsAcrossBinds()
     grid.setRows(TextRows{{QStringLiteral("prodname"), QStringLiteral("stk")}, {{QStringLiteral("SOAP"), QStringLiteral("4")}}});
     QCOMPARE(grid.columnWidthTwips(0), 3000);
     QCOMPARE(grid.columnWidth(0), 200);
+}
+
+void ControlsTest::gridShowsItsRowsWhenGivenThem_data()
+{
+    QTest::addColumn<bool>("shownFirst");
+    QTest::newRow("given rows while hidden") << false;
+    QTest::newRow("given rows once shown") << true;
+}
+
+// A list takes up its rows only when it is first shown or given rows: either way the view shows
+// them, with the first cell current and the widths the screen set.
+void ControlsTest::gridShowsItsRowsWhenGivenThem()
+{
+    QFETCH(bool, shownFirst);
+    QWidget screen;
+    screen.resize(400, 300);
+    auto* grid = new Grid(&screen);
+    grid->resize(300, 200);
+    grid->setColumnWidthTwips(0, 3000);
+    if (shownFirst)
+        showActive(&screen);
+    grid->setRows(TextRows{{QStringLiteral("prodname"), QStringLiteral("stk")}, {{QStringLiteral("SOAP"), QStringLiteral("4")}}});
+    if (!shownFirst)
+        showActive(&screen);
+    QVERIFY(grid->model());
+    QCOMPARE(grid->model()->rowCount(), 1);
+    QCOMPARE(grid->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("prodname"));
+    QCOMPARE(grid->model()->index(0, 1).data().toString(), QStringLiteral("4"));
+    QCOMPARE(grid->row(), 1);
+    QCOMPARE(grid->currentText(), QStringLiteral("SOAP"));
+    QCOMPARE(grid->columnWidth(0), 200);
+    QVERIFY(grid->visualRect(grid->model()->index(0, 0)).isValid());
 }
 
 void ControlsTest::gridWithFixedColumn()

@@ -8,6 +8,7 @@
 #include "support/testdb.h"
 
 #include <QFile>
+#include <QMap>
 #include <QTest>
 
 using namespace zelvor;
@@ -72,6 +73,8 @@ private Q_SLOTS:
     void aLongFileWithOneBadRowWritesNothing();
     void aBadRowInTheMiddleOfALongFileWritesNothing_data();
     void aBadRowInTheMiddleOfALongFileWritesNothing();
+    void aLongFileTellsEachRefusalInTheOrderOfItsLines_data();
+    void aLongFileTellsEachRefusalInTheOrderOfItsLines();
     void previewWritesNothing();
     void unknownTableIsNamed();
     void templatesImportIntoAnEmptyShop_data();
@@ -405,6 +408,53 @@ void CsvTest::aBadRowInTheMiddleOfALongFileWritesNothing()
     QCOMPARE(refusedLines(report), QList<int>{rows / 2 + 1});
     QCOMPARE(report.refused.first().reason, reason);
     QCOMPARE(report.added.size(), rows - 1);
+    QVERIFY(!report.written);
+    QCOMPARE(db.count(QStringLiteral("productmaster")), products);
+    QCOMPARE(db.count(QStringLiteral("journal")), journal);
+}
+
+void CsvTest::aLongFileTellsEachRefusalInTheOrderOfItsLines_data()
+{
+    QTest::addColumn<bool>("write");
+    QTest::newRow("imported") << true;
+    QTest::newRow("previewed") << false;
+}
+
+// Several bad rows in a long file, some found against the master and some against rows above
+// them: each is told once, with its line, in the file's order, and a row refused keeps nothing for
+// the rows after it (its item code stays free for a later row). Nothing is written.
+void CsvTest::aLongFileTellsEachRefusalInTheOrderOfItsLines()
+{
+    QFETCH(bool, write);
+    TestDb db;
+    fillMasters(db.store());
+    const int products = db.count(QStringLiteral("productmaster"));
+    const int journal = db.count(QStringLiteral("journal"));
+    const QMap<int, QByteArray> bad = {
+        {100, "HV,HAVELLS,900,LED BULB 9 W,X,FREE1,1,1,1,C"}, // a name of the master; its code stays free
+        {150, "HV,HAVELLS,901,LATE LAMP,X,FREE1,1,1,1,C"},    // so this row is taken
+        {200, "HV,HAVELLS,902,PRODUCT 7,X,NEW2,1,1,1,C"},     // a name further up the file
+        {250, "HV,HAVELLS,903,NEW LAMP,X,NEW3,1,1,12.00005,C"},
+        {280, "HV,HAVELLS,2,OLD SERIAL,X,NEW4,1,1,1,C"}, // a serial number of the master
+        {299, "HV,HAVELLS,904,LAST,X,m12,1,1,1,C"},      // an item code further up the file
+    };
+    const int rows = 300;
+    QByteArray csv = kProductHeading.toUtf8();
+    for (int n = 1; n <= rows; ++n)
+        csv += bad.value(n, QStringLiteral("HV,HAVELLS,%1,PRODUCT %2,P%2,M%2,10,1,9,A").arg(n + 100).arg(n).toUtf8()) + "\r\n";
+    const ImportReport report = importMaster(db.store(), Master::Products, csv, write);
+    QCOMPARE(refusedLines(report), (QList<int>{101, 201, 251, 281, 300}));
+    QStringList reasons;
+    for (const RefusedRow& row : report.refused)
+        reasons << row.reason;
+    QCOMPARE(reasons, (QStringList{"Product already exist and assign to other product please choose another",
+                                   "Product already exist and assign to other product please choose another",
+                                   "Column \"rate\" has too many decimals",
+                                   "Product Sr. No 2 is already used by another product of company HV",
+                                   "Item Code already exist and assign to other product please choose another"}));
+    QCOMPARE(report.added.size(), rows - 5);
+    QCOMPARE(report.added.at(148).at(3), QStringLiteral("LATE LAMP"));
+    QCOMPARE(report.added.at(149).at(3), QStringLiteral("PRODUCT 151"));
     QVERIFY(!report.written);
     QCOMPARE(db.count(QStringLiteral("productmaster")), products);
     QCOMPARE(db.count(QStringLiteral("journal")), journal);
