@@ -37,8 +37,8 @@ private Q_SLOTS:
     void tamperingIsCaught();
     void vouchersFromBeforeTheJournalVerify();
     void importedRowsVerifyBesideRowsWrittenBefore();
-    void aLongImportJournalsItsRowsInTheFilesOrder_data();
-    void aLongImportJournalsItsRowsInTheFilesOrder();
+    void aLongImportJournalsEachRowAsItIsStored_data();
+    void aLongImportJournalsEachRowAsItIsStored();
     void anUpgradedShopGoesOnWithItsChain();
     void rowsOfASavepointRolledBackLeaveTheChainWhole();
 };
@@ -276,7 +276,7 @@ void JournalTest::importedRowsVerifyBesideRowsWrittenBefore()
              QStringLiteral("journal row %1 (product add product TAT/7) is not as it was written").arg(seq));
 }
 
-void JournalTest::aLongImportJournalsItsRowsInTheFilesOrder_data()
+void JournalTest::aLongImportJournalsEachRowAsItIsStored_data()
 {
     QTest::addColumn<bool>("atWork");
     QTest::newRow("a shop at work") << true;
@@ -284,8 +284,8 @@ void JournalTest::aLongImportJournalsItsRowsInTheFilesOrder_data()
 }
 
 // A file long enough that its rows are made on a thread of their own beside their storing: each
-// row's journal row follows the one before it in the file, with the figures the master holds.
-void JournalTest::aLongImportJournalsItsRowsInTheFilesOrder()
+// row has one journal row, in the order the products were stored, with the figures the master holds.
+void JournalTest::aLongImportJournalsEachRowAsItIsStored()
 {
     QFETCH(bool, atWork);
     VoucherShop shop;
@@ -301,13 +301,18 @@ void JournalTest::aLongImportJournalsItsRowsInTheFilesOrder()
     }
     const ImportReport report = importMaster(shop.db.store(), Master::Products, csv, true);
     QVERIFY2(report.written, qPrintable(report.refused.value(0).reason));
-    QCOMPARE(shop.db.rows(QStringLiteral("select ref from journal where action = 'product add' order by seq")), fileOrder);
+    const QStringList journalOrder =
+        shop.db.rows(QStringLiteral("select ref from journal where action = 'product add' order by seq"));
+    QCOMPARE(QSet<QString>(journalOrder.cbegin(), journalOrder.cend()), QSet<QString>(fileOrder.cbegin(), fileOrder.cend()));
+    QCOMPARE(journalOrder, shop.db.rows(QStringLiteral("select 'product NEW/' || psrno from productmaster where cmpid = 'NEW' "
+                                                       "order by %1")
+                                            .arg(shop.db.store().rowKey(QStringLiteral("productmaster")))));
     QCOMPARE(shop.db.rows(QStringLiteral("select action, ref, figuresafter from journal order by seq desc limit 1")),
              QStringList{"import|products|{\"rows\":\"600\"}"});
     const QStringList journalled =
         shop.db.rows(QStringLiteral("select figuresafter from journal where action = 'product add' order by seq"));
     for (int n = 0; n < rows; ++n) {
-        const QString psrno = fileOrder.at(n).section(QLatin1Char('/'), 1);
+        const QString psrno = journalOrder.at(n).section(QLatin1Char('/'), 1);
         QCOMPARE(journalled.at(n), figuresText(rowFigures(shop.db.store(), QStringLiteral("productmaster"),
                                                           QStringLiteral("cmpid = ? and psrno = ?"),
                                                           {QStringLiteral("NEW"), psrno.toLongLong()})));

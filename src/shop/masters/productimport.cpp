@@ -10,6 +10,8 @@
 #include <QSqlQuery>
 #include <QThread>
 #include <algorithm>
+#include <limits>
+#include <numeric>
 #include <functional>
 
 namespace zelvor {
@@ -253,10 +255,34 @@ void ProductImport::checkRows()
 
 void ProductImport::makeRows()
 {
-    for (qsizetype i = 0; i < m_rows.size() && !m_stop; ++i) {
-        m_ready[size_t(i)] = made(m_rows.at(i));
+    const std::vector<qsizetype> order = storingOrder();
+    for (size_t i = 0; i < order.size() && !m_stop; ++i) {
+        m_ready[i] = made(m_rows.at(order[i]));
         m_madeRows.release();
     }
+}
+
+std::vector<qsizetype> ProductImport::storingOrder() const
+{
+    std::vector<qsizetype> order(size_t(m_rows.size()));
+    std::iota(order.begin(), order.end(), 0);
+    // Where each row is checked before it is stored, they are stored as they are checked.
+    if (!m_checksBeside)
+        return order;
+    // By company and serial number: the master's key and the journal's are then written one after
+    // another instead of all over their indexes. A serial number that is none comes last (its
+    // check refuses the file).
+    std::vector<std::pair<QString, qint64>> keys;
+    keys.reserve(order.size());
+    for (const QStringList& row : m_rows) {
+        bool whole = false;
+        const qint64 psrno = row.at(2).trimmed().toLongLong(&whole);
+        keys.emplace_back(m_store.caseKey(row.at(0)), whole ? psrno : std::numeric_limits<qint64>::max());
+    }
+    std::stable_sort(order.begin(), order.end(), [&keys](qsizetype a, qsizetype b) {
+        return keys[size_t(a)] < keys[size_t(b)];
+    });
+    return order;
 }
 
 ReadyProduct ProductImport::made(const QStringList& values)
@@ -304,9 +330,16 @@ void ProductImport::addNext()
     if (m_next >= m_rows.size())
         throw std::logic_error("a products file has no more rows");
     const qsizetype row = m_next++;
+    if (!m_write) {
+        tellCheck(row);
+        return;
+    }
+    // The rows are made, and stored, in their storing order.
+    m_madeRows.acquire();
+    const ReadyProduct ready = std::move(m_ready[size_t(m_madeTaken++)]);
     // A row is stored before its check ends only where the checks run beside the storing: on a
     // server a refused row's statement would undo the whole transaction.
-    if (!m_write || !m_checksBeside) {
+    if (!m_checksBeside) {
         try {
             tellCheck(row);
         } catch (const UserError&) {
@@ -314,11 +347,6 @@ void ProductImport::addNext()
             throw;
         }
     }
-    if (!m_write)
-        return;
-    m_madeRows.acquire(int(row + 1 - m_madeTaken));
-    m_madeTaken = row + 1;
-    const ReadyProduct ready = std::move(m_ready[size_t(row)]);
     if (ready.fault)
         std::rethrow_exception(ready.fault);
     // Once a row cannot be stored the file is refused: nothing more is written.

@@ -55,7 +55,8 @@ struct RowRefusal {
 // rows are checked on a thread of their own, and with write made (their columns and journal
 // rows) on another, while this one stores them: on the file its look-ups too run beside the
 // storing, on a connection of their own that reads the master as the transaction found it, so
-// the rows are stored before their checks end, and a refusal undoes them with the transaction.
+// the rows are stored before their checks end, and a refusal undoes them with the transaction;
+// and they are stored, and journalled, in the order of company and serial number.
 class ProductImport {
 public:
     ProductImport(const Store& store, const QVector<QStringList>& rows, bool write);
@@ -78,6 +79,7 @@ private:
     void lookUp(const Store& store);
     void checkRows();
     void makeRows();
+    std::vector<qsizetype> storingOrder() const;
     ReadyProduct made(const QStringList& values);
     qint64 checked(const ProductFields& fields);
 
