@@ -1,5 +1,6 @@
 #pragma once
 
+#include <latch>
 #include <semaphore>
 #include <thread>
 
@@ -19,8 +20,11 @@ public:
 
     // The application object exists: its list of fonts can be read.
     void applicationMade();
+    // Returns once the font setup's files are read.
+    void awaitSetup() { m_setupRead.wait(); }
 
 private:
+    std::latch m_setupRead{1};
     std::binary_semaphore m_applicationMade{0};
     bool m_listWanted = false;
     std::thread m_reading;

@@ -176,7 +176,9 @@ int launch(int argc, char* argv[])
     const CommandLine line = readCommandLine(QApplication::arguments());
     if (const auto exitCode = answered(line))
         return *exitCode;
-    return ended(run(line.options));
+    StartOptions options = line.options;
+    options.awaitFonts = [&fonts] { fonts.awaitSetup(); };
+    return ended(run(options));
 }
 
 } // namespace zelvor

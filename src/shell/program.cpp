@@ -202,6 +202,7 @@ Program::Started Program::start(const ProgramFiles& files, Messages& messages, S
             program->addSampleShop();
         if (hasOwner(*program->m_store) && !program->signIn())
             return {nullptr, 0};
+        options.awaitFonts();
         program->m_mainWindow->makeScreenAhead(kSalesForm);
         showAtLastPlace(*program->m_mainWindow, files.settings());
         program->m_mainWindow->showScreen(kSalesForm);

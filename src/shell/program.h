@@ -10,6 +10,7 @@
 #include "store/store.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -40,6 +41,9 @@ struct StartOptions {
     // A database file up to this size is checked for damage within the start; a larger one on a
     // worker right after it.
     qint64 checkedWithinStartBytes = kCheckedWithinStartBytes;
+    // Waits for the system's font setup read ahead, if it is, before the first screen's text is
+    // measured: text measured before it is there would have it read a second time.
+    std::function<void()> awaitFonts = [] {};
 };
 
 // A running program: its settings, its one database connection and its main window.

@@ -81,6 +81,23 @@ void returnStock(const Store& store, const VoucherBook& book, const std::vector<
     writeStock(store, stock.values(), book.stock == StockMove::Out ? StockColumns::Sold : StockColumns::Bought);
 }
 
+struct HeldForCancelling {
+    VoucherState state;
+    std::vector<LineToReturn> lines;
+};
+
+// Another counter adding to the voucher meanwhile adds before or after, not between; what the
+// cancellation needs of it is read with the lock's own statement, and let go of once read.
+HeldForCancelling holdForCancelling(const Store& store, const VoucherKey& key, Decimal& amounts)
+{
+    const VoucherBook& book = key.book();
+    std::vector<QSqlQuery> held = store.lockInOrderAndRead(
+        {{QStringLiteral("%1 %2 %3").arg(book.headerTable, key.trans(), key.lineNumber()),
+          QStringLiteral("%1 %2").arg(book.voucherName, key.lineNumber())}},
+        {voucherStateStatement(store, key), linesToReturn(store, key)});
+    return {voucherStateFrom(held[0], book), linesFrom(held[1], amounts)};
+}
+
 } // namespace
 
 CancelView voucherToCancel(const Store& store, const VoucherKey& key)
@@ -106,18 +123,11 @@ Outcome cancelVoucher(const Store& store, const VoucherKey& key, const DateForma
     const auto cancelled = [&] { return !voucherIsStored(store, key); };
     Outcome cancelledNow = inTransaction(store, [&] {
         Outcome outcome;
-        // Another counter adding to the voucher meanwhile adds before or after, not between; what
-        // the cancellation needs of it is read with the lock's own statement.
-        std::vector<QSqlQuery> held = store.lockInOrderAndRead(
-            {{QStringLiteral("%1 %2 %3").arg(book.headerTable, key.trans(), number),
-              QStringLiteral("%1 %2").arg(book.voucherName, number)}},
-            {voucherStateStatement(store, key), linesToReturn(store, key)});
-        const VoucherState state = voucherStateFrom(held[0], book);
+        Decimal amounts;
+        const auto [state, lines] = holdForCancelling(store, key, amounts);
         if (!state.stored())
             key.refuseMissing();
         requireAsShown(store, key, state);
-        Decimal amounts;
-        const std::vector<LineToReturn> lines = linesFrom(held[1], amounts);
         returnStock(store, book, lines, outcome);
         // The party no longer owes for a "D" sale that no longer exists: its payments are reversed
         // by one row of their own, and the rows already booked stay as they were.

@@ -108,6 +108,25 @@ bool bringStockIn(const Store& store, const LineFields& fields, const CheckedLin
     return false;
 }
 
+struct HeldForAdd {
+    VoucherState before;
+    std::optional<StockFigures> stock;
+};
+
+// Two counters adding to one recalled voucher add in turn, so that its total holds both; the
+// product's stock is taken with it, in the order every action takes them. The voucher's state and
+// the product's stock are read with the locks' own statement, and let go of once read.
+HeldForAdd holdForAdd(const Store& store, const VoucherKey& posted, const QString& product)
+{
+    const VoucherBook& book = posted.book();
+    std::vector<QSqlQuery> held = store.lockInOrderAndRead(
+        {{QStringLiteral("%1 %2 %3").arg(book.headerTable, posted.trans(), posted.lineNumber()),
+          QStringLiteral("%1 %2").arg(book.voucherName, posted.lineNumber())},
+         {stockLock(product), {}}},
+        {voucherStateStatement(store, posted), stockStatement(store, product)});
+    return {voucherStateFrom(held[0], book), stockFrom(held[1], product)};
+}
+
 Decimal linesTotal(const TextRows& lines, const QString& field)
 {
     const int amount = int(lines.headers.indexOf(QStringLiteral("amount")));
@@ -201,18 +220,9 @@ PostResult postLine(const Store& store, const VoucherBook& book, const LineField
         PostResult result;
         if (fields.newVoucher)
             claimNumber(store, book, fields.trans, line, result);
-        // Two counters adding to one recalled voucher add in turn, so that its total holds both;
-        // the product's stock is taken with it, in the order every action takes them.
         const VoucherKey posted(book, line.number, fields.trans);
-        // The voucher's state and the product's stock are read with the locks' own statement.
-        std::vector<QSqlQuery> held = store.lockInOrderAndRead(
-            {{QStringLiteral("%1 %2 %3").arg(book.headerTable, fields.trans, line.number),
-              QStringLiteral("%1 %2").arg(book.voucherName, line.number)},
-             {stockLock(fields.product), {}}},
-            {voucherStateStatement(store, posted), stockStatement(store, fields.product)});
-        const VoucherState before = voucherStateFrom(held[0], book);
+        const auto [before, stock] = holdForAdd(store, posted, fields.product);
         requireAsShown(store, posted, before);
-        const std::optional<StockFigures> stock = stockFrom(held[1], fields.product);
         insertLine(store, book, fields, line);
         bool firstStock = false;
         if (book.stock == StockMove::Out) {
