@@ -176,6 +176,13 @@ int runBenchmark(int argc, char* argv[], const BenchProgram& program, const std:
         return 2;
     }
     Options options = *parsed;
+    static char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    const bool interleavingAsked =
+        std::any_of(options.benchmarkArguments.begin(), options.benchmarkArguments.end(), [](const char* argument) {
+            return QByteArray(argument).startsWith("--benchmark_enable_random_interleaving");
+        });
+    if (program.interleaved && !interleavingAsked)
+        options.benchmarkArguments.push_back(interleaving);
     int benchmarkArgc = int(options.benchmarkArguments.size());
     benchmark::Initialize(&benchmarkArgc, options.benchmarkArguments.data());
     try {

@@ -12,6 +12,10 @@ struct BenchProgram {
     const char* name;
     const char* resultsFile;
     bool serverShops = false;
+    // Every benchmark's repetitions run mixed at random with the others' (unless the command line
+    // says otherwise), so that a change in the machine's load during the run moves a figure and
+    // its reference alike instead of only the one measured in that block.
+    bool interleaved = false;
 };
 
 // Runs the measurements on the shops the command line names, generating them when needed, and

@@ -16,6 +16,6 @@ int main(int argc, char* argv[])
     if (argc == 3 && QString::fromLocal8Bit(argv[1]).startsWith(probe))
         return zelvor::bench::runMemoryProbe(QString::fromLocal8Bit(argv[1]).mid(probe.size()),
                                              QString::fromLocal8Bit(argv[2]).section(QLatin1Char('='), 1));
-    return zelvor::bench::runBenchmark(argc, argv, {"zelvor-bench-startup", "startup-results.csv"},
+    return zelvor::bench::runBenchmark(argc, argv, {"zelvor-bench-startup", "startup-results.csv", false, true},
                                        zelvor::bench::startUpMeasurements());
 }
