@@ -148,7 +148,9 @@ void ExactSumsTest::everyTotalIsTheExactDecimal()
     QFETCH(QString, total);
     const VoucherShop shop;
     const Store& store = shop.db.store();
-    const QString today = shop.dates.today();
+    // One day for the whole case: a run of a million rows may pass midnight.
+    const QDate day = QDate::currentDate();
+    const QString today = shop.dates.text(day);
     const Generated rows{shop, count, {odd, even}, today};
     // Stored in bulk, as a copy to the server stores them: the day summary is made once after.
     for (const QString& statement : store.dialect().pauseProductSales())
@@ -162,7 +164,7 @@ void ExactSumsTest::everyTotalIsTheExactDecimal()
     // The bill: invoice C 1's lines, and one more that adds nothing, which counts its total again.
     LineFields nothingMore = VoucherShop::line(QStringLiteral("1"), QStringLiteral("C"), QStringLiteral("SOAP"),
                                                QStringLiteral("0"), QStringLiteral("12.5"));
-    nothingMore.date = shop.dates.text(QDate::currentDate().addYears(-2));
+    nothingMore.date = shop.dates.text(day.addYears(-2));
     nothingMore.dateKey = shop.dates.key(nothingMore.date);
     const PostResult posted = postLine(store, salesBook(), nothingMore);
     QCOMPARE(posted.total, total);
@@ -172,8 +174,7 @@ void ExactSumsTest::everyTotalIsTheExactDecimal()
     QCOMPARE(bill->lines.size(), count + 1);
     QCOMPARE(billTotalLine(billPrintout(*bill, ShopHeader())), total);
 
-    // The register and the day book of today: invoices C 2 onwards.
-    const QDate day = QDate::currentDate();
+    // The register and the day book of that day: invoices C 2 onwards.
     QCOMPARE(listRegister(store, shop.dates, salesBook(), {day, day, std::nullopt}).total, total);
     QCOMPARE(dayBook(store, salesDayBook(), today).total, total);
 
@@ -181,7 +182,8 @@ void ExactSumsTest::everyTotalIsTheExactDecimal()
     const QString balance = total.startsWith(QLatin1Char('-')) ? total.mid(1) : total;
     QCOMPARE(ledgerBalance(store).text(), balance);
     addReceipt(store, shop.dates, {QStringLiteral("1"), QStringLiteral("CASH"), QStringLiteral("0"), QStringLiteral("OWNER")});
-    const LedgerPeriod ledger = ledgerInPeriod(store, shop.dates, QStringLiteral("OWNER"), day, day);
+    // The receipt is dated when it is added, which may already be the next day.
+    const LedgerPeriod ledger = ledgerInPeriod(store, shop.dates, QStringLiteral("OWNER"), day, day.addDays(1));
     QCOMPARE(ledger.rows.rows.size(), 1);
     QCOMPARE(ledger.rows.rows.first().at(int(ledger.rows.headers.indexOf(QStringLiteral("balance")))), balance);
 }
