@@ -1,6 +1,7 @@
 #include "store/store.h"
 
 #include "store/dberror.h"
+#include "store/serverstatements.h"
 
 #include <QRandomGenerator>
 #include <QThread>
@@ -37,7 +38,7 @@ Transaction::Transaction(const Store& store) : m_store(store), m_depth(store.m_t
         m_store.ensureConnected(false);
         QSqlDatabase db = m_store.database();
         // On a server BEGIN goes with the first statement: a connection found lost there has done
-        // nothing of this transaction, and inTransaction runs it again on a new one.
+        // nothing of this transaction, which the store then sends on a new one.
         m_store.dialect().begin(db);
     } else {
         m_store.exec(QStringLiteral("SAVEPOINT inner%1").arg(m_depth));
@@ -58,6 +59,10 @@ Transaction::~Transaction()
             QSqlDatabase db = m_store.database();
             m_store.dialect().rollback(db);
         } else {
+            // What this savepoint queued was sent after it began (its SAVEPOINT went first): undone
+            // unsent, so that a refusal among it does not fail the transaction around it.
+            if (m_store.m_statements)
+                m_store.m_statements->dropQueued();
             m_store.exec(QStringLiteral("ROLLBACK TO SAVEPOINT inner%1").arg(m_depth));
             m_store.exec(QStringLiteral("RELEASE SAVEPOINT inner%1").arg(m_depth));
         }

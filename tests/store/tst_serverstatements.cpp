@@ -49,6 +49,7 @@ private Q_SLOTS:
     void aRefusedQueuedChangeFailsTheWholeAction_data();
     void aRefusedQueuedChangeFailsTheWholeAction();
     void aCommitOfAFailedTransactionIsRefused();
+    void aSavepointRolledBackTakesItsQueuedChangesAlong();
     void aTransactionBegunOnALostConnectionGoesToANewOne_data();
     void aTransactionBegunOnALostConnectionGoesToANewOne();
 };
@@ -295,6 +296,25 @@ void ServerStatementsTest::aCommitOfAFailedTransactionIsRefused()
     }
     QVERIFY_THROWS_EXCEPTION(DbError, transaction.commit());
     QCOMPARE(db.count(QStringLiteral("once")), 0);
+}
+
+// An action inside another one, given up: what it queued is undone with it, a refusal among it
+// included, and the action around it goes on and keeps its own changes.
+void ServerStatementsTest::aSavepointRolledBackTakesItsQueuedChangesAlong()
+{
+    TestDb db;
+    const Store& store = db.store();
+    makeOnce(store);
+    Transaction outer(store);
+    store.queue(kFirst, {1});
+    {
+        Transaction inner(store);
+        store.queue(kNeverRun, {QStringLiteral("given up"), 2});
+        store.queue(kRefused, {-1, QStringLiteral("refused")});
+    }
+    store.queue(kNeverRun, {QStringLiteral("kept"), 3});
+    outer.commit();
+    QCOMPARE(db.rows(QStringLiteral("select id, note from once order by id")), (QStringList{"1|NULL", "3|kept"}));
 }
 
 void ServerStatementsTest::aTransactionBegunOnALostConnectionGoesToANewOne_data()
