@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QProcess>
 #include <chrono>
 #include <memory>
 
@@ -270,10 +271,14 @@ Trial plainCopy(Shop& shop)
         QFile::remove(copy);
     };
     trial.timed = [&shop, copy, took] {
-        const auto start = std::chrono::steady_clock::now();
-        if (!QFile::copy(shop.folder.database(), copy))
+        QProcess copier;
+        copier.start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("--plain-copy"), shop.folder.database(), copy});
+        bool timed = false;
+        if (copier.waitForFinished(-1) && copier.exitCode() == 0)
+            *took = QString::fromLatin1(copier.readAllStandardOutput()).trimmed().toDouble(&timed);
+        if (!timed)
             throw UserError(QStringLiteral("The database cannot be copied to %1.").arg(copy));
-        *took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     };
     trial.figure = [took, gigabytes] { return *took / std::max(gigabytes, 1e-9); };
     trial.after = [copy] { QFile::remove(copy); };
