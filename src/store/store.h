@@ -204,6 +204,10 @@ private:
     QSqlQuery run(const QString& sql, const QVariantList& values) const;
     // On a server: statements that serve takes, run together after what is queued.
     std::vector<QSqlQuery> runTogether(const QVector<Statement>& statements) const;
+    // attempt() on the connection; when it was found lost outside a transaction, made again on a new one
+    // (a change that may have reached the server is reported instead).
+    template <typename Run>
+    auto runOnceMoreIfLost(bool reading, const Run& attempt) const -> decltype(attempt());
     // The names not held yet, each once, in the order given.
     QVector<LockName> locksToTake(const QVector<LockName>& names) const;
     // Notes the first taken of names as held; the first of the rest, held by another counter, is

@@ -72,14 +72,12 @@ QString columnLabel(const QSqlQuery& query, int column)
     return name;
 }
 
-QSqlQuery Store::query(const QString& sql, const QVariantList& values) const
+template <typename Run>
+auto Store::runOnceMoreIfLost(bool reading, const Run& attempt) const -> decltype(attempt())
 {
-    if (m_observer)
-        m_observer(sql, values);
-    const bool reading = isRead(sql);
     ensureConnected(reading);
     try {
-        return run(sql, values);
+        return attempt();
     } catch (const ConnectionLost&) {
         if (transactionOpen())
             throw;
@@ -88,7 +86,14 @@ QSqlQuery Store::query(const QString& sql, const QVariantList& values) const
             reportLostAction(*this, true);
     }
     reconnect();
-    return run(sql, values);
+    return attempt();
+}
+
+QSqlQuery Store::query(const QString& sql, const QVariantList& values) const
+{
+    if (m_observer)
+        m_observer(sql, values);
+    return runOnceMoreIfLost(isRead(sql), [&] { return run(sql, values); });
 }
 
 QSqlQuery Store::run(const QString& sql, const QVariantList& values) const
@@ -153,17 +158,7 @@ std::vector<QSqlQuery> Store::queries(const QVector<Statement>& statements) cons
             m_observer(statement.sql, statement.values);
         reading = reading && isRead(statement.sql);
     }
-    ensureConnected(reading);
-    try {
-        return runTogether(statements);
-    } catch (const ConnectionLost&) {
-        if (transactionOpen())
-            throw;
-        if (!reading)
-            reportLostAction(*this, true);
-    }
-    reconnect();
-    return runTogether(statements);
+    return runOnceMoreIfLost(reading, [&] { return runTogether(statements); });
 }
 
 void Store::refuse(const QSqlQuery& q, const QString& sql) const
