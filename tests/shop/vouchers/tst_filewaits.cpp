@@ -25,6 +25,26 @@ struct Told {
     qint64 firstAfterMs = -1;
 };
 
+// The first line of a new "C" invoice: SOAP, 2 at 12.5.
+LineFields newSoapLine()
+{
+    LineFields line = VoucherShop::line(QStringLiteral("1"), QStringLiteral("C"), QStringLiteral("SOAP"),
+                                        QStringLiteral("2"), QStringLiteral("12.5"));
+    line.newVoucher = true;
+    return line;
+}
+
+// What the clerk is told when the Add of line is refused; empty when it is stored.
+QString refusalOfAdd(const Store& store, const LineFields& line)
+{
+    try {
+        postLine(store, salesBook(), line);
+    } catch (const UserError& error) {
+        return error.text();
+    }
+    return {};
+}
+
 } // namespace
 
 class FileWaitsTest : public QObject {
@@ -73,19 +93,12 @@ void FileWaitsTest::addWaitsForAnotherCountersSave()
         return !cancel;
     });
     const QStringList stockBefore = shop.db.rows(QStringLiteral("select prodname, stk from stock"));
-    LineFields line = VoucherShop::line(QStringLiteral("1"), QStringLiteral("C"), QStringLiteral("SOAP"),
-                                        QStringLiteral("2"), QStringLiteral("12.5"));
-    line.newVoucher = true;
+    const LineFields line = newSoapLine();
 
     const std::unique_ptr<QProcess> other = otherCounterSaving(shop.db.path(), holdMs);
     QVERIFY(other);
     clock.start();
-    QString refused;
-    try {
-        postLine(store, salesBook(), line);
-    } catch (const UserError& error) {
-        refused = error.text();
-    }
+    const QString refused = refusalOfAdd(store, line);
     const qint64 ended = clock.elapsed();
 
     QCOMPARE(refused, refusal);
@@ -120,17 +133,9 @@ void FileWaitsTest::aReadLeftOpenIsRefusedAtOnce()
     QSqlQuery leftOpen = store.query(QStringLiteral("select prodname from productmaster"));
     QVERIFY(leftOpen.next());
     shop.db.connect()->exec(QStringLiteral("insert into companymaster (companyname, cmpid) values ('LATE', 'LT')"));
-    LineFields line = VoucherShop::line(QStringLiteral("1"), QStringLiteral("C"), QStringLiteral("SOAP"),
-                                        QStringLiteral("2"), QStringLiteral("12.5"));
-    line.newVoucher = true;
     QElapsedTimer clock;
     clock.start();
-    QString refused;
-    try {
-        postLine(store, salesBook(), line);
-    } catch (const UserError& error) {
-        refused = error.text();
-    }
+    const QString refused = refusalOfAdd(store, newSoapLine());
     QCOMPARE(refused, QStringLiteral("Database error 5: database is locked"));
     QVERIFY2(clock.elapsed() < 1000, qPrintable(QStringLiteral("refused after %1 ms").arg(clock.elapsed())));
     leftOpen = QSqlQuery();
